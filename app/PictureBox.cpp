@@ -1,0 +1,58 @@
+#include "app/PictureBox.h"
+
+#include <QPainter>
+
+#include "app/QPainterSurface.h"
+
+namespace velmora {
+
+PictureBox::PictureBox(QColor background, QWidget* parent)
+    : QFrame(parent), background_(background) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::Changed() { update(); }
+
+void PictureBox::Cls() {
+  list_.Cls();
+  Changed();
+}
+
+void PictureBox::Segment(double x1, double y1, double x2, double y2, Colour colour) {
+  list_.Segment(x1, y1, x2, y2, colour);
+  Changed();
+}
+
+void PictureBox::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
+  list_.OutlineBox(x1, y1, x2, y2, colour);
+  Changed();
+}
+
+void PictureBox::FilledBox(double x1, double y1, double x2, double y2, Colour colour) {
+  list_.FilledBox(x1, y1, x2, y2, colour);
+  Changed();
+}
+
+void PictureBox::Circle(double x, double y, double radius, Colour colour) {
+  list_.Circle(x, y, radius, colour);
+  Changed();
+}
+
+void PictureBox::SetFillStyle(int fillStyle) {
+  list_.SetFillStyle(fillStyle);
+  Changed();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);  // the sunken frame
+  QPainter painter(this);
+  const QRect inside = contentsRect();
+  painter.translate(inside.topLeft());
+  QPainterSurface surface(painter, background_, inside.size(), devicePixelRatioF());
+  surface.Cls();  // a box that was never cleared still shows its background
+  Replay(list_.Ops(), surface);
+}
+
+}  // namespace velmora

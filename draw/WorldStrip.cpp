@@ -1,0 +1,12 @@
+#include "draw/WorldStrip.h"
+
+namespace velmora {
+
+PanelMetrics ComputePanelMetrics(Integer, Integer) { return {}; }
+
+void DrawWorldStrip(Surface& canvas, WorldStripState&, Byte, Integer, Integer,
+                    const CzWorldCodes&, const CxWorldCodes&) {
+  canvas.Cls();
+}
+
+}  // namespace velmora

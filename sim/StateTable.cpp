@@ -1,0 +1,8 @@
+#include "sim/StateTable.h"
+
+namespace velmora {
+
+std::string WriteCzStateTable(const CzWorldCodes&) { return {}; }
+std::string WriteCxStateTable(const CxWorldCodes&) { return {}; }
+
+}  // namespace velmora
