@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <string>
 
+#include "app/Accessibility.h"
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
 #include "sim/CxCircuit.h"
@@ -119,6 +120,7 @@ void Form1::BuildControls() {
   connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
   connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
   connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
+  LabelControls(*this);
 }
 
 void Form1::Form_Load() {
@@ -127,6 +129,7 @@ void Form1::Form_Load() {
   Command16_Click();
   circuitKind = 0;
   Text6->setText(QStringLiteral("CZ"));
+  DescribePictures(*this);
 }
 
 void Form1::Command16_Click() {
@@ -138,6 +141,7 @@ void Form1::Command16_Click() {
   Picture2->Cls();
   Picture4->Cls();
   Text5->SetText("");
+  DescribePictures(*this);
 }
 
 void Form1::Command1_Click() {
@@ -151,12 +155,14 @@ void Form1::Command1_Click() {
   Command16_Click();
   Command15->setEnabled(false);
   Text5->SetText("");
+  DescribePictures(*this);
 }
 
 void Form1::Command2_Click() {
   RunSimulation();
   Command2->setEnabled(false);
   Command15->setEnabled(true);
+  DescribePictures(*this);
 }
 
 void Form1::Command15_Click() {
@@ -167,6 +173,7 @@ void Form1::Command15_Click() {
     ShowCxCircuitView();
   }
   DrawWorldStrip();
+  DescribePictures(*this);
 }
 
 void Form1::Command9_Click() {

@@ -1,0 +1,8 @@
+#!/bin/bash
+# Builds Velmora and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target velmora
+exec build/app/velmora

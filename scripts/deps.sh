@@ -1,0 +1,34 @@
+#!/bin/bash
+# Installs the Debian packages that a purpose needs: "run" (build and open the window) or
+# "test" (build and run every test). Safe to run again; as a normal user it only says what
+# to install.
+set -euo pipefail
+
+run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  fonts-noto-cjk fonts-dejavu-core fontconfig)
+test_packages=("${run_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file)
+
+case "${1:-}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: scripts/deps.sh run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+if ((EUID != 0)); then
+  echo "velmora: some packages are missing; install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+echo "velmora: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"
