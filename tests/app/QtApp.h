@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace velmora::testing {
+
+// One QApplication for the whole test program, made on first use, in the Fusion style the
+// program itself uses.
+inline QApplication& EnsureApp() {
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  static int argc = 1;
+  static char name[] = "velmora_app_tests";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  return app;
+}
+
+}  // namespace velmora::testing
