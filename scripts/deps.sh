@@ -8,7 +8,7 @@ run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
   fonts-noto-cjk fonts-dejavu-core fontconfig)
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev file)
+  desktop-file-utils appstream dpkg-dev file python3)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

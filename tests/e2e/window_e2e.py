@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""The installed or built program in a real X server, clicked with real pointer events and
+looked at through screenshots: what a person sees."""
+import sys
+
+from xsession import XSession
+
+CAPTION = "Velmora Ver1.0"
+# Window pixels of the controls (twips / 15); picture boxes draw inside a 1-pixel frame.
+PICTURE1, PICTURE2, PICTURE4 = (624, 136, 33, 73), (8, 96, 609, 465), (624, 224, 49, 81)
+COMMAND1, COMMAND16, COMMAND2, COMMAND15 = (760, 108), (760, 148), (708, 180), (756, 240)
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def inside(box, x_twips, y_twips):
+    """Window pixel of a twip coordinate on a picture box."""
+    return box[0] + 1 + int(x_twips // 15), box[1] + 1 + int(y_twips // 15)
+
+
+def is_blue(p):
+    return p[2] > 150 and p[0] < 80 and p[1] < 80
+
+
+def is_black(p):
+    return max(p) < 80
+
+
+def is_ink(p, background):
+    return sum(abs(a - b) for a, b in zip(p, background)) > 90
+
+
+def background_of(image, box):
+    return image.pixel(box[0] + 2, box[1] + box[3] - 3)
+
+
+def arrow_direction(image, box, x_twips, top_twips, colour_test):
+    """'up' or 'down' from where the barbs are, or None when the shaft is not there."""
+    x, top = inside(box, x_twips, top_twips)
+    bottom = inside(box, x_twips, top_twips + 300)[1]
+    if not all(colour_test(image.pixel(x, y)) for y in range(top + 2, bottom - 1)):
+        return None
+    bg = background_of(image, box)
+    near_top = sum(is_ink(p, bg) for p in image.region(x - 3, top + 1, x - 2, top + 6))
+    near_bottom = sum(is_ink(p, bg) for p in image.region(x - 3, bottom - 6, x - 2, bottom - 1))
+    if near_top and not near_bottom:
+        return "up"
+    if near_bottom and not near_top:
+        return "down"
+    return None
+
+
+def blank(image, box):
+    bg = background_of(image, box)
+    left, top, width, height = box
+    return not any(is_ink(p, bg) for p in image.region(left + 1, top + 1, left + width - 2,
+                                                        top + height - 2))
+
+
+def check_marked(image, upper, lower, doubled, label):
+    """upper/lower: expected directions; doubled: 0 upper or 1 lower is blue and doubled."""
+    colours = (is_blue, is_black) if doubled == 0 else (is_black, is_blue)
+    got_upper = arrow_direction(image, PICTURE1, 150, 100, colours[0])
+    got_lower = arrow_direction(image, PICTURE1, 150, 600, colours[1])
+    check(got_upper == upper, "%s: upper marked arrow %s, %s" % (
+        label, upper, "blue" if doubled == 0 else "black"))
+    check(got_lower == lower, "%s: lower marked arrow %s, %s" % (
+        label, lower, "blue" if doubled == 1 else "black"))
+    shifted = arrow_direction(image, PICTURE1, 167 + 15, 100 + 500 * doubled, is_blue) or \
+        arrow_direction(image, PICTURE1, 167, 100 + 500 * doubled, is_blue)
+    check(shifted is not None, "%s: the blue arrow has its second copy" % label)
+
+
+def check_view(image, columns, label):
+    """columns: [(upper, lower)] for the left column, and the right one for CX."""
+    for (x, (upper, lower)) in zip((150, 450), columns):
+        check(arrow_direction(image, PICTURE4, x, 100, is_black) == upper,
+              "%s: view arrow x=%d upper %s" % (label, x, upper))
+        check(arrow_direction(image, PICTURE4, x, 600, is_black) == lower,
+              "%s: view arrow x=%d lower %s" % (label, x, lower))
+    if len(columns) == 1:
+        right = PICTURE4[0] + 1 + 450 // 15
+        bg = background_of(image, PICTURE4)
+        check(not any(is_ink(image.pixel(right, y), bg) for y in range(PICTURE4[1] + 2,
+                                                                         PICTURE4[1] + 79)),
+              "%s: the right view column is empty" % label)
+
+
+def main(program):
+    session = XSession()
+    try:
+        window = session.launch(program, CAPTION)
+        _, _, width, height = window.geometry()
+        check((width, height) == (1290, 584), "window is 1290 x 584 (got %d x %d)" % (width, height))
+
+        image = window.shot()
+        check_marked(image, "up", "up", 0, "start")
+        check(blank(image, PICTURE4), "start: view picture is blank")
+        check(blank(image, PICTURE2), "start: world strip is blank")
+
+        window.click(*COMMAND16)
+        check_marked(window.shot(), "up", "up", 1, "marked state 1")
+        for _ in range(4):
+            window.click(*COMMAND16)
+        check_marked(window.shot(), "down", "up", 1, "marked state 5")
+
+        window.click(*COMMAND2)
+        image = window.shot()
+        check_view(image, [("up", "up")], "CZ run")
+        window.click(*COMMAND15)
+        check_view(window.shot(), [("up", "down")], "CZ view 1")
+        window.click(*COMMAND15)
+        check_view(window.shot(), [("down", "up")], "CZ view 2")
+
+        window.click(*COMMAND1)
+        image = window.shot()
+        check(blank(image, PICTURE4), "toggle: view picture cleared")
+        check(blank(image, PICTURE2), "toggle: world strip cleared")
+        check_marked(image, "up", "up", 0, "toggle: marked state back to 0")
+
+        window.click(*COMMAND2)
+        check_view(window.shot(), [("up", "up"), ("up", "up")], "CX run")
+        for _ in range(5):
+            window.click(*COMMAND15)
+        check_view(window.shot(), [("up", "down"), ("up", "down")], "CX view 5")
+    finally:
+        session.close()
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,102 @@
+"""A private X server, the program's window in it, real pointer events and screenshots."""
+import os
+import subprocess
+import time
+
+
+class Image:
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def region(self, left, top, right, bottom):
+        """Pixels of the inclusive rectangle, row by row."""
+        return [self.pixel(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)]
+
+
+def read_ppm(raw):
+    # Binary PPM: magic, width, height, maxval, then RGB bytes.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while raw[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not raw[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(raw[start:pos])
+    assert fields[0] == b"P6", "expected a binary PPM"
+    return Image(int(fields[1]), int(fields[2]), raw[pos + 1:])
+
+
+class XSession:
+    """Starts Xvfb on a display it picks itself, so that sessions can run side by side."""
+
+    def __init__(self, size="1600x900"):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.apps = []
+
+    def run(self, *args, check=True):
+        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True)
+
+    def launch(self, program, caption, timeout=15):
+        app = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True)
+        self.apps.append(app)
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$",
+                             check=False).stdout.split()
+            if found:
+                time.sleep(0.5)
+                return Window(self, found[0])
+            if app.poll() is not None:
+                raise RuntimeError("the program ended early: " + app.stderr.read())
+            time.sleep(0.1)
+        raise RuntimeError("no window titled %r within %d s" % (caption, timeout))
+
+    def close(self):
+        for app in self.apps:
+            app.terminate()
+            app.wait(timeout=10)
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+class Window:
+    def __init__(self, session, wid):
+        self.session, self.wid = session, wid
+
+    def geometry(self):
+        out = self.session.run("xdotool", "getwindowgeometry", "--shell", self.wid).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, x, y, settle=0.3):
+        left, top, _, _ = self.geometry()
+        # --sync would wait for a move that never comes when the pointer is already there.
+        self.session.run("xdotool", "mousemove", str(left + x), str(top + y), "sleep", "0.05",
+                         "click", "1")
+        time.sleep(settle)
+
+    def shot(self):
+        left, top, width, height = self.geometry()
+        png = subprocess.run(["import", "-window", "root", "-crop",
+                              "%dx%d+%d+%d" % (width, height, left, top), "png:-"],
+                             env=self.session.env, check=True, capture_output=True).stdout
+        ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=png, check=True,
+                             capture_output=True).stdout
+        return read_ppm(ppm)
