@@ -11,7 +11,8 @@ struct RealignResult {
   std::string text;       // the realigned table (goes to Text5)
 };
 
-// Re-lays the CZ table out in aligned columns.
+// Re-lays the CZ table out in aligned columns. Any text is safe to pass; the work buffers grow
+// with it, and past their last character they read as the zero character.
 RealignResult RealignStateTable(std::string_view text);
 
 struct TokenizerSelfTest {

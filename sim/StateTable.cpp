@@ -1,8 +1,64 @@
 #include "sim/StateTable.h"
 
+#include <string_view>
+
+#include "sim/QubitCode.h"
+
 namespace velmora {
 
-std::string WriteCzStateTable(const CzWorldCodes&) { return {}; }
-std::string WriteCxStateTable(const CxWorldCodes&) { return {}; }
+namespace {
+
+// Signs of each world's end branches, which lie in the four stages from firstEndStage on.
+template <std::size_t Groups, typename WorldCodes>
+EndSigns<Groups> EndBranchSigns(const WorldCodes& worldCodes, std::size_t firstEndStage) {
+  EndSigns<Groups> signs{};
+  for (std::size_t t = 0; t < 4; ++t) {
+    for (std::size_t w = 0; w < 4 * Groups; ++w) {
+      const auto& codes = worldCodes[w][firstEndStage + t];
+      signs[t][w / 4][w % 4] = static_cast<Integer>(WorldSign(codes[0], codes[1]));
+    }
+  }
+  return signs;
+}
+
+// One line per end basis state: groups of four signs joined by two blanks, the groups and
+// the line's total joined by the group separator.
+template <std::size_t Groups>
+std::string FormatStateTable(const EndSigns<Groups>& signs, std::string_view groupSeparator) {
+  std::string text;
+  for (std::size_t t = 0; t < 4; ++t) {
+    if (t > 0) text += "\r\n";
+    Integer total = 0;
+    for (std::size_t g = 0; g < Groups; ++g) {
+      if (g > 0) text += groupSeparator;
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (k > 0) text += "  ";
+        text += std::to_string(signs[t][g][k]);
+        total = static_cast<Integer>(total + signs[t][g][k]);
+      }
+    }
+    text += groupSeparator;
+    text += std::to_string(total);
+  }
+  return text;
+}
+
+}  // namespace
+
+CzEndSigns CzEndBranchSigns(const CzWorldCodes& czWorldCodes) {
+  return EndBranchSigns<4>(czWorldCodes, 5);
+}
+
+CxEndSigns CxEndBranchSigns(const CxWorldCodes& cxWorldCodes) {
+  return EndBranchSigns<16>(cxWorldCodes, 7);
+}
+
+std::string WriteCzStateTable(const CzWorldCodes& czWorldCodes) {
+  return FormatStateTable(CzEndBranchSigns(czWorldCodes), "     ");
+}
+
+std::string WriteCxStateTable(const CxWorldCodes& cxWorldCodes) {
+  return FormatStateTable(CxEndBranchSigns(cxWorldCodes), "   ");
+}
 
 }  // namespace velmora

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "sim/Types.h"
 
 namespace velmora {
+
+// End-branch signs, +1 or -1, grouped the way the tables print them:
+// [end basis state][group][world in group].
+template <std::size_t Groups>
+using EndSigns = std::array<std::array<std::array<Integer, 4>, Groups>, 4>;
+using CzEndSigns = EndSigns<4>;   // [t][s][k], world 4 s + k at stage 5 + t
+using CxEndSigns = EndSigns<16>;  // [u][g][k], world 4 g + k at column 7 + u
+
+CzEndSigns CzEndBranchSigns(const CzWorldCodes& czWorldCodes);
+CxEndSigns CxEndBranchSigns(const CxWorldCodes& cxWorldCodes);
 
 // The raw sign tables, four lines joined by CR LF, none after the last.
 std::string WriteCzStateTable(const CzWorldCodes& czWorldCodes);
