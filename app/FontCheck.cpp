@@ -23,7 +23,8 @@ QString FontFamilyCovering(const QString& text) {
 }
 
 QString AllCaptions() {
-  return QString::fromUtf8("マイナスにするビットを選択CZ回路 か CX回路 を選択表示する回路を選択実行");
+  return QString::fromUtf8(
+      "マイナスにするビットを選択CZ回路 か CX回路 を選択表示する回路を選択実行");
 }
 
 }  // namespace velmora

@@ -20,7 +20,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 19350;
 constexpr int kClientHeight = 8760;
 
-QString Decimal(int value) { return QString::number(value); }
+QString Decimal(int value) {
+  return QString::number(value);
+}
 
 // Positions and sizes are twips; a twip is a fifteenth of a logical pixel.
 void Place(QWidget* widget, const char* name, int left, int top, int width, int height) {
@@ -35,7 +37,8 @@ void KeepTextReadable(QWidget* box) {
   for (auto role : {QPalette::Text, QPalette::WindowText}) {
     palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
   }
-  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+  palette.setColor(QPalette::Disabled, QPalette::Base,
+                   palette.color(QPalette::Active, QPalette::Base));
   box->setPalette(palette);
 }
 
@@ -108,9 +111,9 @@ void Form1::BuildControls() {
     pictureBox->setFocusPolicy(Qt::NoFocus);
   }
 
-  const QWidget* const tabOrder[] = {Text1, Text2,    Text3,    Text4,     Picture2,
-                                     Command9, Command16, Picture1, Text5,     Command1,
-                                     Picture4, Command15, Text7,    Command2,  Text6};
+  const QWidget* const tabOrder[] = {Text1,    Text2,     Text3,    Text4,    Picture2,
+                                     Command9, Command16, Picture1, Text5,    Command1,
+                                     Picture4, Command15, Text7,    Command2, Text6};
   for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
     setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
   }
@@ -198,16 +201,22 @@ void Form1::RunSimulation() {
   DrawWorldStrip();
 }
 
-void Form1::RunCzCircuit() { velmora::RunCzCircuit(markedState, czWorldCodes, czStepCodes); }
+void Form1::RunCzCircuit() {
+  velmora::RunCzCircuit(markedState, czWorldCodes, czStepCodes);
+}
 
-void Form1::RunCxCircuit() { velmora::RunCxCircuit(markedState, cxWorldCodes, cxStepCodes); }
+void Form1::RunCxCircuit() {
+  velmora::RunCxCircuit(markedState, cxWorldCodes, cxStepCodes);
+}
 
 void Form1::WriteCzStateTable() {
   Text5->SetText(velmora::WriteCzStateTable(czWorldCodes));
   RealignStateTable();
 }
 
-void Form1::WriteCxStateTable() { Text5->SetText(velmora::WriteCxStateTable(cxWorldCodes)); }
+void Form1::WriteCxStateTable() {
+  Text5->SetText(velmora::WriteCxStateTable(cxWorldCodes));
+}
 
 void Form1::RealignStateTable() {
   const RealignResult result = velmora::RealignStateTable(Text5->Text());
@@ -235,6 +244,8 @@ void Form1::DrawWorldStrip() {
                           cxWorldCodes);
 }
 
-void Form1::DrawMarkedState() { velmora::DrawMarkedState(*canvas, markedState); }
+void Form1::DrawMarkedState() {
+  velmora::DrawMarkedState(*canvas, markedState);
+}
 
 }  // namespace velmora

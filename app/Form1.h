@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
-#include "app/MultiLineTextBox.h"
 #include <QPushButton>
 #include <QWidget>
+#include "app/MultiLineTextBox.h"
 
 #include "app/PictureBox.h"
 #include "draw/WorldStrip.h"

@@ -13,7 +13,9 @@ PictureBox::PictureBox(QColor background, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::Changed() { update(); }
+void PictureBox::Changed() {
+  update();
+}
 
 void PictureBox::Cls() {
   list_.Cls();

@@ -10,7 +10,9 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 }
 
-QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+QColor ToQColor(Colour colour) {
+  return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
 
 QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize size,
                                  double devicePixelRatio)
@@ -21,7 +23,9 @@ QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize siz
   painter_.setClipRect(QRectF(0, 0, size_.width() * ratio_, size_.height() * ratio_));
 }
 
-QPainterSurface::~QPainterSurface() { painter_.restore(); }
+QPainterSurface::~QPainterSurface() {
+  painter_.restore();
+}
 
 int QPainterSurface::DevicePixel(double twips, double devicePixelRatio) {
   // The small bias keeps exact multiples (300 / 15 * 2) from falling a pixel short.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +17,24 @@ bool HasDisplay() {
   return false;
 }
 
+// Messages of the toolkit while it starts; they explain a start that fails.
+bool starting = true;
+QStringList startMessages;
+
 // A toolkit that cannot start (no X server, no platform plugin) ends with one clear line,
 // not an abort and a core dump.
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  const QString line = message.section(QLatin1Char('\n'), 0, 0);
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "velmora: cannot open the window: %s\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "velmora: cannot open the window on display %s: %s\n",
+                 display != nullptr ? display : "(none)",
+                 qPrintable(startMessages.isEmpty() ? line : startMessages.first()));
     std::_Exit(1);
+  }
+  if (starting) {
+    startMessages.append(line);
+    return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -36,6 +48,8 @@ int main(int argc, char** argv) {
   }
   qInstallMessageHandler(OnQtMessage);
   QApplication app(argc, argv);
+  starting = false;
+  for (const QString& message : startMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
   QApplication::setApplicationName(QStringLiteral("velmora"));
   QApplication::setDesktopFileName(QStringLiteral("velmora"));
   // One look on every desktop.

@@ -27,18 +27,36 @@ constexpr ArrowProcedure kLeftLower[2] = {DrawLeftLowerUpArrow, DrawLeftLowerDow
 constexpr ArrowProcedure kRightUpper[2] = {DrawRightUpperUpArrow, DrawRightUpperDownArrow};
 constexpr ArrowProcedure kRightLower[2] = {DrawRightLowerUpArrow, DrawRightLowerDownArrow};
 
-int Bit(Integer value, int bit) { return (value >> bit) & 1; }
+int Bit(Integer value, int bit) {
+  return (value >> bit) & 1;
+}
 
 }  // namespace
 
-void DrawLeftUpperUpArrow(Surface& canvas) { DrawViewArrow(canvas, viewLeftX, viewUpperTop, false); }
-void DrawLeftUpperDownArrow(Surface& canvas) { DrawViewArrow(canvas, viewLeftX, viewUpperTop, true); }
-void DrawLeftLowerUpArrow(Surface& canvas) { DrawViewArrow(canvas, viewLeftX, viewLowerTop, false); }
-void DrawLeftLowerDownArrow(Surface& canvas) { DrawViewArrow(canvas, viewLeftX, viewLowerTop, true); }
-void DrawRightUpperUpArrow(Surface& canvas) { DrawViewArrow(canvas, viewRightX, viewUpperTop, false); }
-void DrawRightUpperDownArrow(Surface& canvas) { DrawViewArrow(canvas, viewRightX, viewUpperTop, true); }
-void DrawRightLowerUpArrow(Surface& canvas) { DrawViewArrow(canvas, viewRightX, viewLowerTop, false); }
-void DrawRightLowerDownArrow(Surface& canvas) { DrawViewArrow(canvas, viewRightX, viewLowerTop, true); }
+void DrawLeftUpperUpArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewLeftX, viewUpperTop, false);
+}
+void DrawLeftUpperDownArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewLeftX, viewUpperTop, true);
+}
+void DrawLeftLowerUpArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewLeftX, viewLowerTop, false);
+}
+void DrawLeftLowerDownArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewLeftX, viewLowerTop, true);
+}
+void DrawRightUpperUpArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewRightX, viewUpperTop, false);
+}
+void DrawRightUpperDownArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewRightX, viewUpperTop, true);
+}
+void DrawRightLowerUpArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewRightX, viewLowerTop, false);
+}
+void DrawRightLowerDownArrow(Surface& canvas) {
+  DrawViewArrow(canvas, viewRightX, viewLowerTop, true);
+}
 
 void DrawCzCircuitView(Surface& canvas, Integer czViewIndex) {
   canvas.Cls();

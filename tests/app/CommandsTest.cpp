@@ -31,8 +31,8 @@ class CommandsTest : public ::testing::Test {
 };
 
 // An arrow as three segments: shaft, left barb, right barb, each barb from the tip.
-std::vector<DrawOp> Arrow(double x, double top, double length, double halfWidth,
-                          double barbLength, bool down, Colour colour) {
+std::vector<DrawOp> Arrow(double x, double top, double length, double halfWidth, double barbLength,
+                          bool down, Colour colour) {
   const double tip = down ? top + length : top;
   const double barbY = down ? tip - barbLength : tip + barbLength;
   return {DrawOp::MakeSegment(x, top, x, top + length, colour),
@@ -187,8 +187,8 @@ TEST_F(CommandsTest, EveryMarkedStateDrawsNineSegmentsAfterAClear) {
     const auto upper = Arrow(150, 100, 300, 50, 120, (s >> 2) & 1, minusOnSecond ? kBlack : kBlue);
     const auto lower = Arrow(150, 600, 300, 50, 120, (s >> 1) & 1, minusOnSecond ? kBlue : kBlack);
     const auto second = Arrow(167, doubledTop, 300, 50, 120, doubledDown, kBlue);
-    const std::vector<DrawOp> expected = {upper[0],  lower[0],  upper[1],  upper[2], lower[1],
-                                          lower[2],  second[0], second[1], second[2]};
+    const std::vector<DrawOp> expected = {upper[0], lower[0],  upper[1],  upper[2], lower[1],
+                                          lower[2], second[0], second[1], second[2]};
     EXPECT_EQ(ops, expected);
   }
 }

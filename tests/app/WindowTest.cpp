@@ -29,8 +29,7 @@ const ControlRow kControls[] = {
     {"Text4", "QLineEdit", 15000, 6360, 615, 270, "Text4", false, true},
     {"Picture2", "velmora::PictureBox", 120, 1440, 9135, 6975, nullptr, true, true},
     {"Command9", "QPushButton", 15720, 5280, 615, 255, "test", false, true},
-    {"Command16", "QPushButton", 10200, 2040, 2415, 375, "マイナスにするビットを選択", true,
-     true},
+    {"Command16", "QPushButton", 10200, 2040, 2415, 375, "マイナスにするビットを選択", true, true},
     {"Picture1", "velmora::PictureBox", 9360, 2040, 495, 1095, nullptr, true, true},
     {"Text5", "velmora::MultiLineTextBox", 120, 120, 18975, 1095, "", true, false},
     {"Command1", "QPushButton", 10200, 1440, 2415, 375, "CZ回路 か CX回路 を選択", true, true},
@@ -110,7 +109,8 @@ TEST_F(WindowTest, StartsReadyWithMarkedStateZeroAndTheCzCircuit) {
 TEST_F(WindowTest, DisabledDisplaysKeepTheirTextReadable) {
   for (QWidget* display : {static_cast<QWidget*>(form.Text5), static_cast<QWidget*>(form.Text6)}) {
     const QPalette& p = display->palette();
-    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text),
+              p.color(QPalette::Active, QPalette::Text));
     EXPECT_EQ(display->focusPolicy() == Qt::NoFocus || !display->isEnabled(), true);
   }
   EXPECT_EQ(form.Text5->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
