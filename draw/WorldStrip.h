@@ -1,42 +1,15 @@
 #pragma once
 
+#include "draw/PanelMetrics.h"
 #include "draw/Surface.h"
 #include "sim/Types.h"
 
 namespace velmora {
 
-// Layout of one world panel, worked out from panelTop and panelScale.
-struct PanelMetrics {
-  Integer arrowTop = 0;
-  Integer boxSize = 0;
-  Integer wireGap = 0;
-  Integer gatePitch = 0;
-  double gateOffset = 0;
-  Integer boxTopOffset = 0;
-  Integer stepOffset = 0;
-  Integer arrowLength = 0;
-  Integer boldShift = 0;
-  Integer headHalfWidth = 0;
-  Integer headLength = 0;
-  Integer lowerRowOffset = 0;
-  Integer tailPitch = 0;
-};
-
-PanelMetrics ComputePanelMetrics(Integer panelTop, Integer panelScale);
-
-// The strip's own variables; after a draw they hold the values of the last panel drawn.
-struct WorldStripState {
-  Integer panelLeft = 0;
-  Integer panelTop = 0;
-  Integer panelScale = 0;
-  Integer panelIndex = 0;
-  PanelMetrics metrics;
-};
-
-// Clears canvas and draws the four world panels of the current view. A circuitKind of 0
-// draws CZ panels, any other value CX panels.
-void DrawWorldStrip(Surface& canvas, WorldStripState& strip, Byte circuitKind,
-                    Integer czViewIndex, Integer cxViewIndex, const CzWorldCodes& czWorldCodes,
+// Clears canvas and draws the four world panels of the current view, upper wires at 500, 2200,
+// 3900 and 5600. A circuitKind of 0 draws CZ panels, any other value CX panels.
+void DrawWorldStrip(Surface& canvas, WorldStripState& strip, Byte circuitKind, Integer czViewIndex,
+                    Integer cxViewIndex, const CzWorldCodes& czWorldCodes,
                     const CxWorldCodes& cxWorldCodes);
 
 }  // namespace velmora

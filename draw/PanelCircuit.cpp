@@ -1,0 +1,72 @@
+#include "draw/PanelCircuit.h"
+
+#include "draw/BranchGlyphs.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kControlDotRadius = 80;
+constexpr int kTailStages = 3;
+
+double ColumnLeft(const WorldStripState& strip, int column) {
+  return strip.panelLeft + strip.metrics.gateOffset + column * strip.metrics.gatePitch;
+}
+
+double BoxTop(const WorldStripState& strip, Wire wire) {
+  const PanelMetrics& m = strip.metrics;
+  return wire == Wire::Upper ? strip.panelTop + m.boxTopOffset
+                             : strip.panelTop + m.boxTopOffset + m.wireGap;
+}
+
+void DrawBoxes(Surface& canvas, const WorldStripState& strip,
+               std::span<const GatePlacement> boxes) {
+  for (const GatePlacement& box : boxes) {
+    DrawGateBox(canvas, strip.metrics, ColumnLeft(strip, box.column), BoxTop(strip, box.wire),
+                box.letter);
+  }
+}
+
+}  // namespace
+
+void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const PanelCircuit& circuit) {
+  const PanelMetrics& m = strip.metrics;
+  const double left = strip.panelLeft;
+  const double right = strip.panelLeft + strip.panelScale + circuit.wireExtension;
+  const double upperWire = strip.panelTop;
+  const double lowerWire = strip.panelTop + m.wireGap;
+  canvas.Segment(left, upperWire, right, upperWire, kBlack);
+  canvas.Segment(left, lowerWire, right, lowerWire, kBlack);
+
+  DrawBoxes(canvas, strip, circuit.boxesBeforeControl);
+
+  const double half = m.boxSize / 2.0;
+  const double middle = ColumnLeft(strip, circuit.controlColumn) + half;
+  const double dotY = BoxTop(strip, Wire::Upper) + half;
+  canvas.Segment(middle, BoxTop(strip, Wire::Lower), middle, dotY, kBlack);
+  canvas.SetFillStyle(kFillSolid);
+  canvas.Circle(middle, dotY, kControlDotRadius, kBlack);
+  canvas.SetFillStyle(kFillTransparent);
+
+  DrawBoxes(canvas, strip, circuit.boxesAfterControl);
+}
+
+void DrawPanelStages(Surface& canvas, const WorldStripState& strip,
+                     std::span<const std::array<Byte, 2>> stageCodes) {
+  const PanelMetrics& m = strip.metrics;
+  const int stages = static_cast<int>(stageCodes.size());
+  const int lastPitched = stages - kTailStages - 1;
+  Integer offset = 0;
+  for (int k = 0; k < stages; ++k) {
+    if (k == 1) {
+      offset = m.stepOffset;
+    } else if (k >= 2 && k <= lastPitched) {
+      offset = static_cast<Integer>(m.stepOffset + (k - 1) * m.gatePitch);
+    } else if (k > lastPitched) {
+      offset = static_cast<Integer>(offset + m.tailPitch);
+    }
+    DrawQubitGlyphs(canvas, strip, stageCodes[k][0], stageCodes[k][1], offset);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "draw/Surface.h"
+
+namespace velmora {
+
+// A surface that writes SVG: the view box in twips, the size in logical pixels (15 twips each),
+// one element per drawing operation in drawing order, and strokes one pixel wide at any zoom.
+// A clear paints the whole box in its background colour.
+class SvgWriter : public Surface {
+ public:
+  // Writes the opening of the document; Finish writes its end.
+  SvgWriter(std::ostream& out, int widthTwips, int heightTwips, Colour background);
+
+  void Cls() override;
+  void Segment(double x1, double y1, double x2, double y2, Colour colour) override;
+  void OutlineBox(double x1, double y1, double x2, double y2, Colour colour) override;
+  void FilledBox(double x1, double y1, double x2, double y2, Colour colour) override;
+  void Circle(double x, double y, double radius, Colour colour) override;
+  void SetFillStyle(int fillStyle) override { fillStyle_ = fillStyle; }
+
+  void Finish();
+
+ private:
+  void Box(double x1, double y1, double x2, double y2, const std::string& fill, Colour colour);
+
+  std::ostream& out_;
+  int width_;
+  int height_;
+  Colour background_;
+  int fillStyle_ = kFillTransparent;
+};
+
+// "#rrggbb".
+std::string SvgColour(Colour colour);
+
+// The shortest decimal that reads back as the same double.
+std::string SvgNumber(double value);
+
+}  // namespace velmora
