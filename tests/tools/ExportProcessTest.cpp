@@ -1,0 +1,166 @@
+// velmora-export run as a process: what reaches standard output, standard error and the exit
+// status.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/ExportArguments.h"
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Outcome RunExportProgram(std::vector<std::string> arguments) {
+  const std::string outPath = ::testing::TempDir() + "velmora-export.out";
+  const std::string errPath = ::testing::TempDir() + "velmora-export.err";
+  arguments.insert(arguments.begin(), VELMORA_EXPORT_PROGRAM);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  Outcome outcome;
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << argv[0];
+    return outcome;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.out = ReadFile(outPath);
+  outcome.err = ReadFile(errPath);
+  return outcome;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(ExportProcessTest, CzTableIsTheRealignedTextWithItsFinalLineBreak) {
+  const Outcome run = RunExportProgram({"table", "--circuit", "cz", "--marked", "0"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.size(), 340u);
+  EXPECT_TRUE(run.out.starts_with(
+      "1  -1  -1  -1      -1  -1   1  -1      -1   1  -1  -1      -1  -1  -1   1      -  8\r\n"
+      "1   1  -1   1 "))
+      << run.out;
+  EXPECT_TRUE(run.out.ends_with("   1         0\r\n"));
+  EXPECT_EQ(Count(run.out, "\r\n"), 4u);
+  EXPECT_EQ(Count(run.out, "\n"), 4u) << "no line break of its own";
+
+  const Outcome six = RunExportProgram({"table", "--circuit", "cz", "--marked", "6"});
+  EXPECT_EQ(six.out.size(), 344u);
+  EXPECT_TRUE(six.out.ends_with("-1  -1  -1      -  8\r\n")) << six.out;
+}
+
+TEST(ExportProcessTest, CxTableIsRawWithoutAFinalLineBreak) {
+  const Outcome run = RunExportProgram({"table", "--circuit", "cx", "--marked", "0"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.size(), 251u + 3 * 241u + 3 * 2u);
+  EXPECT_TRUE(run.out.starts_with("-1  1  1  1   -1  1  -1  -1   ")) << run.out;
+  EXPECT_EQ(run.out.find("\r\n"), 251u);
+  EXPECT_TRUE(run.out.ends_with("   0")) << run.out;
+  EXPECT_EQ(Count(run.out, "\r\n"), 3u);
+  EXPECT_EQ(Count(run.out, "\n"), 3u);
+
+  const Outcome three = RunExportProgram({"table", "--circuit", "cx", "--marked", "3"});
+  EXPECT_EQ(three.out.substr(three.out.find("\r\n") - 4, 6), "   0\r\n");
+  EXPECT_NE(three.out.find("   -16\r\n"), std::string::npos) << "line 1 holds the -16";
+}
+
+TEST(ExportProcessTest, WorldsCsv) {
+  const Outcome cz = RunExportProgram({"worlds", "--circuit", "cz", "--marked", "6"});
+  EXPECT_EQ(cz.status, 0);
+  EXPECT_EQ(cz.err, "");
+  EXPECT_EQ(Count(cz.out, "\n"), 1u + 16 * 9);
+  EXPECT_EQ(Count(cz.out, "\r"), 0u);
+  EXPECT_TRUE(cz.out.starts_with("world,stage,first,second,sign\n0,0,1,1,1\n0,1,1,1,1\n"))
+      << cz.out.substr(0, 80);
+  // World 15 of markedState 6, stages 0 to 8: (4,3) (3,4) (1,2) (1,2) (3,4) (1,2) (1,3) (4,2)
+  // (4,3).
+  EXPECT_TRUE(
+      cz.out.ends_with("15,0,4,3,-1\n15,1,3,4,-1\n15,2,1,2,-1\n15,3,1,2,-1\n"
+                       "15,4,3,4,-1\n15,5,1,2,-1\n15,6,1,3,1\n15,7,4,2,1\n15,8,4,3,-1\n"))
+      << cz.out.substr(cz.out.size() - 200);
+
+  const Outcome cx = RunExportProgram({"worlds", "--circuit", "cx", "--marked", "0"});
+  EXPECT_EQ(Count(cx.out, "\n"), 1u + 64 * 11);
+  // World 0: first qubit 2 2 4 4 4 4 2 2 2 4 4, second 1 1 3 1 3 1 3 1 4 1 4.
+  EXPECT_NE(cx.out.find("\n0,0,2,1,-1\n0,1,2,1,-1\n0,2,4,3,-1\n0,3,4,1,-1\n"), std::string::npos);
+  EXPECT_TRUE(cx.out.ends_with("\n63,10,3,3,1\n"));
+}
+
+TEST(ExportProcessTest, HelpGoesToStandardOutput) {
+  const Outcome run = RunExportProgram({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, ExportUsage());
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(ExportProcessTest, BadArgumentsExitTwoWithOneLineAndTheUsageOnStandardError) {
+  const std::vector<std::vector<std::string>> kCases = {
+      {},
+      {"tabel", "--circuit", "cz", "--marked", "0"},
+      {"table", "--circuit", "cy", "--marked", "0"},
+      {"table", "--circuit", "cz", "--marked", "8"},
+      {"table", "--circuit", "cz", "--marked", "one"},
+      {"worlds", "--circuit", "cz", "--marked"},
+      {"worlds", "--circuit", "cz", "--marked", "1", "--marked", "2"},
+      {"worlds", "--circuit", "cz", "--marked", "1", "again"},
+      {"table", "--circuit", "cz", "--marked", "1", "--colour", "red"},
+      {"picture", "view", "--circuit", "cz", "--marked", "0", "--view", "4", "--format", "svg",
+       "--output", "-"},
+  };
+  for (const auto& arguments : kCases) {
+    const Outcome run = RunExportProgram(arguments);
+    const std::string what = ::testing::PrintToString(arguments);
+    EXPECT_EQ(run.status, 2) << what;
+    EXPECT_EQ(run.out, "") << what;
+    ASSERT_TRUE(run.err.starts_with("velmora-export: ")) << what << run.err;
+    const std::size_t lineEnd = run.err.find('\n');
+    EXPECT_EQ(run.err.substr(lineEnd + 1), ExportUsage()) << what;
+  }
+}
+
+// A well-formed picture command gets past the argument checks to the picture writer.
+TEST(ExportProcessTest, PictureCommandReachesThePictureWriter) {
+  const Outcome run = RunExportProgram({"picture", "strip", "--circuit", "cx", "--marked", "1",
+                                        "--view", "9", "--format", "svg", "--output", "-"});
+  EXPECT_NE(run.status, 2);
+  EXPECT_EQ(run.err.find("Usage:"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,182 @@
+#include "tools/ExportArguments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+using Command = ExportRequest::Command;
+
+constexpr double kMinScale = 0.25;
+constexpr double kMaxScale = 8;
+
+template <typename Value>
+struct Choice {
+  std::string_view name;
+  Value value;
+};
+
+template <typename Value, std::size_t N>
+std::optional<Value> Choose(const Choice<Value> (&choices)[N], std::string_view name) {
+  for (const auto& choice : choices) {
+    if (choice.name == name) return choice.value;
+  }
+  return std::nullopt;
+}
+
+const Choice<Command> kCommands[] = {
+    {"table", Command::Table}, {"worlds", Command::Worlds}, {"picture", Command::Picture}};
+const Choice<ExportRequest::Circuit> kCircuits[] = {{"cz", ExportRequest::Circuit::Cz},
+                                                    {"cx", ExportRequest::Circuit::Cx}};
+const Choice<ExportRequest::Picture> kPictures[] = {{"strip", ExportRequest::Picture::Strip},
+                                                    {"marked", ExportRequest::Picture::Marked},
+                                                    {"view", ExportRequest::Picture::View}};
+const Choice<ExportRequest::Format> kFormats[] = {{"svg", ExportRequest::Format::Svg},
+                                                  {"png", ExportRequest::Format::Png}};
+
+// Options of each command, in the order a missing one is reported; "--scale" may be left out.
+const std::vector<std::string_view> kTextOptions = {"--circuit", "--marked"};
+const std::vector<std::string_view> kPictureOptions = {"--circuit", "--marked", "--view",
+                                                       "--format",  "--output", "--scale"};
+
+std::optional<Integer> WholeNumber(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return static_cast<Integer>(value);
+}
+
+std::optional<double> Scale(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+      value < kMinScale || value > kMaxScale) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+BadArguments Bad(std::string problem) {
+  return {std::move(problem)};
+}
+
+// Checks one option's value and stores it; returns the problem, if any.
+std::optional<std::string> Apply(ExportRequest& request, std::string_view option,
+                                 std::string_view value) {
+  const std::string got = ", not " + Quoted(value);
+  if (option == "--circuit") {
+    const auto circuit = Choose(kCircuits, value);
+    if (!circuit) return "--circuit must be cz or cx" + got;
+    request.circuit = *circuit;
+  } else if (option == "--marked") {
+    const auto marked = WholeNumber(value, 0, 7);
+    if (!marked) return "--marked must be a whole number from 0 to 7" + got;
+    request.marked = *marked;
+  } else if (option == "--format") {
+    const auto format = Choose(kFormats, value);
+    if (!format) return "--format must be svg or png" + got;
+    request.format = *format;
+  } else if (option == "--scale") {
+    const auto scale = Scale(value);
+    if (!scale) return "--scale must be a number from 0.25 to 8" + got;
+    request.scale = *scale;
+  } else if (option == "--output") {
+    if (value.empty()) return std::string("--output must name a file, or - for standard output");
+    request.output = std::string(value);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) return Bad("no command given");
+  if (arguments[0] == "--help") return ShowUsage{};
+  const auto command = Choose(kCommands, arguments[0]);
+  if (!command) return Bad("unknown command " + Quoted(arguments[0]));
+
+  ExportRequest request;
+  request.command = *command;
+  std::size_t next = 1;
+  if (*command == Command::Picture) {
+    if (next == arguments.size()) return Bad("picture needs a kind: strip, marked or view");
+    if (arguments[next] == "--help") return ShowUsage{};
+    const auto picture = Choose(kPictures, arguments[next]);
+    if (!picture) {
+      return Bad("picture kind must be strip, marked or view, not " + Quoted(arguments[next]));
+    }
+    request.picture = *picture;
+    ++next;
+  }
+
+  const auto& options = *command == Command::Picture ? kPictureOptions : kTextOptions;
+  std::map<std::string_view, bool> given;
+  std::string_view viewText;
+  const std::string commandName(arguments[0]);
+  for (; next < arguments.size(); ++next) {
+    const std::string_view option = arguments[next];
+    if (option == "--help") return ShowUsage{};
+    if (!option.starts_with("--")) return Bad("unexpected argument " + Quoted(option));
+    if (std::find(options.begin(), options.end(), option) == options.end()) {
+      return Bad("unknown option " + Quoted(option) + " for " + commandName);
+    }
+    if (given[option]) return Bad(std::string(option) + " given twice");
+    given[option] = true;
+    if (next + 1 == arguments.size() || arguments[next + 1].starts_with("--")) {
+      return Bad(std::string(option) + " needs a value");
+    }
+    const std::string_view value = arguments[++next];
+    if (option == "--view") {
+      viewText = value;  // its range depends on the circuit, which may come later
+    } else if (auto problem = Apply(request, option, value)) {
+      return Bad(*problem);
+    }
+  }
+  for (std::string_view option : options) {
+    if (!given[option] && option != "--scale") {
+      return Bad(commandName + " needs " + std::string(option));
+    }
+  }
+  if (*command == Command::Picture) {
+    const bool cz = request.circuit == ExportRequest::Circuit::Cz;
+    const auto view = WholeNumber(viewText, 0, cz ? 3 : 15);
+    if (!view) {
+      return Bad(std::string("--view must be a whole number from 0 to ") +
+                 (cz ? "3 for cz" : "15 for cx") + ", not " + Quoted(viewText));
+    }
+    request.view = *view;
+  }
+  return request;
+}
+
+std::string_view ExportUsage() {
+  return "Usage:\n"
+         "  velmora-export table --circuit cz|cx --marked N\n"
+         "  velmora-export worlds --circuit cz|cx --marked N\n"
+         "  velmora-export picture strip|marked|view --circuit cz|cx --marked N --view V\n"
+         "                 --format svg|png [--scale S] --output FILE|-\n"
+         "  velmora-export --help\n"
+         "\n"
+         "  table    the sign table as the window shows it after a run\n"
+         "  worlds   the world table as CSV: world,stage,first,second,sign\n"
+         "  picture  the world strip, the marked-state indicator or the circuit view arrows\n"
+         "  N        the marked state, 0 to 7\n"
+         "  V        the view on display, 0 to 3 for cz, 0 to 15 for cx\n"
+         "  S        the size of the picture, 0.25 to 8 (default 1)\n"
+         "  FILE     the file to write the picture to, or - for standard output\n";
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#include "tools/TextExport.h"
+
+#include "sim/CxCircuit.h"
+#include "sim/CzCircuit.h"
+#include "sim/QubitCode.h"
+#include "sim/Realign.h"
+#include "sim/StateTable.h"
+
+namespace velmora {
+
+namespace {
+
+// The same steps as the window's run, for each circuit.
+CzWorldCodes CzWorlds(Integer marked) {
+  CzWorldCodes czWorldCodes{};
+  CzStepCodes czStepCodes{};
+  RunCzCircuit(marked, czWorldCodes, czStepCodes);
+  return czWorldCodes;
+}
+
+CxWorldCodes CxWorlds(Integer marked) {
+  CxWorldCodes cxWorldCodes{};
+  CxStepCodes cxStepCodes{};
+  RunCxCircuit(marked, cxWorldCodes, cxStepCodes);
+  return cxWorldCodes;
+}
+
+template <typename WorldCodes>
+std::string Csv(const WorldCodes& worldCodes) {
+  std::string csv = "world,stage,first,second,sign\n";
+  for (std::size_t w = 0; w < worldCodes.size(); ++w) {
+    for (std::size_t stage = 0; stage < worldCodes[w].size(); ++stage) {
+      const auto& codes = worldCodes[w][stage];
+      csv += std::to_string(w) + ',' + std::to_string(stage) + ',' + std::to_string(codes[0]) +
+             ',' + std::to_string(codes[1]) + ',' + std::to_string(WorldSign(codes[0], codes[1])) +
+             '\n';
+    }
+  }
+  return csv;
+}
+
+}  // namespace
+
+std::string StateTableText(ExportRequest::Circuit circuit, Integer marked) {
+  if (circuit == ExportRequest::Circuit::Cz) {
+    return RealignStateTable(WriteCzStateTable(CzWorlds(marked))).text;
+  }
+  return WriteCxStateTable(CxWorlds(marked));
+}
+
+std::string WorldsCsv(ExportRequest::Circuit circuit, Integer marked) {
+  return circuit == ExportRequest::Circuit::Cz ? Csv(CzWorlds(marked)) : Csv(CxWorlds(marked));
+}
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "tools/ExportRequest.h"
+
+namespace velmora {
+
+// The text that Text5 holds after a run: the CZ table realigned, the CX table raw.
+std::string StateTableText(ExportRequest::Circuit circuit, Integer marked);
+
+// The world table as CSV: world,stage,first,second,sign, one row per world and stage.
+std::string WorldsCsv(ExportRequest::Circuit circuit, Integer marked);
+
+}  // namespace velmora
