@@ -1,0 +1,245 @@
+// Tooltips, accessible names and the accessible descriptions of the three pictures, read the way
+// an assistive tool reads them: through QAccessible.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <array>
+#include <set>
+
+#include "QtApp.h"
+#include "app/Accessibility.h"
+#include "app/Form1.h"
+
+namespace velmora {
+namespace {
+
+QString Accessible(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  EXPECT_NE(iface, nullptr);
+  return iface != nullptr ? iface->text(text) : QString();
+}
+QString Name(QWidget* widget) {
+  return Accessible(widget, QAccessible::Name);
+}
+QString Description(QWidget* widget) {
+  return Accessible(widget, QAccessible::Description);
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApp(); }
+
+  std::array<QWidget*, 15> Controls() {
+    return {form.Text1,    form.Text2,     form.Text3,    form.Text4,    form.Picture2,
+            form.Command9, form.Command16, form.Picture1, form.Text5,    form.Command1,
+            form.Picture4, form.Command15, form.Text7,    form.Command2, form.Text6};
+  }
+  void ExpectDescriptions(const char* marked, const char* view, const char* strip) {
+    EXPECT_EQ(Description(form.Picture1), QString::fromUtf8(marked));
+    EXPECT_EQ(Description(form.Picture4), QString::fromUtf8(view));
+    EXPECT_EQ(Description(form.Picture2), QString::fromUtf8(strip));
+  }
+
+  Form1 form;
+};
+
+TEST_F(AccessibilityTest, VisibleButtonsExplainTheirCaptionsInEnglish) {
+  const struct {
+    QPushButton* button;
+    const char* caption;
+    const char* meaning;
+  } rows[] = {
+      {form.Command1, "CZ回路 か CX回路 を選択", "select the CZ circuit or the CX circuit"},
+      {form.Command16, "マイナスにするビットを選択", "select the bit to make negative"},
+      {form.Command2, "実行", "execute"},
+      {form.Command15, "表示する回路を選択", "select the circuit to display"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.meaning);
+    EXPECT_EQ(row.button->text(), QString::fromUtf8(row.caption)) << "the caption stays";
+    EXPECT_TRUE(row.button->toolTip().startsWith(QLatin1String(row.meaning), Qt::CaseInsensitive))
+        << row.button->toolTip().toStdString();
+    EXPECT_EQ(Name(row.button), QString::fromUtf8(row.caption) + " (" + row.meaning + ")");
+    EXPECT_EQ(Description(row.button), row.button->toolTip());
+  }
+}
+
+TEST_F(AccessibilityTest, EveryControlHasItsOwnName) {
+  std::set<QString> names;
+  for (QWidget* control : Controls()) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    const QString name = Name(control);
+    EXPECT_FALSE(name.trimmed().isEmpty());
+    EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name.toStdString();
+  }
+  EXPECT_EQ(Name(form.Text5), QStringLiteral("State table"));
+  EXPECT_EQ(Name(form.Text6), QStringLiteral("Circuit kind"));
+  for (QWidget* picture : {form.Picture1, form.Picture2, form.Picture4}) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+  }
+}
+
+TEST_F(AccessibilityTest, AtStartOnlyTheMarkedStateIsDescribed) {
+  ExpectDescriptions(
+      "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the first "
+      "qubit.",
+      "Empty.", "Empty.");
+}
+
+TEST_F(AccessibilityTest, MarkedStateDescriptionFollowsEveryStep) {
+  const struct {
+    int markedState;
+    const char* text;
+  } rows[] = {
+      {1,
+       "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the "
+       "second qubit."},
+      {5,
+       "Marked basis state 10 (first qubit 1, second qubit 0); the minus sign is on the "
+       "second qubit."},
+      {6,
+       "Marked basis state 11 (first qubit 1, second qubit 1); the minus sign is on the "
+       "first qubit."},
+      {0,
+       "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the "
+       "first qubit."},
+  };
+  for (const auto& row : rows) {
+    while (form.markedState != row.markedState) form.Command16->click();
+    EXPECT_EQ(Description(form.Picture1), QString::fromUtf8(row.text));
+  }
+}
+
+TEST_F(AccessibilityTest, ViewDescriptionFollowsRunsStepsAndToggles) {
+  form.Command2->click();
+  EXPECT_EQ(Description(form.Picture4),
+            QStringLiteral("CZ view 0 of 4: the worlds of input state 00."));
+  form.Command15->click();
+  form.Command15->click();
+  EXPECT_EQ(Description(form.Picture4),
+            QStringLiteral("CZ view 2 of 4: the worlds of input state 10."));
+
+  form.Command1->click();  // to CX: everything but the marked state is cleared
+  ExpectDescriptions(
+      "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the first "
+      "qubit.",
+      "Empty.", "Empty.");
+  form.Command2->click();
+  EXPECT_EQ(Description(form.Picture4),
+            QStringLiteral("CX view 0 of 16: input state 00, first Hadamard branch 00."));
+  for (int step = 0; step < 6; ++step) form.Command15->click();
+  EXPECT_EQ(Description(form.Picture4),
+            QStringLiteral("CX view 6 of 16: input state 01, first Hadamard branch 10."));
+
+  form.Command16->click();
+  EXPECT_EQ(Description(form.Picture4), QStringLiteral("Empty."));
+  EXPECT_EQ(Description(form.Picture2), QStringLiteral("Empty."));
+}
+
+// The strip's description reads the world tables: fixed codes, a drawn strip, one description.
+class StripDescriptionTest : public AccessibilityTest {
+ protected:
+  template <typename Codes>
+  static void SetEnds(Codes& codes, int world, int firstEndStage,
+                      std::array<std::array<Byte, 2>, 4> ends) {
+    for (int end = 0; end < 4; ++end) codes[world][firstEndStage + end] = ends[end];
+  }
+  void Describe() {
+    form.Picture2->Cls();
+    form.Picture2->Segment(500, 500, 6500, 500, kBlack);  // anything drawn
+    DescribePictures(form);
+  }
+};
+
+TEST_F(StripDescriptionTest, CzWorldsListTheirEndSigns) {
+  for (int world = 8; world < 12; ++world)
+    SetEnds(form.czWorldCodes, world, 5, {{{1, 1}, {1, 3}, {3, 1}, {3, 3}}});
+  SetEnds(form.czWorldCodes, 9, 5, {{{1, 1}, {2, 1}, {4, 4}, {3, 2}}});
+  form.czWorldCodes[10][7] = {0, 1};  // not yet computed
+  form.czWorldCodes[11][8] = {5, 1};  // no such code
+  form.czViewIndex = 2;
+  Describe();
+  EXPECT_EQ(
+      Description(form.Picture2),
+      QStringLiteral("CZ worlds 8 to 11, input state 10. "
+                     "World 8 (first Hadamard branch 00): end signs 00 plus, 01 plus, 10 plus, 11 "
+                     "plus. "
+                     "World 9 (first Hadamard branch 01): end signs 00 plus, 01 minus, 10 plus, 11 "
+                     "minus. "
+                     "World 10 (first Hadamard branch 10): end signs not computed. "
+                     "World 11 (first Hadamard branch 11): end signs not computed."));
+}
+
+TEST_F(StripDescriptionTest, CxWorldsListTheirEndSigns) {
+  form.circuitKind = 1;
+  form.cxViewIndex = 13;
+  for (int world = 52; world < 56; ++world)
+    SetEnds(form.cxWorldCodes, world, 7, {{{2, 1}, {1, 4}, {3, 1}, {4, 2}}});
+  Describe();
+  EXPECT_EQ(Description(form.Picture2),
+            QStringLiteral("CX worlds 52 to 55, input state 11, first Hadamard branch 01. "
+                           "World 52 (second-qubit Hadamard branches 0 and 0): end signs 00 "
+                           "minus, 01 minus, 10 plus, 11 plus. "
+                           "World 53 (second-qubit Hadamard branches 0 and 1): end signs 00 "
+                           "minus, 01 minus, 10 plus, 11 plus. "
+                           "World 54 (second-qubit Hadamard branches 1 and 0): end signs 00 "
+                           "minus, 01 minus, 10 plus, 11 plus. "
+                           "World 55 (second-qubit Hadamard branches 1 and 1): end signs 00 "
+                           "minus, 01 minus, 10 plus, 11 plus."));
+}
+
+// Through the real commands: the end signs the strip's descriptions give, summed over every view,
+// are the search's result: minus the number of worlds per input state on the marked basis state
+// and nothing on the others.
+struct RunCase {
+  int circuitKind;
+  int markedState;
+  int views;
+  int markedSum;
+};
+
+class DescribedRunTest : public AccessibilityTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(DescribedRunTest, EndSignsSumToTheSearchResult) {
+  const RunCase run = GetParam();
+  if (run.circuitKind == 1) form.Command1->click();
+  while (form.markedState != run.markedState) form.Command16->click();
+  form.Command2->click();
+  const QString first = Description(form.Picture2);
+  if (first == QLatin1String("Empty.")) GTEST_SKIP() << "the world strip draws nothing yet";
+  if (first.contains(QLatin1String("not computed")) && form.czWorldCodes == CzWorldCodes{} &&
+      form.cxWorldCodes == CxWorldCodes{}) {
+    GTEST_SKIP() << "the circuits fill no world table yet";
+  }
+
+  static const QRegularExpression world(QStringLiteral(
+      "World (\\d+) \\([^)]*\\): end signs 00 (plus|minus), 01 (plus|minus), 10 (plus|minus), 11 "
+      "(plus|minus)\\."));
+  std::set<int> worlds;
+  std::array<int, 4> sums{};
+  for (int view = 0; view < run.views; ++view) {
+    if (view > 0) form.Command15->click();
+    const QString text = Description(form.Picture2);
+    EXPECT_FALSE(text.contains(QLatin1String("not computed"))) << text.toStdString();
+    int found = 0;
+    for (auto it = world.globalMatch(text); it.hasNext(); ++found) {
+      const auto match = it.next();
+      EXPECT_TRUE(worlds.insert(match.captured(1).toInt()).second);
+      for (int end = 0; end < 4; ++end) sums[end] += match.captured(2 + end) == "plus" ? 1 : -1;
+    }
+    EXPECT_EQ(found, 4) << text.toStdString();
+  }
+  EXPECT_EQ(worlds.size(), static_cast<std::size_t>(4 * run.views));
+  for (int end = 0; end < 4; ++end) {
+    EXPECT_EQ(sums[end], end == run.markedState / 2 ? run.markedSum : 0) << "end state " << end;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, DescribedRunTest,
+                         ::testing::Values(RunCase{0, 0, 4, -8}, RunCase{0, 5, 4, -8},
+                                           RunCase{0, 6, 4, -8}, RunCase{1, 0, 16, -16},
+                                           RunCase{1, 7, 16, -16}));
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,127 @@
+// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons in
+// tab order, Space presses the focused one, and the focus shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QInputDevice>
+#include <QKeyEvent>
+#include <vector>
+
+#include "QtApp.h"
+#include "app/Form1.h"
+
+namespace velmora {
+namespace {
+
+// Showing a window and typing make Qt create its default input devices as children of the
+// test program's QApplication, which lives until exit. Their registry has to outlive it, so it
+// is made first, before main.
+const bool kInputDevicesOutliveTheApp = (QInputDevice::devices(), true);
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApp(); }
+
+  void SetUp() override {
+    form.show();
+    form.activateWindow();
+    for (QDeadlineTimer deadline(5000); !form.isActiveWindow() && !deadline.hasExpired();) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_TRUE(form.isActiveWindow());
+  }
+
+  // A key press and release, delivered as the window system delivers them: to the focus widget.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+  }
+  void Tab(int presses = 1) {
+    for (int i = 0; i < presses; ++i) Key(Qt::Key_Tab);
+  }
+  QString Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+  }
+
+  Form1 form;
+};
+
+TEST_F(KeyboardTest, FocusStartsOnTheFirstButtonInTabOrder) {
+  EXPECT_EQ(Focused(), QStringLiteral("Command16"));
+}
+
+TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleButtonsInTabOrder) {
+  const struct {
+    const char* state;
+    bool run;
+    bool backwards;
+    std::vector<const char*> cycle;  // after Command16, until it comes round again
+  } rows[] = {
+      {"Ready, Tab", false, false, {"Command1", "Command2", "Command16"}},
+      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Command16"}},
+      {"Shown, Tab", true, false, {"Command1", "Command15", "Command16"}},
+      {"Shown, Shift+Tab", true, true, {"Command15", "Command1", "Command16"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    if (row.run) form.Command2->click();
+    form.Command16->setFocus(Qt::TabFocusReason);
+    for (int lap = 0; lap < 3; ++lap) {
+      for (const char* expected : row.cycle) {
+        if (row.backwards) {
+          Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+          Tab();
+        }
+        ASSERT_EQ(Focused(), QString::fromLatin1(expected)) << "lap " << lap;
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+        EXPECT_TRUE(QApplication::focusWidget()->isEnabled());
+      }
+    }
+  }
+}
+
+TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
+  Tab(2);
+  ASSERT_EQ(Focused(), QStringLiteral("Command2"));
+  Key(Qt::Key_Space);
+  EXPECT_FALSE(form.Command2->isEnabled()) << "the run happened";
+  EXPECT_TRUE(form.Command15->isEnabled());
+  EXPECT_EQ(Focused(), QStringLiteral("Command16")) << "focus leaves the disabled button";
+
+  Tab(2);
+  ASSERT_EQ(Focused(), QStringLiteral("Command15"));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(form.czViewIndex, 1);
+
+  Tab();
+  ASSERT_EQ(Focused(), QStringLiteral("Command16"));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(form.markedState, 1);
+  EXPECT_FALSE(form.Command15->isEnabled());
+
+  Tab();
+  ASSERT_EQ(Focused(), QStringLiteral("Command1"));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
+  EXPECT_EQ(form.markedState, 0);
+}
+
+TEST_F(KeyboardTest, TheFocusedButtonLooksFocused) {
+  const QImage unfocused = form.Command1->grab().toImage();
+  Tab();
+  ASSERT_EQ(Focused(), QStringLiteral("Command1"));
+  EXPECT_NE(form.Command1->grab().toImage(), unfocused);
+  Tab();
+  EXPECT_EQ(form.Command1->grab().toImage(), unfocused);
+}
+
+}  // namespace
+}  // namespace velmora
