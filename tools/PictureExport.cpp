@@ -1,10 +1,157 @@
 #include "tools/PictureExport.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/QPainterSurface.h"
+#include "draw/DisplayList.h"
+#include "draw/MarkedState.h"
+#include "draw/SvgWriter.h"
+#include "draw/ViewArrows.h"
+#include "draw/WorldStrip.h"
+#include "sim/CxCircuit.h"
+#include "sim/CzCircuit.h"
+
 namespace velmora {
 
-int WritePicture(const ExportRequest&, std::ostream&, std::ostream& err) {
-  err << "velmora-export: pictures are not available yet\n";
-  return 1;
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kNotWritten = 1;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFramePixels = 1;  // the picture box's frame, on each side
+
+// The window's face colour, which the marked-state and view boxes show as their background.
+constexpr Colour kWindowFace = Rgb(239, 239, 239);
+
+struct PictureBoxSpec {
+  int widthTwips;
+  int heightTwips;
+  Colour background;
+};
+
+PictureBoxSpec BoxOf(ExportRequest::Picture picture) {
+  switch (picture) {
+    case ExportRequest::Picture::Strip:
+      return {9135, 6975, kWhite};  // Picture2
+    case ExportRequest::Picture::Marked:
+      return {495, 1095, kWindowFace};  // Picture1
+    case ExportRequest::Picture::View:
+      return {735, 1215, kWindowFace};  // Picture4
+  }
+  return {9135, 6975, kWhite};
+}
+
+// The strip as the window shows it after a run stepped to the requested view.
+void DrawStripAfterRun(DisplayList& canvas, const ExportRequest& request) {
+  CzWorldCodes czWorldCodes{};
+  CxWorldCodes cxWorldCodes{};
+  WorldStripState strip;
+  if (request.circuit == ExportRequest::Circuit::Cz) {
+    CzStepCodes czStepCodes{};
+    RunCzCircuit(request.marked, czWorldCodes, czStepCodes);
+    DrawWorldStrip(canvas, strip, 0, request.view, 0, czWorldCodes, cxWorldCodes);
+  } else {
+    CxStepCodes cxStepCodes{};
+    RunCxCircuit(request.marked, cxWorldCodes, cxStepCodes);
+    DrawWorldStrip(canvas, strip, 1, 0, request.view, czWorldCodes, cxWorldCodes);
+  }
+}
+
+DisplayList Draw(const ExportRequest& request) {
+  DisplayList canvas;
+  switch (request.picture) {
+    case ExportRequest::Picture::Strip:
+      DrawStripAfterRun(canvas, request);
+      break;
+    case ExportRequest::Picture::Marked:
+      DrawMarkedState(canvas, request.marked);
+      break;
+    case ExportRequest::Picture::View:
+      if (request.circuit == ExportRequest::Circuit::Cz) {
+        DrawCzCircuitView(canvas, request.view);
+      } else {
+        ShowCxCircuitView(canvas, request.view);
+      }
+      break;
+  }
+  return canvas;
+}
+
+std::string Svg(const DisplayList& list, const PictureBoxSpec& box) {
+  std::ostringstream text;
+  SvgWriter svg(text, box.widthTwips, box.heightTwips, box.background);
+  Replay(list.Ops(), svg);
+  svg.Finish();
+  return text.str();
+}
+
+// The inside of the box, at scale device pixels per logical pixel, through the window's surface.
+bool Png(const DisplayList& list, const PictureBoxSpec& box, double scale, std::string& png) {
+  const QSize inside(box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
+                     box.heightTwips / kTwipsPerPixel - 2 * kFramePixels);
+  QImage image(static_cast<int>(std::ceil(inside.width() * scale)),
+               static_cast<int>(std::ceil(inside.height() * scale)), QImage::Format_RGB32);
+  if (image.isNull()) return false;
+  image.setDevicePixelRatio(scale);
+  const int dotsPerMetre = static_cast<int>(std::lround(96 * scale / 0.0254));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  const QColor background = ToQColor(box.background);
+  image.fill(background);
+  {
+    QPainter painter(&image);
+    QPainterSurface surface(painter, background, inside, scale);
+    Replay(list.Ops(), surface);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return false;
+  png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return true;
+}
+
+int Emit(const std::string& bytes, const std::string& output, std::ostream& out,
+         std::ostream& err) {
+  if (output == "-") {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      err << "velmora-export: cannot write to standard output\n";
+      return kNotWritten;
+    }
+    return kDone;
+  }
+  std::ofstream file(output, std::ios::binary | std::ios::trunc);
+  if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (file) file.close();
+  if (!file) {
+    err << "velmora-export: cannot write " << output << '\n';
+    return kNotWritten;
+  }
+  return kDone;
+}
+
+}  // namespace
+
+int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+  const DisplayList list = Draw(request);
+  const PictureBoxSpec box = BoxOf(request.picture);
+  std::string bytes;
+  if (request.format == ExportRequest::Format::Svg) {
+    bytes = Svg(list, box);
+  } else if (!Png(list, box, request.scale, bytes)) {
+    err << "velmora-export: cannot make the PNG image\n";
+    return kNotWritten;
+  }
+  return Emit(bytes, request.output, out, err);
 }
 
 }  // namespace velmora
