@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <set>
+#include <string>
 
 #include "QtApp.h"
 #include "app/Accessibility.h"
@@ -239,7 +240,11 @@ TEST_P(DescribedRunTest, EndSignsSumToTheSearchResult) {
 INSTANTIATE_TEST_SUITE_P(Circuits, DescribedRunTest,
                          ::testing::Values(RunCase{0, 0, 4, -8}, RunCase{0, 5, 4, -8},
                                            RunCase{0, 6, 4, -8}, RunCase{1, 0, 16, -16},
-                                           RunCase{1, 7, 16, -16}));
+                                           RunCase{1, 7, 16, -16}),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                           return std::string(info.param.circuitKind == 0 ? "Cz" : "Cx") +
+                                  "MarkedState" + std::to_string(info.param.markedState);
+                         });
 
 }  // namespace
 }  // namespace velmora

@@ -11,7 +11,7 @@ fail() {
   exit 1
 }
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream identify:imagemagick \
-  compare:imagemagick; do
+  compare:imagemagick python3:python3; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (apt-get install ${tool#*:})"
 done
 
@@ -43,7 +43,12 @@ compare -metric AE "$xpm" "$png" null: 2>/dev/null || fail "the theme icon is no
 
 svg=$usr/share/icons/hicolor/scalable/apps/velmora.svg
 [[ -f $svg ]] || fail "the scalable theme icon is not installed"
-[[ $(identify -format '%w %h' "$svg") == "32 32" ]] || fail "the scalable icon is not a 32x32 SVG"
+# Parsed as XML: the icon theme's loaders reject a malformed file without a word.
+python3 - "$svg" <<'PY' || fail "the scalable icon is not a well-formed SVG on the 32x32 grid"
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+sys.exit(root.tag != "{http://www.w3.org/2000/svg}svg" or root.get("viewBox") != "0 0 32 32")
+PY
 
 metainfos=("$usr"/share/metainfo/*.metainfo.xml)
 [[ ${#metainfos[@]} == 1 && -f ${metainfos[0]} ]] || fail "expected one AppStream metainfo file"
