@@ -190,5 +190,18 @@ TEST(CzWorldPanelTest, ShowsWorldOfViewAndPanelIndex) {
   EXPECT_EQ(CzPanel(codes, 2).size(), 47u) << "panel 0 of view 2 is world 8, without arrows";
 }
 
+TEST(WorldPanelTest, WorldOutsideTheTableShowsTheCircuitOnly) {
+  CzWorldCodes cz{};
+  for (auto& world : cz) world.fill({1, 1});
+  EXPECT_EQ(CzPanel(cz, 4).size(), 47u) << "view 4 would read past world 15";
+  CxWorldCodes cx{};
+  for (auto& world : cx) world.fill({1, 1});
+  RecordingSurface canvas;
+  WorldStripState strip = FirstPanel();
+  strip.panelIndex = 64;
+  DrawCxWorldPanel(canvas, strip, cx);
+  EXPECT_EQ(canvas.Ops().size(), 56u);
+}
+
 }  // namespace
 }  // namespace velmora
