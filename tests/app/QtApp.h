@@ -6,16 +6,17 @@
 namespace velmora::testing {
 
 // One QApplication for the whole test program, made on first use, in the Fusion style the
-// program itself uses.
+// program itself uses. It is never destroyed: Qt tears down its input devices before a static
+// application object would go, and windows that were shown still refer to them.
 inline QApplication& EnsureApp() {
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
   static int argc = 1;
   static char name[] = "velmora_app_tests";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
+  auto* app = new QApplication(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  return app;
+  return *app;
 }
 
 }  // namespace velmora::testing
