@@ -1,9 +1,8 @@
 // velmora-export run as a process: what reaches standard output, standard error and the exit
 // status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
+#include "RunProgram.h"
 
 #include <fstream>
 #include <sstream>
@@ -12,53 +11,12 @@
 
 #include "tools/ExportArguments.h"
 
-extern char** environ;
-
 namespace velmora {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Outcome RunExportProgram(std::vector<std::string> arguments) {
-  const std::string outPath = ::testing::TempDir() + "velmora-export.out";
-  const std::string errPath = ::testing::TempDir() + "velmora-export.err";
-  arguments.insert(arguments.begin(), VELMORA_EXPORT_PROGRAM);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Outcome outcome;
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return outcome;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.out = ReadFile(outPath);
-  outcome.err = ReadFile(errPath);
-  return outcome;
-}
+using testing::Outcome;
+using testing::ReadFile;
+using testing::RunExportProgram;
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;

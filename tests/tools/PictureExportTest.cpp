@@ -1,9 +1,8 @@
 // velmora-export picture run as a process: the SVG read back element by element against the
 // drawing the window makes, and the PNG's size and pixels.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
+#include "RunProgram.h"
 
 #include <QImage>
 #include <charconv>
@@ -24,53 +23,18 @@
 #include "sim/CzCircuit.h"
 #include "tools/ExportArguments.h"
 
-extern char** environ;
-
 namespace velmora {
 namespace {
 
+using testing::Outcome;
+using testing::ReadFile;
+using testing::RunExportProgram;
+
 using Kind = DrawOp::Kind;
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 Outcome RunPicture(std::vector<std::string> arguments) {
-  const std::string outPath = ::testing::TempDir() + "velmora-picture.out";
-  const std::string errPath = ::testing::TempDir() + "velmora-picture.err";
-  arguments.insert(arguments.begin(), {VELMORA_EXPORT_PROGRAM, "picture"});
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Outcome outcome;
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return outcome;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.out = ReadFile(outPath);
-  outcome.err = ReadFile(errPath);
-  return outcome;
+  arguments.insert(arguments.begin(), "picture");
+  return RunExportProgram(std::move(arguments));
 }
 
 // The drawing operations that leave a mark, as the window draws them.
@@ -255,7 +219,7 @@ TEST(PictureExportTest, PngIsTheBoxInsideAtTheScale) {
   };
   for (const PngCase& c : cases) {
     SCOPED_TRACE(c.picture + " at " + c.scale);
-    const std::string path = ::testing::TempDir() + "velmora-picture.png";
+    const std::string path = testing::UniqueTempPath("velmora-picture") + ".png";
     std::remove(path.c_str());
     const Outcome run = RunPicture({c.picture, "--circuit", "cz", "--marked", "0", "--view", "0",
                                     "--format", "png", "--scale", c.scale, "--output", path});
