@@ -40,10 +40,10 @@ def background_of(image, box):
     return image.pixel(box[0] + 2, box[1] + box[3] - 3)
 
 
-def arrow_direction(image, box, x_twips, top_twips, colour_test):
+def arrow_direction(image, box, x_twips, top_twips, colour_test, length=300):
     """'up' or 'down' from where the barbs are, or None when the shaft is not there."""
     x, top = inside(box, x_twips, top_twips)
-    bottom = inside(box, x_twips, top_twips + 300)[1]
+    bottom = inside(box, x_twips, top_twips + length)[1]
     if not all(colour_test(image.pixel(x, y)) for y in range(top + 2, bottom - 1)):
         return None
     bg = background_of(image, box)
@@ -92,6 +92,36 @@ def check_view(image, columns, label):
               "%s: the right view column is empty" % label)
 
 
+def check_strip_wires(image, wire_end_twips, label):
+    """Both wires of all four panels, mostly black from end to end (gate boxes cover some)."""
+    for j in range(4):
+        for y_twips in (500 + 1700 * j, 1166 + 1700 * j):
+            left, y = inside(PICTURE2, 500, y_twips)
+            right = inside(PICTURE2, wire_end_twips, y_twips)[0]
+            row = image.region(left, y, right, y)
+            dark = sum(is_black(p) for p in row) / len(row)
+            check(dark > 0.7, "%s: panel %d wire at y=%d drawn (%.0f%% dark)" % (
+                label, j, y_twips, 100 * dark))
+        beyond = inside(PICTURE2, wire_end_twips + 150, 500 + 1700 * j)
+        check(not is_black(image.pixel(*beyond)), "%s: panel %d wire ends at x=%d" % (
+            label, j, wire_end_twips))
+
+
+def check_first_world_minus(image, label):
+    """Marked state 0, view 0: stage 0 of the first qubit is a bold blue up arrow."""
+    x, top = inside(PICTURE2, 500, 233)
+    check(arrow_direction(image, PICTURE2, 500, 233, is_blue, length=200) == "up",
+          "%s: first world, stage 0, first qubit: blue up arrow" % label)
+    check(is_blue(image.pixel(x + 1, top + 6)), "%s: that arrow is bold" % label)
+    check(arrow_direction(image, PICTURE2, 500, 1233, is_black, length=200) == "up",
+          "%s: first world, stage 0, second qubit: black up arrow" % label)
+
+
+def strip_pixels(image):
+    left, top, width, height = PICTURE2
+    return image.region(left + 1, top + 1, left + width - 2, top + height - 2)
+
+
 def main(program):
     session = XSession()
     try:
@@ -104,8 +134,17 @@ def main(program):
         check(blank(image, PICTURE4), "start: view picture is blank")
         check(blank(image, PICTURE2), "start: world strip is blank")
 
+        window.click(*COMMAND2)
+        image = window.shot()
+        check_first_world_minus(image, "CZ run, marked 0")
+        check_strip_wires(image, 6500, "CZ run")
+        window.click(*COMMAND15)
+        check(strip_pixels(window.shot()) != strip_pixels(image), "CZ view step changes the strip")
+
         window.click(*COMMAND16)
-        check_marked(window.shot(), "up", "up", 1, "marked state 1")
+        image = window.shot()
+        check_marked(image, "up", "up", 1, "marked state 1")
+        check(blank(image, PICTURE2), "marked state step clears the strip")
         for _ in range(4):
             window.click(*COMMAND16)
         check_marked(window.shot(), "down", "up", 1, "marked state 5")
@@ -125,7 +164,9 @@ def main(program):
         check_marked(image, "up", "up", 0, "toggle: marked state back to 0")
 
         window.click(*COMMAND2)
-        check_view(window.shot(), [("up", "up"), ("up", "up")], "CX run")
+        image = window.shot()
+        check_view(image, [("up", "up"), ("up", "up")], "CX run")
+        check_strip_wires(image, 8500, "CX run")
         for _ in range(5):
             window.click(*COMMAND15)
         check_view(window.shot(), [("up", "down"), ("up", "down")], "CX view 5")
