@@ -1,0 +1,124 @@
+// The world strip on arbitrary world tables (every code 0..255), circuit kinds and view
+// indices, drawn onto a recording surface.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "Require.h"
+#include "WorldTables.h"
+#include "draw/DisplayList.h"
+#include "draw/WorldStrip.h"
+
+namespace velmora::fuzz {
+namespace {
+
+constexpr double kStripWidth = 9135;  // Picture2, twips
+constexpr double kStripHeight = 6975;
+
+template <typename T>
+T Take(const std::uint8_t*& data, std::size_t& size) {
+  T value{};
+  const std::size_t taken = size < sizeof(T) ? size : sizeof(T);
+  std::memcpy(&value, data, taken);
+  data += taken;
+  size -= taken;
+  return value;
+}
+
+struct Counts {
+  int blueSegments = 0;
+  int blackSegments = 0;
+};
+
+Counts CheckShapes(const RecordingSurface& surface) {
+  const auto& ops = surface.Ops();
+  Require(!ops.empty() && ops.front().kind == DrawOp::Kind::Clear, "the strip starts cleared");
+  Require(surface.FillStyle() == kFillTransparent, "the panels leave the fill style transparent");
+  Counts counts;
+  int fillStyle = kFillTransparent;
+  for (std::size_t i = 1; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    Require(op.kind != DrawOp::Kind::Clear, "one clear only");
+    if (op.kind == DrawOp::Kind::FillStyle) {
+      fillStyle = op.fillStyle;
+      continue;
+    }
+    Require(op.colour == kBlack || op.colour == kBlue || op.colour == kLightGrey,
+            "black, blue and light grey only");
+    for (double v : {op.x1, op.y1, op.x2, op.y2}) Require(std::isfinite(v), "finite coordinates");
+    if (op.kind == DrawOp::Kind::Circle) {
+      Require(fillStyle == kFillSolid, "a dot is drawn filled");
+      Require(op.x1 - op.x2 >= 0 && op.x1 + op.x2 <= kStripWidth && op.y1 - op.x2 >= 0 &&
+                  op.y1 + op.x2 <= kStripHeight,
+              "dots inside the strip");
+      continue;
+    }
+    Require(std::min(op.x1, op.x2) >= 0 && std::max(op.x1, op.x2) <= kStripWidth &&
+                std::min(op.y1, op.y2) >= 0 && std::max(op.y1, op.y2) <= kStripHeight,
+            "shapes inside the strip");
+    if (op.kind == DrawOp::Kind::Segment) {
+      ++(op.colour == kBlue ? counts.blueSegments : counts.blackSegments);
+    }
+  }
+  return counts;
+}
+
+// Plain (codes 1, 3) and emphasised (2, 4) arrows of the four worlds that the view shows.
+// A CX panel's world number is a 16-bit Integer, a CZ one is worked out in int.
+template <typename WorldCodes>
+void CountArrows(const WorldCodes& worlds, Integer view, bool sixteenBit, int& plain,
+                 int& emphasised) {
+  for (int j = 0; j < 4; ++j) {
+    const int w = sixteenBit ? static_cast<Integer>(view * 4 + j) : view * 4 + j;
+    if (w < 0 || w >= static_cast<int>(worlds.size())) continue;
+    for (const auto& stage : worlds[w]) {
+      for (Byte code : stage) {
+        plain += code == 1 || code == 3;
+        emphasised += code == 2 || code == 4;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace velmora;
+  const auto circuitKind = fuzz::Take<Byte>(data, size);
+  const auto czViewIndex = fuzz::Take<Integer>(data, size);
+  const auto cxViewIndex = fuzz::Take<Integer>(data, size);
+  CzWorldCodes cz{};
+  CxWorldCodes cx{};
+  fuzz::FillWorldTable(data, size, cz);
+  fuzz::FillWorldTable(data, size, cx);
+
+  auto draw = [&](const CzWorldCodes& czCodes, const CxWorldCodes& cxCodes) {
+    RecordingSurface surface;
+    WorldStripState strip;
+    DrawWorldStrip(surface, strip, circuitKind, czViewIndex, cxViewIndex, czCodes, cxCodes);
+    fuzz::Require(strip.panelTop == 5600 && strip.metrics.arrowTop == 5333,
+                  "the strip ends with the last panel's metrics");
+    return surface;
+  };
+  const RecordingSurface drawn = draw(cz, cx);
+  const fuzz::Counts counts = fuzz::CheckShapes(drawn);
+  fuzz::Require(draw(cz, cx).Ops() == drawn.Ops(), "the same strip every time");
+
+  // Against the bare circuits: each plain arrow adds three black segments, each emphasised
+  // one nine blue segments, and nothing else is blue.
+  const fuzz::Counts circuits = fuzz::CheckShapes(draw(CzWorldCodes{}, CxWorldCodes{}));
+  int plain = 0;
+  int emphasised = 0;
+  if (circuitKind == 0) {
+    fuzz::CountArrows(cz, czViewIndex, false, plain, emphasised);
+  } else {
+    fuzz::CountArrows(cx, cxViewIndex, true, plain, emphasised);
+  }
+  fuzz::Require(circuits.blueSegments == 0, "bare circuits have no blue");
+  fuzz::Require(counts.blueSegments == 9 * emphasised, "nine blue segments per emphasised arrow");
+  fuzz::Require(counts.blackSegments == circuits.blackSegments + 3 * plain,
+                "three black segments per plain arrow");
+  return 0;
+}

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Builds the libFuzzer targets with clang (build-fuzz/) and runs each for SECONDS, side by
+# side, starting from the texts and tables of real runs and from the corpus of earlier runs.
+#   scripts/fuzz.sh 20     the short run of the test command
+#   scripts/fuzz.sh 600    a long run (docs/fuzzing.md)
+# Prints executions, coverage and crashes per target; fails when any target crashed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+out=build-fuzz
+targets=(realign_fuzz state_table_fuzz world_strip_fuzz)
+
+cmake -S fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$out" >/dev/null
+rm -rf "$out/seeds"
+"$out/write_seeds" "$out/seeds"
+
+pids=()
+for target in "${targets[@]}"; do
+  rm -rf "$out/artifacts/$target"
+  mkdir -p "$out/corpus/$target" "$out/artifacts/$target" "$out/logs"
+  "$out/$target" "$out/corpus/$target" "$out/seeds/$target" -max_total_time="$seconds" \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$out/artifacts/$target/" >"$out/logs/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  status=0
+  wait "${pids[$i]}" || status=$?
+  log=$out/logs/$target.log
+  runs=$(sed -n 's/^stat::number_of_executed_units: //p' "$log")
+  coverage=$(grep -o 'cov: [0-9]* ft: [0-9]* corp: [0-9]*' "$log" | tail -1 || true)
+  crashes=$(find "$out/artifacts/$target" -type f | wc -l)
+  echo "fuzz $target: ${runs:-0} executions in ${seconds}s, ${coverage:-no coverage}, $crashes crash files, exit $status"
+  if ((status != 0)); then
+    failed=1
+    grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$log" | head -20 >&2 || true
+  fi
+done
+exit "$failed"
