@@ -1,0 +1,139 @@
+// Start-up to the first painted frame and the memory resident after it: Form1 beside a bare
+// window of the same size with one button. Warm: again and again in this process. Cold: in a
+// new process each time (this program run with --cold-start), timed by that process itself.
+#include "bench/StartupBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/FontCheck.h"
+#include "app/Form1.h"
+#include "bench/BareWindow.h"
+#include "bench/FirstFrame.h"
+
+namespace velmora::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What the program's main does before it shows Form1: the style, and the font check.
+void ShowForm1(std::unique_ptr<QWidget>& window) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  benchmark::DoNotOptimize(FontFamilyCovering(AllCaptions()));
+  auto form = std::make_unique<Form1>();
+  Form1& f = *form;
+  window = std::move(form);
+  ShowUntilPainted(f, {f.Picture1, f.Picture2, f.Picture4, f.Text5->viewport(), f.Command15});
+}
+
+void ShowBare(std::unique_ptr<QWidget>& window, const QString& caption) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  auto bare = std::make_unique<BareWindow>(caption);
+  BareWindow& b = *bare;
+  window = std::move(bare);
+  ShowUntilPainted(b, {&b, b.button});
+}
+
+void ShowBareLatin(std::unique_ptr<QWidget>& window) {
+  ShowBare(window, QStringLiteral("OK"));
+}
+
+void ShowBareJapanese(std::unique_ptr<QWidget>& window) {
+  ShowBare(window, QString::fromUtf8("実行"));
+}
+
+using Show = void (*)(std::unique_ptr<QWidget>&);
+
+Show ShowerOf(std::string_view window) {
+  if (window == "form1") return ShowForm1;
+  if (window == "bare") return ShowBareLatin;
+  if (window == "bare-ja") return ShowBareJapanese;
+  return nullptr;
+}
+
+double Nanoseconds(Clock::duration d) {
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+}
+
+void BM_WarmStart(benchmark::State& state, std::string_view window) {
+  const Show show = ShowerOf(window);
+  for (auto _ : state) {
+    std::unique_ptr<QWidget> shown;
+    show(shown);
+    state.PauseTiming();
+    shown.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BM_WarmStart, Form1, std::string_view("form1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmStart, BareWindow, std::string_view("bare"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmStart, BareWindowJapanese, std::string_view("bare-ja"))
+    ->Unit(benchmark::kMillisecond);
+
+// Each iteration starts this program anew; the time is what the new process measured from
+// entering main to its first frame, and rss_kib what it had resident then.
+void BM_ColdStart(benchmark::State& state, std::string_view window) {
+  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
+                              " --cold-start=" + std::string(window);
+  double residentKib = 0;
+  double windowNs = 0;
+  for (auto _ : state) {
+    FILE* child = popen(command.c_str(), "r");
+    double sinceMain = 0, sinceWindow = 0, kib = 0;
+    const bool read =
+        child != nullptr && std::fscanf(child, "%lf %lf %lf", &sinceMain, &sinceWindow, &kib) == 3;
+    const int status = child != nullptr ? pclose(child) : -1;
+    if (!read || status != 0) {
+      state.SkipWithError("the cold start-up process failed");
+      break;
+    }
+    state.SetIterationTime(sinceMain * 1e-9);
+    residentKib += kib;
+    windowNs += sinceWindow;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  if (runs > 0) {
+    state.counters["rss_kib"] = residentKib / runs;
+    state.counters["window_ms"] = windowNs / runs * 1e-6;
+  }
+}
+BENCHMARK_CAPTURE(BM_ColdStart, Form1, std::string_view("form1"))
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColdStart, BareWindow, std::string_view("bare"))
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColdStart, BareWindowJapanese, std::string_view("bare-ja"))
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int ColdStart(std::string_view window, Clock::time_point processStart) {
+  const Show show = ShowerOf(window);
+  if (show == nullptr) {
+    std::fprintf(stderr, "velmora-bench: --cold-start takes form1, bare or bare-ja\n");
+    return 2;
+  }
+  const Clock::time_point windowStart = Clock::now();
+  std::unique_ptr<QWidget> shown;
+  show(shown);
+  const Clock::time_point painted = Clock::now();
+  std::printf("%.0f %.0f %ld\n", Nanoseconds(painted - processStart),
+              Nanoseconds(painted - windowStart), ResidentKib());
+  return 0;
+}
+
+}  // namespace velmora::bench
