@@ -6,6 +6,7 @@
 
 #include "app/Form1.h"
 #include "bench/FirstFrame.h"
+#include "bench/Statistics.h"
 
 namespace velmora::bench {
 namespace {
@@ -31,8 +32,8 @@ void BM_Execute(benchmark::State& state, Byte circuitKind) {
   }
   state.counters["strip_ops"] = static_cast<double>(form.Picture2->Display().Ops().size());
 }
-BENCHMARK_CAPTURE(BM_Execute, CZ, Byte{0});
-BENCHMARK_CAPTURE(BM_Execute, CX, Byte{1});
+BENCHMARK_CAPTURE(BM_Execute, CZ, Byte{0})->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_Execute, CX, Byte{1})->ComputeStatistics("min", Fastest);
 
 // The click, then every widget that the run changed painted into the window's backing
 // store, at the window's device pixel ratio (QT_SCALE_FACTOR; scripts/bench.sh runs 1 and 2).
@@ -52,8 +53,8 @@ void BM_ExecuteAndRepaint(benchmark::State& state, Byte circuitKind) {
   }
   state.counters["scale"] = form.devicePixelRatioF();
 }
-BENCHMARK_CAPTURE(BM_ExecuteAndRepaint, CZ, Byte{0});
-BENCHMARK_CAPTURE(BM_ExecuteAndRepaint, CX, Byte{1});
+BENCHMARK_CAPTURE(BM_ExecuteAndRepaint, CZ, Byte{0})->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_ExecuteAndRepaint, CX, Byte{1})->ComputeStatistics("min", Fastest);
 
 void BM_ViewStep(benchmark::State& state, Byte circuitKind) {
   Form1 form;
@@ -64,8 +65,8 @@ void BM_ViewStep(benchmark::State& state, Byte circuitKind) {
     benchmark::DoNotOptimize(form.Picture2->Display().Ops().data());
   }
 }
-BENCHMARK_CAPTURE(BM_ViewStep, CZ, Byte{0});
-BENCHMARK_CAPTURE(BM_ViewStep, CX, Byte{1});
+BENCHMARK_CAPTURE(BM_ViewStep, CZ, Byte{0})->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_ViewStep, CX, Byte{1})->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace velmora::bench

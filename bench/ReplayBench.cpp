@@ -7,6 +7,7 @@
 
 #include "app/Form1.h"
 #include "app/QPainterSurface.h"
+#include "bench/Statistics.h"
 
 namespace velmora::bench {
 namespace {
@@ -27,10 +28,10 @@ void BM_StripReplay(benchmark::State& state, Byte circuitKind, int scale) {
   }
   state.counters["ops"] = static_cast<double>(ops.size());
 }
-BENCHMARK_CAPTURE(BM_StripReplay, CZ_scale1, Byte{0}, 1);
-BENCHMARK_CAPTURE(BM_StripReplay, CZ_scale2, Byte{0}, 2);
-BENCHMARK_CAPTURE(BM_StripReplay, CX_scale1, Byte{1}, 1);
-BENCHMARK_CAPTURE(BM_StripReplay, CX_scale2, Byte{1}, 2);
+BENCHMARK_CAPTURE(BM_StripReplay, CZ_scale1, Byte{0}, 1)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_StripReplay, CZ_scale2, Byte{0}, 2)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_StripReplay, CX_scale1, Byte{1}, 1)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_StripReplay, CX_scale2, Byte{1}, 2)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace velmora::bench

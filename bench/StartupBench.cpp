@@ -16,6 +16,7 @@
 #include "app/Form1.h"
 #include "bench/BareWindow.h"
 #include "bench/FirstFrame.h"
+#include "bench/Statistics.h"
 
 namespace velmora::bench {
 
@@ -73,11 +74,15 @@ void BM_WarmStart(benchmark::State& state, std::string_view window) {
     state.ResumeTiming();
   }
 }
-BENCHMARK_CAPTURE(BM_WarmStart, Form1, std::string_view("form1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmStart, Form1, std::string_view("form1"))
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_WarmStart, BareWindow, std::string_view("bare"))
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_WarmStart, BareWindowJapanese, std::string_view("bare-ja"))
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 // Each iteration starts this program anew; the time is what the new process measured from
 // entering main to its first frame, and rss_kib what it had resident then.
@@ -109,15 +114,18 @@ void BM_ColdStart(benchmark::State& state, std::string_view window) {
 BENCHMARK_CAPTURE(BM_ColdStart, Form1, std::string_view("form1"))
     ->UseManualTime()
     ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_ColdStart, BareWindow, std::string_view("bare"))
     ->UseManualTime()
     ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_ColdStart, BareWindowJapanese, std::string_view("bare-ja"))
     ->UseManualTime()
     ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 # side, starting from the texts and tables of real runs and from the corpus of earlier runs.
 #   scripts/fuzz.sh 20     the short run of the test command
 #   scripts/fuzz.sh 600    a long run (docs/fuzzing.md)
+#   scripts/fuzz.sh 600 coverage   the same, then the line coverage that the corpora reach
 # Prints executions, coverage and crashes per target; fails when any target crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [coverage]}
+report=${2:-}
 out=build-fuzz
 targets=(realign_fuzz state_table_fuzz world_strip_fuzz)
 
@@ -40,4 +42,22 @@ for i in "${!targets[@]}"; do
     grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$log" | head -20 >&2 || true
   fi
 done
+
+if [[ $report == coverage ]]; then
+  # The corpora replayed once by a build that records source coverage.
+  cov=$out/coverage
+  cmake -S fuzz -B "$cov" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ_COVERAGE=ON >/dev/null
+  cmake --build "$cov" >/dev/null
+  profiles=()
+  for target in "${targets[@]}"; do
+    LLVM_PROFILE_FILE="$cov/$target.profraw" "$cov/$target" -runs=0 "$out/corpus/$target" \
+      "$out/seeds/$target" >/dev/null 2>&1
+    profiles+=("$cov/$target.profraw")
+  done
+  llvm-profdata merge -sparse "${profiles[@]}" -o "$cov/all.profdata"
+  objects=()
+  for target in "${targets[@]:1}"; do objects+=(-object "$cov/$target"); done
+  llvm-cov report "$cov/${targets[0]}" "${objects[@]}" -instr-profile="$cov/all.profdata" \
+    "$PWD/sim" "$PWD/draw"
+fi
 exit "$failed"
