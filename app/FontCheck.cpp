@@ -7,7 +7,9 @@ namespace velmora {
 
 QString FontFamilyCovering(const QString& text) {
   const auto ucs4 = text.toUcs4();
-  for (const QString& family : QFontDatabase::families()) {
+  // Only families that fontconfig says write Japanese are opened: opening every family costs
+  // tens of milliseconds at start-up.
+  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
     const QRawFont raw = QRawFont::fromFont(QFont(family), QFontDatabase::Japanese);
     if (!raw.isValid() || raw.familyName() != family) continue;
     bool covers = true;

@@ -14,7 +14,8 @@ void MultiLineTextBox::SetText(const std::string& text) {
   text_ = text;
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  setPlainText(shown);
+  // Straight to the document: the box has no cursor or scrolling to bring up to date.
+  document()->setPlainText(shown);
 }
 
 }  // namespace velmora

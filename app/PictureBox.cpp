@@ -53,8 +53,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   const QRect inside = contentsRect();
   painter.translate(inside.topLeft());
   QPainterSurface surface(painter, background_, inside.size(), devicePixelRatioF());
-  surface.Cls();  // a box that was never cleared still shows its background
-  Replay(list_.Ops(), surface);
+  const auto& ops = list_.Ops();
+  // A box that was never cleared still shows its background; a cleared one starts with it.
+  if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
+  Replay(ops, surface);
 }
 
 }  // namespace velmora

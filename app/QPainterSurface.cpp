@@ -42,18 +42,25 @@ void QPainterSurface::Span(int x1, int y1, int x2, int y2, Colour colour) {
                     ToQColor(colour));
 }
 
-void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour colour) {
-  const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
-  if (px1 == px2 || py1 == py2) {
-    Span(px1, py1, px2, py2, colour);
-    return;
-  }
+// A pen is set only when the colour changes: a strip has hundreds of strokes in three colours.
+void QPainterSurface::UseStrokePen(Colour colour) {
+  if (penColour_ == colour) return;
+  penColour_ = colour;
   QPen pen(ToQColor(colour));
   pen.setCosmetic(true);
   pen.setWidthF(1.0);
   pen.setCapStyle(Qt::RoundCap);
   painter_.setPen(pen);
   painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour colour) {
+  const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
+  if (px1 == px2 || py1 == py2) {
+    Span(px1, py1, px2, py2, colour);
+    return;
+  }
+  UseStrokePen(colour);
   painter_.drawLine(QPointF(px1 + 0.5, py1 + 0.5), QPointF(px2 + 0.5, py2 + 0.5));
 }
 
@@ -70,13 +77,9 @@ void QPainterSurface::FilledBox(double x1, double y1, double x2, double y2, Colo
 }
 
 void QPainterSurface::Circle(double x, double y, double radius, Colour colour) {
-  QPen pen(ToQColor(colour));
-  pen.setCosmetic(true);
-  pen.setWidthF(1.0);
-  painter_.setPen(pen);
+  UseStrokePen(colour);
   // The fill colour is never set and stays black.
   painter_.setBrush(fillStyle_ == kFillSolid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-  painter_.setRenderHint(QPainter::Antialiasing, true);
   const double r = radius / kTwipsPerPixel * ratio_;
   painter_.drawEllipse(QPointF(Px(x) + 0.5, Px(y) + 0.5), r, r);
   painter_.setBrush(Qt::NoBrush);

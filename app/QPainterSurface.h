@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QSize>
+#include <optional>
 
 #include "draw/Surface.h"
 
@@ -32,12 +33,14 @@ class QPainterSurface : public Surface {
  private:
   int Px(double twips) const { return DevicePixel(twips, ratio_); }
   void Span(int x1, int y1, int x2, int y2, Colour colour);
+  void UseStrokePen(Colour colour);
 
   QPainter& painter_;
   QColor background_;
   QSize size_;
   double ratio_;
   int fillStyle_ = kFillTransparent;
+  std::optional<Colour> penColour_;
 };
 
 QColor ToQColor(Colour colour);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,12 +55,15 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("velmora"));
   // One look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
-    std::fprintf(stderr,
-                 "velmora: no installed font has the Japanese captions' characters; "
-                 "install fonts-noto-cjk\n");
-  }
   velmora::Form1 form;
   form.show();
+  // After the first frame: the check only explains empty boxes where the captions should be.
+  QTimer::singleShot(0, [] {
+    if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
+      std::fprintf(stderr,
+                   "velmora: no installed font has the Japanese captions' characters; "
+                   "install fonts-noto-cjk\n");
+    }
+  });
   return QApplication::exec();
 }
