@@ -13,6 +13,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== the whole suite again with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking"
 # The test programs run at build time too (test discovery), so they get the same settings.
 # Leaks that the toolkit's own libraries keep until exit are listed in tests/sanitizers/lsan.supp.
+# The end-to-end tests run the sanitized program under Xvfb as well: a memory error ends it and
+# fails them; its leaks go unchecked there, as the tests end it with SIGTERM.
 sanitizers=(ASAN_OPTIONS=detect_leaks=1
   LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
