@@ -27,4 +27,7 @@ echo "== fuzzing: a short run of each target (scripts/fuzz.sh SECONDS for a long
 scripts/fuzz.sh 20
 
 echo "== benchmarks: one quick pass to show they run (scripts/bench.sh measures)"
-build/bench/velmora-bench --benchmark_min_time=0.01 >/dev/null
+if ! build/bench/velmora-bench --benchmark_min_time=0.01 >build/bench/quick.log 2>&1; then
+  cat build/bench/quick.log >&2
+  exit 1
+fi
