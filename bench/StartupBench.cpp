@@ -24,10 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the program's main does before it shows Form1: the style, and the font check.
+// What the program's main does up to its first frame: the style, then Form1.
 void ShowForm1(std::unique_ptr<QWidget>& window) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  benchmark::DoNotOptimize(FontFamilyCovering(AllCaptions()));
   auto form = std::make_unique<Form1>();
   Form1& f = *form;
   window = std::move(form);
@@ -50,12 +49,29 @@ void ShowBareJapanese(std::unique_ptr<QWidget>& window) {
   ShowBare(window, QString::fromUtf8("実行"));
 }
 
+// And what main does right after the first frame: the check for the captions' font.
+void CheckCaptionFont() {
+  benchmark::DoNotOptimize(FontFamilyCovering(AllCaptions()));
+}
+
 using Show = void (*)(std::unique_ptr<QWidget>&);
 
-Show ShowerOf(std::string_view window) {
-  if (window == "form1") return ShowForm1;
-  if (window == "bare") return ShowBareLatin;
-  if (window == "bare-ja") return ShowBareJapanese;
+struct WindowKind {
+  std::string_view name;
+  Show show;
+  void (*afterFirstFrame)();
+};
+
+constexpr WindowKind kWindows[] = {
+    {"form1", ShowForm1, CheckCaptionFont},
+    {"bare", ShowBareLatin, nullptr},
+    {"bare-ja", ShowBareJapanese, nullptr},
+};
+
+const WindowKind* KindOf(std::string_view window) {
+  for (const WindowKind& kind : kWindows) {
+    if (kind.name == window) return &kind;
+  }
   return nullptr;
 }
 
@@ -64,7 +80,7 @@ double Nanoseconds(Clock::duration d) {
 }
 
 void BM_WarmStart(benchmark::State& state, std::string_view window) {
-  const Show show = ShowerOf(window);
+  const Show show = KindOf(window)->show;
   for (auto _ : state) {
     std::unique_ptr<QWidget> shown;
     show(shown);
@@ -85,17 +101,19 @@ BENCHMARK_CAPTURE(BM_WarmStart, BareWindowJapanese, std::string_view("bare-ja"))
     ->ComputeStatistics("min", Fastest);
 
 // Each iteration starts this program anew; the time is what the new process measured from
-// entering main to its first frame, and rss_kib what it had resident then.
+// entering main to its first frame; rss_first_frame_kib is what it had resident then, and
+// rss_kib what it had once the start was over (after what main does after the first frame).
 void BM_ColdStart(benchmark::State& state, std::string_view window) {
   const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
                               " --cold-start=" + std::string(window);
   double residentKib = 0;
+  double firstFrameKib = 0;
   double windowNs = 0;
   for (auto _ : state) {
     FILE* child = popen(command.c_str(), "r");
-    double sinceMain = 0, sinceWindow = 0, kib = 0;
-    const bool read =
-        child != nullptr && std::fscanf(child, "%lf %lf %lf", &sinceMain, &sinceWindow, &kib) == 3;
+    double sinceMain = 0, sinceWindow = 0, firstKib = 0, kib = 0;
+    const bool read = child != nullptr && std::fscanf(child, "%lf %lf %lf %lf", &sinceMain,
+                                                      &sinceWindow, &firstKib, &kib) == 4;
     const int status = child != nullptr ? pclose(child) : -1;
     if (!read || status != 0) {
       state.SkipWithError("the cold start-up process failed");
@@ -103,11 +121,13 @@ void BM_ColdStart(benchmark::State& state, std::string_view window) {
     }
     state.SetIterationTime(sinceMain * 1e-9);
     residentKib += kib;
+    firstFrameKib += firstKib;
     windowNs += sinceWindow;
   }
   const auto runs = static_cast<double>(state.iterations());
   if (runs > 0) {
     state.counters["rss_kib"] = residentKib / runs;
+    state.counters["rss_first_frame_kib"] = firstFrameKib / runs;
     state.counters["window_ms"] = windowNs / runs * 1e-6;
   }
 }
@@ -130,17 +150,20 @@ BENCHMARK_CAPTURE(BM_ColdStart, BareWindowJapanese, std::string_view("bare-ja"))
 }  // namespace
 
 int ColdStart(std::string_view window, Clock::time_point processStart) {
-  const Show show = ShowerOf(window);
-  if (show == nullptr) {
+  const WindowKind* kind = KindOf(window);
+  if (kind == nullptr) {
     std::fprintf(stderr, "velmora-bench: --cold-start takes form1, bare or bare-ja\n");
     return 2;
   }
   const Clock::time_point windowStart = Clock::now();
   std::unique_ptr<QWidget> shown;
-  show(shown);
+  kind->show(shown);
   const Clock::time_point painted = Clock::now();
-  std::printf("%.0f %.0f %ld\n", Nanoseconds(painted - processStart),
-              Nanoseconds(painted - windowStart), ResidentKib());
+  const long firstFrameKib = ResidentKib();
+  if (kind->afterFirstFrame != nullptr) kind->afterFirstFrame();
+  QCoreApplication::processEvents();
+  std::printf("%.0f %.0f %ld %ld\n", Nanoseconds(painted - processStart),
+              Nanoseconds(painted - windowStart), firstFrameKib, ResidentKib());
   return 0;
 }
 

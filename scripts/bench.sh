@@ -44,7 +44,10 @@ rows = [
      lambda s: ms(cold % "Form1", 1, s) / ms(cold % "BareWindow", 1, s), 1.15, "x"),
     ("warm start-up, Form1 / bare window",
      lambda s: ms("BM_WarmStart/Form1", 1, s) / ms("BM_WarmStart/BareWindow", 1, s), 1.15, "x"),
-    ("resident memory, Form1 / bare window",
+    ("resident memory at the first frame, ratio",
+     lambda s: counter(cold % "Form1", "rss_first_frame_kib", s) /
+     counter(cold % "BareWindow", "rss_first_frame_kib", s), 1.2, "x"),
+    ("resident memory once started, ratio",
      lambda s: counter(cold % "Form1", "rss_kib", s) / counter(cold % "BareWindow", "rss_kib", s),
      1.2, "x"),
 ]
