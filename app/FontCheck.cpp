@@ -1,25 +1,34 @@
 #include "app/FontCheck.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QRawFont>
 
 namespace velmora {
 
+namespace {
+
+bool Covers(const QRawFont& raw, const QList<uint>& characters) {
+  if (!raw.isValid()) return false;
+  for (uint c : characters) {
+    if (c != U' ' && !raw.supportsCharacter(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString FontFamilyCovering(const QString& text) {
   const auto ucs4 = text.toUcs4();
+  // The font that the default font falls back to for Japanese is the one the captions are
+  // drawn with, and is already loaded.
+  const QRawFont fallback = QRawFont::fromFont(QGuiApplication::font(), QFontDatabase::Japanese);
+  if (Covers(fallback, ucs4)) return fallback.familyName();
   // Only families that fontconfig says write Japanese are opened: opening every family costs
-  // tens of milliseconds at start-up.
+  // tens of milliseconds.
   for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
     const QRawFont raw = QRawFont::fromFont(QFont(family), QFontDatabase::Japanese);
-    if (!raw.isValid() || raw.familyName() != family) continue;
-    bool covers = true;
-    for (char32_t c : ucs4) {
-      if (c != U' ' && !raw.supportsCharacter(static_cast<uint>(c))) {
-        covers = false;
-        break;
-      }
-    }
-    if (covers) return family;
+    if (raw.familyName() == family && Covers(raw, ucs4)) return family;
   }
   return {};
 }
