@@ -9,20 +9,11 @@ import subprocess
 import sys
 import time
 
+from window_map import CAPTION, COMMAND1, COMMAND2, COMMAND15, PICTURE1, PICTURE2, PICTURE4, Checks
 from xsession import XSession
 
-CAPTION = "Velmora Ver1.0"
-PICTURES = {"Picture1": (624, 136, 33, 73), "Picture2": (8, 96, 609, 465),
-            "Picture4": (624, 224, 49, 81)}
-COMMAND1, COMMAND2, COMMAND15 = (760, 108), (708, 180), (756, 240)
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
+PICTURES = {"Picture1": PICTURE1, "Picture2": PICTURE2, "Picture4": PICTURE4}
+check = Checks()
 
 
 def pictures(image):
@@ -99,8 +90,7 @@ def main(program):
         check_retained(session, window, "CX view 5")
     finally:
         session.close()
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return check.exit_code()
 
 
 if __name__ == "__main__":

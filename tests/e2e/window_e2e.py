@@ -3,20 +3,11 @@
 looked at through screenshots: what a person sees."""
 import sys
 
+from window_map import (CAPTION, COMMAND1, COMMAND2, COMMAND15, COMMAND16, PICTURE1, PICTURE2,
+                        PICTURE4, Checks)
 from xsession import XSession
 
-CAPTION = "Velmora Ver1.0"
-# Window pixels of the controls (twips / 15); picture boxes draw inside a 1-pixel frame.
-PICTURE1, PICTURE2, PICTURE4 = (624, 136, 33, 73), (8, 96, 609, 465), (624, 224, 49, 81)
-COMMAND1, COMMAND16, COMMAND2, COMMAND15 = (760, 108), (760, 148), (708, 180), (756, 240)
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def inside(box, x_twips, y_twips):
@@ -172,8 +163,7 @@ def main(program):
         check_view(window.shot(), [("up", "down"), ("up", "down")], "CX view 5")
     finally:
         session.close()
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return check.exit_code()
 
 
 if __name__ == "__main__":

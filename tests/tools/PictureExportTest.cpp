@@ -9,7 +9,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,20 +93,30 @@ struct ReadSvg {
   int thinStrokes = 0;                      // elements whose stroke stays one pixel wide
 };
 
+// The attributes of one element's text, name="value" pairs.
+std::map<std::string, std::string> Attributes(const std::string& text) {
+  std::map<std::string, std::string> a;
+  for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 1)) {
+    const std::size_t nameStart = text.rfind(' ', at) + 1;
+    const std::size_t valueEnd = text.find('"', at + 2);
+    if (text[at + 1] != '"' || valueEnd == std::string::npos) break;
+    a[text.substr(nameStart, at - nameStart)] = text.substr(at + 2, valueEnd - at - 2);
+    at = valueEnd;
+  }
+  return a;
+}
+
 // Reads back the elements this program writes, one per line.
 ReadSvg Parse(const std::string& svg) {
-  static const std::regex element(R"re(<(\w+)((?:\s+[\w:-]+="[^"]*")*)\s*/?>)re");
-  static const std::regex attribute(R"re(([\w:-]+)="([^"]*)")re");
   ReadSvg result;
-  for (auto e = std::sregex_iterator(svg.begin(), svg.end(), element); e != std::sregex_iterator();
-       ++e) {
-    const std::string name = (*e)[1];
-    std::map<std::string, std::string> a;
-    const std::string list = (*e)[2];
-    for (auto at = std::sregex_iterator(list.begin(), list.end(), attribute);
-         at != std::sregex_iterator(); ++at) {
-      a[(*at)[1]] = (*at)[2];
-    }
+  for (std::size_t open = svg.find('<'); open != std::string::npos;
+       open = svg.find('<', open + 1)) {
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string::npos) break;
+    const std::string element = svg.substr(open + 1, close - open - 1);
+    if (element.empty() || element[0] == '?' || element[0] == '/') continue;
+    const std::string name = element.substr(0, element.find_first_of(" /"));
+    std::map<std::string, std::string> a = Attributes(element);
     if (name == "svg") {
       result.root = a;
       continue;
