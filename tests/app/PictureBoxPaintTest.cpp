@@ -1,0 +1,66 @@
+// A picture box paints its picture from its display list alone: every paint gives the same
+// pixels, and they are the list replayed onto an image.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "QtApp.h"
+#include "app/Form1.h"
+#include "app/QPainterSurface.h"
+
+namespace velmora {
+namespace {
+
+class PictureBoxPaintTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApp(); }
+
+  // What the box paints inside its frame, rendered through its paint event.
+  static QImage Painted(PictureBox* box) {
+    return box->grab(box->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  static QImage Replayed(const PictureBox* box) {
+    QImage image(box->DrawingSize(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    {
+      QPainterSurface surface(painter, box->Background(), box->DrawingSize(), 1.0);
+      Replay(box->Display().Ops(), surface);
+    }
+    return image;
+  }
+
+  Form1 form;
+};
+
+TEST_F(PictureBoxPaintTest, EveryPaintIsTheDisplayListReplayed) {
+  form.Command2->click();
+  for (PictureBox* box : {form.Picture1, form.Picture2, form.Picture4}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    const QImage first = Painted(box);
+    EXPECT_EQ(first, Replayed(box));
+    EXPECT_EQ(Painted(box), first) << "a second paint draws the same";
+  }
+}
+
+TEST_F(PictureBoxPaintTest, AViewStepRoundTripPaintsTheSameStrip) {
+  form.Command2->click();
+  const QImage before = Painted(form.Picture2);
+  form.Command15->click();
+  EXPECT_NE(Painted(form.Picture2), before);
+  for (int step = 0; step < 3; ++step) form.Command15->click();
+  EXPECT_EQ(Painted(form.Picture2), before);
+}
+
+TEST_F(PictureBoxPaintTest, AClearedBoxPaintsOnlyItsBackground) {
+  form.Command2->click();
+  form.Command16->click();
+  QImage blank(form.Picture2->DrawingSize(), QImage::Format_RGB32);
+  blank.fill(QColor(255, 255, 255));
+  EXPECT_EQ(Painted(form.Picture2), blank);
+}
+
+}  // namespace
+}  // namespace velmora
