@@ -16,7 +16,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 19350;
 constexpr int kClientHeight = 8760;
 

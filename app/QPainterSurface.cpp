@@ -6,10 +6,6 @@
 
 namespace velmora {
 
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
-
 QColor ToQColor(Colour colour) {
   return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
@@ -29,7 +25,7 @@ QPainterSurface::~QPainterSurface() {
 
 int QPainterSurface::DevicePixel(double twips, double devicePixelRatio) {
   // The small bias keeps exact multiples (300 / 15 * 2) from falling a pixel short.
-  return static_cast<int>(std::floor(twips / kTwipsPerPixel * devicePixelRatio + 1e-7));
+  return static_cast<int>(std::floor(twips / double{kTwipsPerPixel} * devicePixelRatio + 1e-7));
 }
 
 void QPainterSurface::Cls() {
@@ -80,7 +76,7 @@ void QPainterSurface::Circle(double x, double y, double radius, Colour colour) {
   UseStrokePen(colour);
   // The fill colour is never set and stays black.
   painter_.setBrush(fillStyle_ == kFillSolid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-  const double r = radius / kTwipsPerPixel * ratio_;
+  const double r = radius / double{kTwipsPerPixel} * ratio_;
   painter_.drawEllipse(QPointF(Px(x) + 0.5, Px(y) + 0.5), r, r);
   painter_.setBrush(Qt::NoBrush);
 }

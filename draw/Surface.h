@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+// Surfaces measure in twips: 15 twips are one logical pixel (96 dots per inch).
+inline constexpr int kTwipsPerPixel = 15;
+
 // 24-bit colour: red + 256 * green + 65536 * blue.
 using Colour = std::uint32_t;
 

@@ -8,7 +8,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 // The circle fill is the surface's fill colour, never set, so black.
 constexpr Colour kFillColour = kBlack;
 
@@ -42,9 +41,10 @@ std::string SvgNumber(double value) {
 SvgWriter::SvgWriter(std::ostream& out, int widthTwips, int heightTwips, Colour background)
     : out_(out), width_(widthTwips), height_(heightTwips), background_(background) {
   out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-       << "<svg xmlns=\"http://www.w3.org/2000/svg\"" << Attribute("width", width_ / kTwipsPerPixel)
-       << Attribute("height", height_ / kTwipsPerPixel) << " viewBox=\"0 0 " << width_ << ' '
-       << height_ << "\">\n";
+       << "<svg xmlns=\"http://www.w3.org/2000/svg\""
+       << Attribute("width", static_cast<double>(width_) / kTwipsPerPixel)
+       << Attribute("height", static_cast<double>(height_) / kTwipsPerPixel) << " viewBox=\"0 0 "
+       << width_ << ' ' << height_ << "\">\n";
 }
 
 void SvgWriter::Cls() {

@@ -33,12 +33,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   Write(folder / "realign_fuzz" / "self_test", "1 -1  1 1 -1  -1 18\r\n");
   for (Integer marked = 0; marked < 8; ++marked) {
-    CzWorldCodes cz{};
-    CzStepCodes czSteps{};
-    CxWorldCodes cx{};
-    CxStepCodes cxSteps{};
-    RunCzCircuit(marked, cz, czSteps);
-    RunCxCircuit(marked, cx, cxSteps);
+    const CzWorldCodes cz = CzWorldsFor(marked);
+    const CxWorldCodes cx = CxWorldsFor(marked);
     const std::string name = "marked_" + std::to_string(marked);
     Write(folder / "realign_fuzz" / name, WriteCzStateTable(cz));
     Write(folder / "state_table_fuzz" / name, Bytes(cz) + Bytes(cx));

@@ -36,4 +36,11 @@ void RunCxCircuit(Integer markedState, CxWorldCodes& cxWorldCodes, CxStepCodes& 
   }
 }
 
+CxWorldCodes CxWorldsFor(Integer markedState) {
+  CxWorldCodes cxWorldCodes{};
+  CxStepCodes cxStepCodes{};
+  RunCxCircuit(markedState, cxWorldCodes, cxStepCodes);
+  return cxWorldCodes;
+}
+
 }  // namespace velmora

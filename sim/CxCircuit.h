@@ -11,4 +11,7 @@ void CxGateStep(Byte firstCode, Byte secondCode, Integer layerBranch, Byte befor
 // Builds all sixty-four CX worlds for markedState (0..7).
 void RunCxCircuit(Integer markedState, CxWorldCodes& cxWorldCodes, CxStepCodes& cxStepCodes);
 
+// The world table of a fresh run, for callers that keep no step codes of their own.
+CxWorldCodes CxWorldsFor(Integer markedState);
+
 }  // namespace velmora

@@ -30,4 +30,11 @@ void RunCzCircuit(Integer markedState, CzWorldCodes& czWorldCodes, CzStepCodes& 
   }
 }
 
+CzWorldCodes CzWorldsFor(Integer markedState) {
+  CzWorldCodes czWorldCodes{};
+  CzStepCodes czStepCodes{};
+  RunCzCircuit(markedState, czWorldCodes, czStepCodes);
+  return czWorldCodes;
+}
+
 }  // namespace velmora

@@ -10,4 +10,7 @@ void CzGateStep(Byte firstCode, Byte secondCode, Byte layerBranch, CzStepCodes& 
 // Builds all sixteen CZ worlds for markedState (0..7).
 void RunCzCircuit(Integer markedState, CzWorldCodes& czWorldCodes, CzStepCodes& czStepCodes);
 
+// The world table of a fresh run, for callers that keep no step codes of their own.
+CzWorldCodes CzWorldsFor(Integer markedState);
+
 }  // namespace velmora

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -17,14 +16,12 @@
 #include "draw/WorldStrip.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "tools/Output.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kNotWritten = 1;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kFramePixels = 1;  // the picture box's frame, on each side
 
 // The window's face colour, which the marked-state and view boxes show as their background.
@@ -50,17 +47,11 @@ PictureBoxSpec BoxOf(ExportRequest::Picture picture) {
 
 // The strip as the window shows it after a run stepped to the requested view.
 void DrawStripAfterRun(DisplayList& canvas, const ExportRequest& request) {
-  CzWorldCodes czWorldCodes{};
-  CxWorldCodes cxWorldCodes{};
   WorldStripState strip;
   if (request.circuit == ExportRequest::Circuit::Cz) {
-    CzStepCodes czStepCodes{};
-    RunCzCircuit(request.marked, czWorldCodes, czStepCodes);
-    DrawWorldStrip(canvas, strip, 0, request.view, 0, czWorldCodes, cxWorldCodes);
+    DrawWorldStrip(canvas, strip, 0, request.view, 0, CzWorldsFor(request.marked), CxWorldCodes{});
   } else {
-    CxStepCodes cxStepCodes{};
-    RunCxCircuit(request.marked, cxWorldCodes, cxStepCodes);
-    DrawWorldStrip(canvas, strip, 1, 0, request.view, czWorldCodes, cxWorldCodes);
+    DrawWorldStrip(canvas, strip, 1, 0, request.view, CzWorldCodes{}, CxWorldsFor(request.marked));
   }
 }
 
@@ -118,27 +109,6 @@ bool Png(const DisplayList& list, const PictureBoxSpec& box, double scale, std::
   return true;
 }
 
-int Emit(const std::string& bytes, const std::string& output, std::ostream& out,
-         std::ostream& err) {
-  if (output == "-") {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      err << "velmora-export: cannot write to standard output\n";
-      return kNotWritten;
-    }
-    return kDone;
-  }
-  std::ofstream file(output, std::ios::binary | std::ios::trunc);
-  if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file) file.close();
-  if (!file) {
-    err << "velmora-export: cannot write " << output << '\n';
-    return kNotWritten;
-  }
-  return kDone;
-}
-
 }  // namespace
 
 int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
@@ -149,9 +119,9 @@ int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& 
     bytes = Svg(list, box);
   } else if (!Png(list, box, request.scale, bytes)) {
     err << "velmora-export: cannot make the PNG image\n";
-    return kNotWritten;
+    return kExportNotWritten;
   }
-  return Emit(bytes, request.output, out, err);
+  return WriteOutput(bytes, request.output, out, err);
 }
 
 }  // namespace velmora

@@ -10,21 +10,6 @@ namespace velmora {
 
 namespace {
 
-// The same steps as the window's run, for each circuit.
-CzWorldCodes CzWorlds(Integer marked) {
-  CzWorldCodes czWorldCodes{};
-  CzStepCodes czStepCodes{};
-  RunCzCircuit(marked, czWorldCodes, czStepCodes);
-  return czWorldCodes;
-}
-
-CxWorldCodes CxWorlds(Integer marked) {
-  CxWorldCodes cxWorldCodes{};
-  CxStepCodes cxStepCodes{};
-  RunCxCircuit(marked, cxWorldCodes, cxStepCodes);
-  return cxWorldCodes;
-}
-
 template <typename WorldCodes>
 std::string Csv(const WorldCodes& worldCodes) {
   std::string csv = "world,stage,first,second,sign\n";
@@ -43,13 +28,14 @@ std::string Csv(const WorldCodes& worldCodes) {
 
 std::string StateTableText(ExportRequest::Circuit circuit, Integer marked) {
   if (circuit == ExportRequest::Circuit::Cz) {
-    return RealignStateTable(WriteCzStateTable(CzWorlds(marked))).text;
+    return RealignStateTable(WriteCzStateTable(CzWorldsFor(marked))).text;
   }
-  return WriteCxStateTable(CxWorlds(marked));
+  return WriteCxStateTable(CxWorldsFor(marked));
 }
 
 std::string WorldsCsv(ExportRequest::Circuit circuit, Integer marked) {
-  return circuit == ExportRequest::Circuit::Cz ? Csv(CzWorlds(marked)) : Csv(CxWorlds(marked));
+  return circuit == ExportRequest::Circuit::Cz ? Csv(CzWorldsFor(marked))
+                                               : Csv(CxWorldsFor(marked));
 }
 
 }  // namespace velmora

@@ -37,16 +37,8 @@ std::string Text2(const Form1& form) {
 
 // What a run of the simulation gives, step by step as the window should take it.
 std::string ExpectedText5(Byte circuit, Integer marked) {
-  if (circuit == 0) {
-    CzWorldCodes worlds{};
-    CzStepCodes steps{};
-    RunCzCircuit(marked, worlds, steps);
-    return RealignStateTable(WriteCzStateTable(worlds)).text;
-  }
-  CxWorldCodes worlds{};
-  CxStepCodes steps{};
-  RunCxCircuit(marked, worlds, steps);
-  return WriteCxStateTable(worlds);
+  if (circuit == 0) return RealignStateTable(WriteCzStateTable(CzWorldsFor(marked))).text;
+  return WriteCxStateTable(CxWorldsFor(marked));
 }
 
 // Line `line` of a table text, counted from 0.

@@ -23,12 +23,9 @@ class StripReplayTest : public ::testing::Test {
 
   // A CZ run for marked state 0, view 0.
   static std::vector<DrawOp> CzStrip() {
-    CzWorldCodes worlds{};
-    CzStepCodes steps{};
-    RunCzCircuit(0, worlds, steps);
     DisplayList list;
     WorldStripState strip;
-    DrawWorldStrip(list, strip, 0, 0, 0, worlds, CxWorldCodes{});
+    DrawWorldStrip(list, strip, 0, 0, 0, CzWorldsFor(0), CxWorldCodes{});
     return list.Ops();
   }
 

@@ -11,9 +11,6 @@
 namespace velmora {
 namespace {
 
-using testing::CxRun;
-using testing::CzRun;
-
 // "(first,second) (first,second) ...", one pair per stage.
 template <typename Stages>
 std::string Pairs(const Stages& stages) {
@@ -55,7 +52,7 @@ const CzWorldCase kCzWorlds[] = {
 
 TEST(CzCircuitTest, WorkedWorlds) {
   for (const auto& c : kCzWorlds) {
-    EXPECT_EQ(Pairs(CzRun(c.markedState)[c.world]), c.stages)
+    EXPECT_EQ(Pairs(CzWorldsFor(c.markedState)[c.world]), c.stages)
         << "markedState " << c.markedState << ", world " << c.world;
   }
 }
@@ -80,7 +77,7 @@ const CxWorldCase kCxWorlds[] = {
 };
 
 TEST(CxCircuitTest, WorkedWorlds) {
-  const CxWorldCodes worlds = CxRun(0);
+  const CxWorldCodes worlds = CxWorldsFor(0);
   for (const auto& c : kCxWorlds) {
     EXPECT_EQ(Column(worlds[c.world], 0), c.first) << "world " << c.world;
     EXPECT_EQ(Column(worlds[c.world], 1), c.second) << "world " << c.world;
@@ -99,7 +96,7 @@ TEST(CxCircuitTest, StepCodesHoldTheLastWorldAfterARun) {
 // qubit from the first Hadamard on it.
 TEST(CxCircuitTest, WorldsOfAGroupDifferOnlyInTheSecondQubitFromColumnThree) {
   for (Integer marked = 0; marked < 8; ++marked) {
-    const CxWorldCodes worlds = CxRun(marked);
+    const CxWorldCodes worlds = CxWorldsFor(marked);
     for (int w = 0; w < 64; ++w) {
       const auto& head = worlds[w - w % 4];
       for (int c = 0; c < 11; ++c) {
@@ -134,8 +131,8 @@ const Codes kInputCodes[8][4] = {
 
 TEST(CircuitInputTest, StageZeroCodesOfEveryWorldForEveryMarkedState) {
   for (Integer marked = 0; marked < 8; ++marked) {
-    const CzWorldCodes cz = CzRun(marked);
-    const CxWorldCodes cx = CxRun(marked);
+    const CzWorldCodes cz = CzWorldsFor(marked);
+    const CxWorldCodes cx = CxWorldsFor(marked);
     for (int w = 0; w < 16; ++w) {
       EXPECT_EQ(cz[w][0], kInputCodes[marked][w / 4])
           << "CZ, markedState " << marked << ", world " << w;
@@ -151,8 +148,8 @@ TEST(CircuitInputTest, StageZeroCodesOfEveryWorldForEveryMarkedState) {
 // which changes codes but never a world's sign.
 TEST(CircuitInputTest, MarkedStatesOfOneBasisStateGiveTheSameSigns) {
   for (Integer j = 0; j < 4; ++j) {
-    const CzWorldCodes czEven = CzRun(2 * j), czOdd = CzRun(2 * j + 1);
-    const CxWorldCodes cxEven = CxRun(2 * j), cxOdd = CxRun(2 * j + 1);
+    const CzWorldCodes czEven = CzWorldsFor(2 * j), czOdd = CzWorldsFor(2 * j + 1);
+    const CxWorldCodes cxEven = CxWorldsFor(2 * j), cxOdd = CxWorldsFor(2 * j + 1);
     EXPECT_NE(czEven, czOdd);
     EXPECT_NE(cxEven, cxOdd);
     auto sameSigns = [](const auto& a, const auto& b) {

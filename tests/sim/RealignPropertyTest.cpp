@@ -122,7 +122,7 @@ void ExpectMatchesModel(const std::string& s, bool& fitsTheTableBuffers) {
 
 TEST(RealignPropertyTest, TheCzTablesFitTheBuffersExactly) {
   for (Integer marked = 0; marked < 8; ++marked) {
-    const std::string table = WriteCzStateTable(testing::CzRun(marked));
+    const std::string table = WriteCzStateTable(CzWorldsFor(marked));
     bool fits = false;
     ExpectMatchesModel(table, fits);
     EXPECT_TRUE(fits) << "markedState " << marked;
@@ -182,7 +182,7 @@ TEST(RealignPropertyTest, RandomTexts) {
   const std::string kTableCharacters = "0123456789 -\r\n";
   std::vector<std::string> tables;
   for (Integer marked = 0; marked < 8; ++marked) {
-    tables.push_back(WriteCzStateTable(testing::CzRun(marked)));
+    tables.push_back(WriteCzStateTable(CzWorldsFor(marked)));
   }
   auto pick = [&](std::size_t bound) {
     return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 RealignResult RealignedRun(Integer markedState) {
-  return RealignStateTable(WriteCzStateTable(testing::CzRun(markedState)));
+  return RealignStateTable(WriteCzStateTable(CzWorldsFor(markedState)));
 }
 
 TEST(RealignTest, CountsAndLinesForEveryMarkedState) {

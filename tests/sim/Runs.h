@@ -8,20 +8,6 @@
 
 namespace velmora::testing {
 
-inline CzWorldCodes CzRun(Integer markedState) {
-  CzWorldCodes worlds{};
-  CzStepCodes steps{};
-  RunCzCircuit(markedState, worlds, steps);
-  return worlds;
-}
-
-inline CxWorldCodes CxRun(Integer markedState) {
-  CxWorldCodes worlds{};
-  CxStepCodes steps{};
-  RunCxCircuit(markedState, worlds, steps);
-  return worlds;
-}
-
 // The lines of a table text split at CR LF; the part after the last break is a line too.
 inline std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -9,8 +9,6 @@
 namespace velmora {
 namespace {
 
-using testing::CxRun;
-using testing::CzRun;
 using testing::SplitLines;
 
 // Line t of a sign table as "a b c d | a b c d | ...".
@@ -34,16 +32,16 @@ TEST(CzStateTableTest, SignsOfMarkedStateZero) {
       "1 -1 1 1 | -1 -1 -1 1 | -1 1 1 1 | -1 -1 1 -1",
       "1 1 1 -1 | -1 1 -1 -1 | -1 -1 1 -1 | -1 1 1 1",
   };
-  const CzEndSigns signs = CzEndBranchSigns(CzRun(0));
+  const CzEndSigns signs = CzEndBranchSigns(CzWorldsFor(0));
   for (int t = 0; t < 4; ++t) EXPECT_EQ(SignRow(signs, t), kRows[t]) << "t " << t;
 }
 
 TEST(CzStateTableTest, WorkedLines) {
-  const auto zero = SplitLines(WriteCzStateTable(CzRun(0)));
+  const auto zero = SplitLines(WriteCzStateTable(CzWorldsFor(0)));
   ASSERT_EQ(zero.size(), 4u);
   EXPECT_EQ(zero[0], "1  -1  -1  -1     -1  -1  1  -1     -1  1  -1  -1     -1  -1  -1  1     -8");
   EXPECT_EQ(zero[1], "1  1  -1  1     -1  1  1  1     -1  -1  -1  1     -1  1  -1  -1     0");
-  const std::string six = WriteCzStateTable(CzRun(6));
+  const std::string six = WriteCzStateTable(CzWorldsFor(6));
   const std::string lastLine =
       "-1  -1  -1  1     -1  1  -1  -1     -1  -1  1  -1     1  -1  -1  -1     -8";
   EXPECT_TRUE(six.ends_with("\r\n" + lastLine)) << six;
@@ -52,7 +50,7 @@ TEST(CzStateTableTest, WorkedLines) {
 // One -8 total on the marked basis state's line, 74 characters; 0 and 69 on the others.
 TEST(CzStateTableTest, TotalsAndLengthsForEveryMarkedState) {
   for (Integer marked = 0; marked < 8; ++marked) {
-    const std::string text = WriteCzStateTable(CzRun(marked));
+    const std::string text = WriteCzStateTable(CzWorldsFor(marked));
     EXPECT_EQ(text.size(), 287u) << "markedState " << marked;
     const auto lines = SplitLines(text);
     ASSERT_EQ(lines.size(), 4u);
@@ -66,12 +64,12 @@ TEST(CzStateTableTest, TotalsAndLengthsForEveryMarkedState) {
 
 TEST(CzStateTableTest, MarkedStatesOfOneBasisStateGiveTheSameText) {
   for (Integer j = 0; j < 4; ++j) {
-    EXPECT_EQ(WriteCzStateTable(CzRun(2 * j)), WriteCzStateTable(CzRun(2 * j + 1)));
+    EXPECT_EQ(WriteCzStateTable(CzWorldsFor(2 * j)), WriteCzStateTable(CzWorldsFor(2 * j + 1)));
   }
 }
 
 TEST(CxStateTableTest, GroupsOfMarkedStateZero) {
-  const CxEndSigns signs = CxEndBranchSigns(CxRun(0));
+  const CxEndSigns signs = CxEndBranchSigns(CxWorldsFor(0));
   EXPECT_EQ(SignRow(signs, 0),
             "-1 1 1 1 | -1 1 -1 -1 | -1 -1 1 -1 | -1 -1 -1 1 | 1 -1 -1 -1 | -1 1 -1 -1 | "
             "1 1 -1 1 | -1 -1 -1 1 | 1 -1 -1 -1 | 1 -1 1 1 | -1 -1 1 -1 | -1 -1 -1 1 | "
@@ -83,7 +81,7 @@ TEST(CxStateTableTest, GroupsOfMarkedStateZero) {
 }
 
 TEST(CxStateTableTest, LayoutOfMarkedStateZero) {
-  const std::string text = WriteCxStateTable(CxRun(0));
+  const std::string text = WriteCxStateTable(CxWorldsFor(0));
   const auto lines = SplitLines(text);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].size(), 251u);
@@ -97,7 +95,7 @@ TEST(CxStateTableTest, LayoutOfMarkedStateZero) {
 // -16 ends the marked basis state's line and 0 the others; three CR LF, none at the end.
 TEST(CxStateTableTest, SumsAndLineBreaksForEveryMarkedState) {
   for (Integer marked = 0; marked < 8; ++marked) {
-    const std::string text = WriteCxStateTable(CxRun(marked));
+    const std::string text = WriteCxStateTable(CxWorldsFor(marked));
     const auto lines = SplitLines(text);
     ASSERT_EQ(lines.size(), 4u) << "markedState " << marked;
     EXPECT_EQ(text.find_first_of("\r\n"), lines[0].size());

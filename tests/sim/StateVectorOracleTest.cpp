@@ -65,7 +65,7 @@ TEST(StateVectorOracleTest, CzEndAmplitudesAreSignSumsOverEight) {
   const std::vector<Gate> diffusion = {Kron(kH, kH), Kron(kX, kX), kCz, Kron(kX, kX), Kron(kH, kH)};
   for (Integer marked = 0; marked < 8; ++marked) {
     const Amplitudes expected = Search(marked, diffusion);
-    const std::array<int, 4> sums = SignSums(testing::CzRun(marked), 5);
+    const std::array<int, 4> sums = SignSums(CzWorldsFor(marked), 5);
     for (int t = 0; t < 4; ++t) {
       EXPECT_NEAR(sums[t] / 8.0, expected[t], 1e-12) << "markedState " << marked << ", t " << t;
     }
@@ -77,7 +77,7 @@ TEST(StateVectorOracleTest, CxEndAmplitudesAreSignSumsOverSixteen) {
                                        Kron(kI, kH), Kron(kX, kX), Kron(kH, kH)};
   for (Integer marked = 0; marked < 8; ++marked) {
     const Amplitudes expected = Search(marked, diffusion);
-    const std::array<int, 4> sums = SignSums(testing::CxRun(marked), 7);
+    const std::array<int, 4> sums = SignSums(CxWorldsFor(marked), 7);
     for (int t = 0; t < 4; ++t) {
       EXPECT_NEAR(sums[t] / 16.0, expected[t], 1e-12) << "markedState " << marked << ", u " << t;
     }

@@ -42,15 +42,10 @@ std::vector<DrawOp> Expected(const std::string& picture, const std::string& circ
   DisplayList list;
   const bool cz = circuit == "cz";
   if (picture == "strip") {
-    CzWorldCodes czWorldCodes{};
-    CxWorldCodes cxWorldCodes{};
-    CzStepCodes czStepCodes{};
-    CxStepCodes cxStepCodes{};
-    if (cz) {
-      RunCzCircuit(static_cast<Integer>(marked), czWorldCodes, czStepCodes);
-    } else {
-      RunCxCircuit(static_cast<Integer>(marked), cxWorldCodes, cxStepCodes);
-    }
+    const CzWorldCodes czWorldCodes =
+        cz ? CzWorldsFor(static_cast<Integer>(marked)) : CzWorldCodes{};
+    const CxWorldCodes cxWorldCodes =
+        cz ? CxWorldCodes{} : CxWorldsFor(static_cast<Integer>(marked));
     WorldStripState strip;
     DrawWorldStrip(list, strip, cz ? 0 : 1, static_cast<Integer>(cz ? view : 0),
                    static_cast<Integer>(cz ? 0 : view), czWorldCodes, cxWorldCodes);
