@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds Velmora and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")"

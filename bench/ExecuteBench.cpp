@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The execute sequence from the click to the finished display lists, with and without the
 // repaint that follows; and one step of the view.
 #include <benchmark/benchmark.h>

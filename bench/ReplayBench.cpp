@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The world strip's display list replayed onto an image through the QPainter surface, as
 // Picture2 paints it, at device pixel ratios 1 and 2.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Start-up to the first painted frame and the memory resident after it: Form1 beside a bare
 // window of the same size with one button. Warm: again and again in this process. Cold: in a
 // new process each time (this program run with --cold-start), timed by that process itself.

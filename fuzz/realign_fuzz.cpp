@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The realignment on arbitrary text, every byte value included.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two table writers on arbitrary world tables (every code 0..255), and the realignment
 // of the CZ table that follows in a run.
 #include <cstddef>

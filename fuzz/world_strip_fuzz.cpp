@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The world strip on arbitrary world tables (every code 0..255), circuit kinds and view
 // indices, drawn onto a recording surface.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes the starting corpus of the fuzz targets into a folder: the CZ tables and the
 // self-test sample for the realignment, the world tables of real runs for the table writers
 // and the strip (with every circuit kind and view).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes the window's XPM icon as a PNG for the desktop's icon theme, pixel for pixel, so that the
 // installed icon is the one the window shows.
 #include <QImage>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: Apache-2.0
 # Measures Velmora with velmora-bench (RelWithDebInfo build in build-rel/, Qt's offscreen
 # platform): every benchmark at device pixel ratio 1, the run with its repaint also at 2; ten
 # repetitions each. Then the figures against their targets, from the fastest repetition (other

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs the Debian packages that a purpose needs: "run" (build and open the window) or
 # "test" (build and run every test). Safe to run again; as a normal user it only says what
 # to install.

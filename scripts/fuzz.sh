@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the libFuzzer targets with clang (build-fuzz/) and runs each for SECONDS, side by
 # side, starting from the texts and tables of real runs and from the corpus of earlier runs.
 #   scripts/fuzz.sh 20     the short run of the test command

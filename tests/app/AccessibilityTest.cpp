@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Tooltips, accessible names and the accessible descriptions of the three pictures, read the way
 // an assistive tool reads them: through QAccessible.
 #include <gtest/gtest.h>

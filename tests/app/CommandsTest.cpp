@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The button commands, the Ready and Shown states, and the view and marked-state pictures.
 #include <gtest/gtest.h>
 

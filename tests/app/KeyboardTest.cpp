@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons in
 // tab order, Space presses the focused one, and the focus shows.
 #include <gtest/gtest.h>

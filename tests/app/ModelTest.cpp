@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Random clicks on the five buttons, disabled ones included, against the reference model of
 // the commands. After every click the window must agree with the model; a disagreement
 // prints the seed and the shortest click sequence found that still shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A picture box paints its picture from its display list alone: every paint gives the same
 // pixels, and they are the list replayed onto an image.
 #include <gtest/gtest.h>

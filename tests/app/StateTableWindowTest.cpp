@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The table in Text5 after a run, for every circuit and marked state, and the self-test button.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The strip replayed on a screen of device pixel ratio 2: drawn again at twice the resolution,
 // lines one device pixel thin, not a bitmap of ratio 1 blown up.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window as it opens: controls, geometry, captions, texts, visibility and tab order.
 #include <gtest/gtest.h>
 

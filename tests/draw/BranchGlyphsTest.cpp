@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The arrows of one stage: which arrow each code draws, where, and how an emphasised one looks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The thirteen panel metrics and their rounding.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The SVG text of each drawing operation.
 #include <gtest/gtest.h>
 

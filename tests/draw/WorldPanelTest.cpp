@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One CZ or CX world panel: its fixed circuit shape by shape, and where its arrow stages stand.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The strip: a clear, then four panels 1700 twips apart, showing the worlds of the view.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

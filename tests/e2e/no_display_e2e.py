@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Without a display the program says so in one line and exits non-zero, without aborting."""
 import os
 import subprocess

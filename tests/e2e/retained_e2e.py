@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """The pictures survive what a window system does to a window: after a run, the window is
 minimised and restored, then covered by another window and uncovered; each time the three
 picture boxes must come back pixel for pixel.

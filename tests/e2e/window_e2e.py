@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """The installed or built program in a real X server, clicked with real pointer events and
 looked at through screenshots: what a person sees."""
 import sys

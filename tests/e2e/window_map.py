@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """Where the window's controls are, in window pixels (twips / 15), and a check log that both
 end-to-end tests share."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """A private X server, the program's window in it, real pointer events and screenshots."""
 import os
 import subprocess

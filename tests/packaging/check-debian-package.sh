@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: Apache-2.0
 # Makes the Debian package with cpack into a scratch folder and checks what dpkg sees: the name,
 # the installed files, and Depends naming every Qt 6 library the programs link, the CJK font of
 # the captions and Qt's platform plugins.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs the build into a scratch root and checks what a desktop finds there: the programs, a
 # valid desktop entry, the theme icons and AppStream metadata.
 #   check-installed-tree.sh BUILD_DIR WINDOW_ICON.xpm PROGRAM...

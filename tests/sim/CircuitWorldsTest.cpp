@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The world tables of both circuits against the worked worlds.
 #include <gtest/gtest.h>
 

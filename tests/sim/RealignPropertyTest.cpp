@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The realignment on arbitrary texts. A model with zero-filled fixed buffers gives the
 // expected results wherever a text fits its buffers; run under the sanitizers this also
 // shows that no text makes the realignment read or write outside its memory.

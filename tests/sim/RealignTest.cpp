@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The realigned CZ table and the tokenizer self-test against the worked figures.
 #include <gtest/gtest.h>
 

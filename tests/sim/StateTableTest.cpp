@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The raw sign tables of both circuits: signs, totals, layout and line lengths.
 #include <gtest/gtest.h>
 

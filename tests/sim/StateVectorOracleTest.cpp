@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An independent check of both circuits: a plain state-vector calculation whose end
 // amplitudes must equal the world tables' sign sums times the weight of one end branch.
 #include <gtest/gtest.h>

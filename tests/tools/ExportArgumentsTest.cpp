@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The command line of velmora-export: what each form asks for, and how a bad one is named.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // velmora-export run as a process: what reaches standard output, standard error and the exit
 // status.
 #include <gtest/gtest.h>

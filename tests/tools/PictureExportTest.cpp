@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // velmora-export picture run as a process: the SVG read back element by element against the
 // drawing the window makes, and the PNG's size and pixels.
 #include <gtest/gtest.h>
