@@ -17,11 +17,15 @@ void DrawArrowStrokes(Surface& canvas, const PanelMetrics& m, double s, double r
   canvas.Segment(s, tip, s + m.headHalfWidth, barbY, colour);
 }
 
+int RowTop(const PanelMetrics& m, Row row) {
+  return row == Row::Upper ? m.arrowTop : m.arrowTop + m.lowerRowOffset;
+}
+
 void DrawArrow(Surface& canvas, const WorldStripState& strip, Row row, Direction d, Integer offset,
                Integer emphasis) {
   const PanelMetrics& m = strip.metrics;
   const Colour colour = emphasis != 0 ? kBlue : kBlack;
-  const int rowTop = row == Row::Upper ? m.arrowTop : m.arrowTop + m.lowerRowOffset;
+  const int rowTop = RowTop(m, row);
   const int x = strip.panelLeft + offset;
   DrawArrowStrokes(canvas, m, x, rowTop, d, colour);
   if (emphasis == 1) {
@@ -56,6 +60,16 @@ void DrawQubitGlyphs(Surface& canvas, const WorldStripState& strip, Byte upper, 
                      Integer offset) {
   if (const CodeGlyph* g = GlyphOf(upper)) g->upper(canvas, strip, offset, g->emphasis);
   if (const CodeGlyph* g = GlyphOf(lower)) g->lower(canvas, strip, offset, g->emphasis);
+}
+
+ArrowExtent ArrowBounds(const WorldStripState& strip, int qubit, Byte code, Integer offset) {
+  const CodeGlyph* g = GlyphOf(code);
+  if (g == nullptr) return {};
+  const PanelMetrics& m = strip.metrics;
+  const double x = strip.panelLeft + offset;
+  const double top = RowTop(m, qubit == 0 ? Row::Upper : Row::Lower);
+  const double strokes = g->emphasis == 1 ? 2.0 * m.boldShift : 0.0;
+  return {x - m.headHalfWidth, top, x + strokes + m.headHalfWidth, top + m.arrowLength, false};
 }
 
 void DrawUpperUpArrow(Surface& canvas, const WorldStripState& strip, Integer offset,

@@ -23,6 +23,10 @@ constexpr PanelCircuit kCxCircuit = {kCxWireExtension, kBeforeControlledNot, 3,
 
 }  // namespace
 
+const PanelCircuit& CxPanelCircuit() {
+  return kCxCircuit;
+}
+
 void DrawCxWorldPanel(Surface& canvas, WorldStripState& strip, const CxWorldCodes& cxWorldCodes) {
   strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);
   DrawPanelCircuit(canvas, strip, kCxCircuit);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "draw/PanelCircuit.h"
 #include "draw/PanelMetrics.h"
 #include "draw/Surface.h"
 #include "sim/Types.h"
@@ -15,5 +16,8 @@ void DrawCxWorldPanel(Surface& canvas, WorldStripState& strip, const CxWorldCode
 // The eleven arrow stages of world panelIndex; a world outside the table draws none.
 void DrawCxPanelGlyphs(Surface& canvas, const WorldStripState& strip,
                        const CxWorldCodes& cxWorldCodes);
+
+// The CX panel's fixed circuit: where its gate boxes and controlled gate stand.
+const PanelCircuit& CxPanelCircuit();
 
 }  // namespace velmora

@@ -22,6 +22,10 @@ constexpr PanelCircuit kCzCircuit = {0, kBeforeControlledZ, 2, kAfterControlledZ
 
 }  // namespace
 
+const PanelCircuit& CzPanelCircuit() {
+  return kCzCircuit;
+}
+
 void DrawCzWorldPanel(Surface& canvas, WorldStripState& strip, Integer czViewIndex,
                       const CzWorldCodes& czWorldCodes) {
   strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);

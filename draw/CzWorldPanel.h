@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "draw/PanelCircuit.h"
 #include "draw/PanelMetrics.h"
 #include "draw/Surface.h"
 #include "sim/Types.h"
@@ -16,5 +17,8 @@ void DrawCzWorldPanel(Surface& canvas, WorldStripState& strip, Integer czViewInd
 // The nine arrow stages of that world; a world outside the table draws none.
 void DrawCzPanelGlyphs(Surface& canvas, const WorldStripState& strip, Integer czViewIndex,
                        const CzWorldCodes& czWorldCodes);
+
+// The CZ panel's fixed circuit: where its gate boxes and controlled gate stand.
+const PanelCircuit& CzPanelCircuit();
 
 }  // namespace velmora

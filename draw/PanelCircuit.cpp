@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "draw/PanelCircuit.h"
 
+#include <algorithm>
+
 #include "draw/BranchGlyphs.h"
 
 namespace velmora {
@@ -10,25 +12,42 @@ namespace {
 constexpr double kControlDotRadius = 80;
 constexpr int kTailStages = 3;
 
-double ColumnLeft(const WorldStripState& strip, int column) {
+void DrawBoxes(Surface& canvas, const WorldStripState& strip,
+               std::span<const GatePlacement> boxes) {
+  for (const GatePlacement& box : boxes) {
+    DrawGateBox(canvas, strip.metrics, GateColumnLeft(strip, box.column),
+                GateBoxTop(strip, box.wire), box.letter);
+  }
+}
+
+}  // namespace
+
+double GateColumnLeft(const WorldStripState& strip, int column) {
   return strip.panelLeft + strip.metrics.gateOffset + column * strip.metrics.gatePitch;
 }
 
-double BoxTop(const WorldStripState& strip, Wire wire) {
+double GateBoxTop(const WorldStripState& strip, Wire wire) {
   const PanelMetrics& m = strip.metrics;
   return wire == Wire::Upper ? strip.panelTop + m.boxTopOffset
                              : strip.panelTop + m.boxTopOffset + m.wireGap;
 }
 
-void DrawBoxes(Surface& canvas, const WorldStripState& strip,
-               std::span<const GatePlacement> boxes) {
-  for (const GatePlacement& box : boxes) {
-    DrawGateBox(canvas, strip.metrics, ColumnLeft(strip, box.column), BoxTop(strip, box.wire),
-                box.letter);
+std::array<Integer, kMaxPanelStages> StageOffsets(const PanelMetrics& m, int stages) {
+  std::array<Integer, kMaxPanelStages> offsets{};
+  const int lastPitched = stages - kTailStages - 1;
+  Integer offset = 0;
+  for (int k = 0; k < stages && k < kMaxPanelStages; ++k) {
+    if (k == 1) {
+      offset = m.stepOffset;
+    } else if (k >= 2 && k <= lastPitched) {
+      offset = static_cast<Integer>(m.stepOffset + (k - 1) * m.gatePitch);
+    } else if (k > lastPitched) {
+      offset = static_cast<Integer>(offset + m.tailPitch);
+    }
+    offsets[k] = offset;
   }
+  return offsets;
 }
-
-}  // namespace
 
 void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const PanelCircuit& circuit) {
   const PanelMetrics& m = strip.metrics;
@@ -42,9 +61,9 @@ void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const Panel
   DrawBoxes(canvas, strip, circuit.boxesBeforeControl);
 
   const double half = m.boxSize / 2.0;
-  const double middle = ColumnLeft(strip, circuit.controlColumn) + half;
-  const double dotY = BoxTop(strip, Wire::Upper) + half;
-  canvas.Segment(middle, BoxTop(strip, Wire::Lower), middle, dotY, kBlack);
+  const double middle = GateColumnLeft(strip, circuit.controlColumn) + half;
+  const double dotY = GateBoxTop(strip, Wire::Upper) + half;
+  canvas.Segment(middle, GateBoxTop(strip, Wire::Lower), middle, dotY, kBlack);
   canvas.SetFillStyle(kFillSolid);
   canvas.Circle(middle, dotY, kControlDotRadius, kBlack);
   canvas.SetFillStyle(kFillTransparent);
@@ -54,19 +73,10 @@ void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const Panel
 
 void DrawPanelStages(Surface& canvas, const WorldStripState& strip,
                      std::span<const std::array<Byte, 2>> stageCodes) {
-  const PanelMetrics& m = strip.metrics;
-  const int stages = static_cast<int>(stageCodes.size());
-  const int lastPitched = stages - kTailStages - 1;
-  Integer offset = 0;
+  const int stages = static_cast<int>(std::min<std::size_t>(stageCodes.size(), kMaxPanelStages));
+  const auto offsets = StageOffsets(strip.metrics, stages);
   for (int k = 0; k < stages; ++k) {
-    if (k == 1) {
-      offset = m.stepOffset;
-    } else if (k >= 2 && k <= lastPitched) {
-      offset = static_cast<Integer>(m.stepOffset + (k - 1) * m.gatePitch);
-    } else if (k > lastPitched) {
-      offset = static_cast<Integer>(offset + m.tailPitch);
-    }
-    DrawQubitGlyphs(canvas, strip, stageCodes[k][0], stageCodes[k][1], offset);
+    DrawQubitGlyphs(canvas, strip, stageCodes[k][0], stageCodes[k][1], offsets[k]);
   }
 }
 

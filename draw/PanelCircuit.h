@@ -28,12 +28,21 @@ struct PanelCircuit {
   std::span<const GatePlacement> boxesAfterControl;
 };
 
+// Left side of gate column `column`, and top side of a gate box on a wire.
+double GateColumnLeft(const WorldStripState& strip, int column);
+double GateBoxTop(const WorldStripState& strip, Wire wire);
+
+inline constexpr int kMaxPanelStages = 11;
+
+// X offset from panelLeft of each arrow stage: stage 0 at the wires' left end, then stepOffset
+// and gatePitch steps between the gate columns, and the last three stages tailPitch apart.
+std::array<Integer, kMaxPanelStages> StageOffsets(const PanelMetrics& metrics, int stages);
+
 // Wires, boxes, control line from the lower box's top up to the upper wire, and the filled
 // control dot there; leaves the fill style transparent.
 void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const PanelCircuit& circuit);
 
-// The arrows of one world, stage by stage: stage 0 at the wires' left end, then stepOffset and
-// gatePitch steps between the gate columns, and the last three stages tailPitch apart.
+// The arrows of one world, stage by stage, at the StageOffsets.
 void DrawPanelStages(Surface& canvas, const WorldStripState& strip,
                      std::span<const std::array<Byte, 2>> stageCodes);
 

@@ -12,23 +12,25 @@ constexpr Integer kPanelLeft = 500;
 constexpr Integer kPanelScale = 6000;
 constexpr Integer kFirstPanelTop = 500;
 constexpr Integer kPanelSpacing = 1700;
-constexpr Integer kPanelsPerView = 4;
 
 }  // namespace
+
+void PlaceStripPanel(WorldStripState& strip, Byte circuitKind, Integer cxViewIndex, int j) {
+  strip.panelLeft = kPanelLeft;
+  strip.panelScale = kPanelScale;
+  strip.panelTop = static_cast<Integer>(kFirstPanelTop + kPanelSpacing * j);
+  strip.panelIndex = static_cast<Integer>(circuitKind == 0 ? j : cxViewIndex * kPanelsPerView + j);
+}
 
 void DrawWorldStrip(Surface& canvas, WorldStripState& strip, Byte circuitKind, Integer czViewIndex,
                     Integer cxViewIndex, const CzWorldCodes& czWorldCodes,
                     const CxWorldCodes& cxWorldCodes) {
   canvas.Cls();
-  strip.panelLeft = kPanelLeft;
-  strip.panelScale = kPanelScale;
-  for (Integer j = 0; j < kPanelsPerView; ++j) {
-    strip.panelTop = static_cast<Integer>(kFirstPanelTop + kPanelSpacing * j);
+  for (int j = 0; j < kPanelsPerView; ++j) {
+    PlaceStripPanel(strip, circuitKind, cxViewIndex, j);
     if (circuitKind == 0) {
-      strip.panelIndex = j;
       DrawCzWorldPanel(canvas, strip, czViewIndex, czWorldCodes);
     } else {
-      strip.panelIndex = static_cast<Integer>(cxViewIndex * kPanelsPerView + j);
       DrawCxWorldPanel(canvas, strip, cxWorldCodes);
     }
   }

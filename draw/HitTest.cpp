@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "draw/HitTest.h"
+
+#include <span>
+
+#include "draw/BranchGlyphs.h"
+#include "draw/CxWorldPanel.h"
+#include "draw/CzWorldPanel.h"
+#include "draw/PanelCircuit.h"
+#include "draw/WorldStrip.h"
+
+namespace velmora {
+
+namespace {
+
+// How far beyond its strokes an arrow still counts as under the pointer: three pixels.
+constexpr double kArrowReach = 45;
+constexpr double kControlDotRadius = 80;
+constexpr int kEndBranches = 4;
+
+constexpr StripStage kCzStages[] = {
+    StripStage::Input,          StripStage::FirstHadamard, StripStage::FirstNot,
+    StripStage::ControlledGate, StripStage::SecondNot,
+};
+constexpr StripStage kCxStages[] = {
+    StripStage::Input,          StripStage::FirstHadamard,
+    StripStage::FirstNot,       StripStage::SecondQubitHadamard,
+    StripStage::ControlledGate, StripStage::SecondQubitHadamardAgain,
+    StripStage::SecondNot,
+};
+
+bool Within(double v, double low, double high) {
+  return v >= low && v <= high;
+}
+
+// One panel kind: its circuit, the stages before the end branches, and a world's codes.
+struct PanelKind {
+  const PanelCircuit& circuit;
+  std::span<const StripStage> stages;
+  int worldsPerInput;
+};
+
+template <typename Codes>
+StripHit HitArrow(double x, double y, const WorldStripState& strip, int panel, int world,
+                  const Codes& codes, const PanelKind& kind) {
+  if (world < 0 || world >= static_cast<int>(codes.size())) return {};
+  const auto& stages = codes[world];
+  const int count = static_cast<int>(stages.size());
+  const auto offsets = StageOffsets(strip.metrics, count);
+  for (int k = 0; k < count; ++k) {
+    for (int q = 0; q < 2; ++q) {
+      const ArrowExtent e = ArrowBounds(strip, q, stages[k][q], offsets[k]);
+      if (e.empty || !Within(x, e.left - kArrowReach, e.right + kArrowReach) ||
+          !Within(y, e.top - kArrowReach, e.bottom + kArrowReach)) {
+        continue;
+      }
+      const int named = static_cast<int>(kind.stages.size());
+      ArrowHit hit;
+      hit.panel = panel;
+      hit.world = world;
+      hit.inputState = world / kind.worldsPerInput;
+      hit.stage = k;
+      hit.stageKind = k < named ? kind.stages[k] : StripStage::EndBranch;
+      hit.endState = k < named ? -1 : k - named;
+      hit.qubit = q;
+      hit.code = stages[k][q];
+      return hit;
+    }
+  }
+  return {};
+}
+
+StripHit HitGate(double x, double y, const WorldStripState& strip, int panel,
+                 const PanelCircuit& circuit) {
+  const double size = strip.metrics.boxSize;
+  for (const auto boxes : {circuit.boxesBeforeControl, circuit.boxesAfterControl}) {
+    for (const GatePlacement& box : boxes) {
+      const double left = GateColumnLeft(strip, box.column);
+      const double top = GateBoxTop(strip, box.wire);
+      if (Within(x, left, left + size) && Within(y, top, top + size)) {
+        return GateHit{panel,
+                       box.column,
+                       box.wire == Wire::Upper ? 0 : 1,
+                       box.letter,
+                       box.column == circuit.controlColumn,
+                       false};
+      }
+    }
+  }
+  const double dx = x - (GateColumnLeft(strip, circuit.controlColumn) + size / 2);
+  const double dy = y - (GateBoxTop(strip, Wire::Upper) + size / 2);
+  if (dx * dx + dy * dy <= kControlDotRadius * kControlDotRadius) {
+    for (const GatePlacement& box : circuit.boxesBeforeControl) {
+      if (box.column == circuit.controlColumn) {
+        return GateHit{panel, box.column, 0, box.letter, true, true};
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+StripHit HitTestWorldStrip(double x, double y, Byte circuitKind, Integer czViewIndex,
+                           Integer cxViewIndex, const CzWorldCodes& czWorldCodes,
+                           const CxWorldCodes& cxWorldCodes) {
+  const bool cz = circuitKind == 0;
+  const PanelKind kind = cz ? PanelKind{CzPanelCircuit(), kCzStages, kEndBranches}
+                            : PanelKind{CxPanelCircuit(), kCxStages, 4 * kEndBranches};
+  for (int j = 0; j < kPanelsPerView; ++j) {
+    WorldStripState strip;
+    PlaceStripPanel(strip, circuitKind, cxViewIndex, j);
+    strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);
+    const StripHit arrow =
+        cz ? HitArrow(x, y, strip, j, czViewIndex * kPanelsPerView + strip.panelIndex, czWorldCodes,
+                      kind)
+           : HitArrow(x, y, strip, j, strip.panelIndex, cxWorldCodes, kind);
+    if (!std::holds_alternative<std::monostate>(arrow)) return arrow;
+    const StripHit gate = HitGate(x, y, strip, j, kind.circuit);
+    if (!std::holds_alternative<std::monostate>(gate)) return gate;
+  }
+  return {};
+}
+
+}  // namespace velmora
