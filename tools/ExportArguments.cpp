@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/Printable.h"
+
 namespace velmora {
 
 namespace {
@@ -66,8 +68,9 @@ std::optional<double> Scale(std::string_view text) {
   return value;
 }
 
+// Echoed on a terminal: control bytes shown, never sent.
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  return "'" + Printable(text) + "'";
 }
 
 BadArguments Bad(std::string problem) {

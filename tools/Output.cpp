@@ -1,26 +1,44 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "tools/Output.h"
 
-#include <fstream>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <cerrno>
+#include <cstring>
+
+#include "tools/AtomicFile.h"
+#include "tools/Printable.h"
 
 namespace velmora {
 
+namespace {
+
+int WriteToStream(const std::string& bytes, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // Flushed here, so that a full disk or a closed pipe is reported, not lost at exit.
+  out.flush();
+  if (!out) {
+    const int reason = errno;
+    err << "velmora-export: cannot write to standard output";
+    if (reason != 0) err << ": " << std::strerror(reason);
+    err << '\n';
+    return kExportNotWritten;
+  }
+  return kExportDone;
+}
+
+}  // namespace
+
 int WriteOutput(const std::string& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err) {
-  if (output == "-") {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      err << "velmora-export: cannot write to standard output\n";
-      return kExportNotWritten;
-    }
-    return kExportDone;
-  }
-  std::ofstream file(output, std::ios::binary | std::ios::trunc);
-  if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file) file.close();
-  if (!file) {
-    err << "velmora-export: cannot write " << output << '\n';
+  if (output == "-") return WriteToStream(bytes, out, err);
+  QString reason;
+  const QString path = QFile::decodeName(QByteArray::fromStdString(output));
+  if (!WriteFileAtomically(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())), &reason)) {
+    err << "velmora-export: cannot write " << Printable(output) << ": "
+        << Printable(reason.toStdString()) << '\n';
     return kExportNotWritten;
   }
   return kExportDone;

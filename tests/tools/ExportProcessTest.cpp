@@ -5,6 +5,7 @@
 
 #include "RunProgram.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -110,6 +111,29 @@ TEST(ExportProcessTest, BadArgumentsExitTwoWithOneLineAndTheUsageOnStandardError
     ASSERT_TRUE(run.err.starts_with("velmora-export: ")) << what << run.err;
     const std::size_t lineEnd = run.err.find('\n');
     EXPECT_EQ(run.err.substr(lineEnd + 1), ExportUsage()) << what;
+  }
+}
+
+// An echoed argument cannot retitle or clear the terminal: its control bytes are shown.
+TEST(ExportProcessTest, ControlBytesInEchoedArgumentsAreShownVisibly) {
+  const std::string attack = "\x1b]2;pwned\a\x1b[2J";
+  const std::string shown = "\\x1b]2;pwned\\x07\\x1b[2J";
+  const std::vector<std::vector<std::string>> kCases = {
+      {"table", "--circuit", attack, "--marked", "0"},
+      {attack},
+      {"worlds", "--circuit", "cz", "--marked", "1", attack},
+      {"table", "--circuit", "cz", "--marked", "1", "--" + attack, "1"},
+      {"picture", "marked", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "svg",
+       "--output", "/nonexistent/" + attack},
+  };
+  for (const auto& arguments : kCases) {
+    const Outcome run = RunExportProgram(arguments);
+    const std::string what = ::testing::PrintToString(arguments);
+    EXPECT_NE(run.status, 0) << what;
+    EXPECT_NE(run.err.find(shown), std::string::npos) << what << run.err;
+    const std::string line = run.err.substr(0, run.err.find('\n'));
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; }))
+        << what << line;
   }
 }
 

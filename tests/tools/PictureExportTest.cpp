@@ -212,15 +212,16 @@ struct PngCase {
   std::string scale;
   int width, height;
   Colour background;
+  int dotsPerMetre;  // 96 dots an inch at scale 1, so that the picture prints at its size
 };
 
 TEST(PictureExportTest, PngIsTheBoxInsideAtTheScale) {
   const Colour face = Rgb(239, 239, 239);
   const PngCase cases[] = {
-      {"strip", "1", 607, 463, kWhite},
-      {"strip", "2", 1214, 926, kWhite},
-      {"marked", "1", 31, 71, face},
-      {"view", "1.5", 71, 119, face},
+      {"strip", "1", 607, 463, kWhite, 3780},
+      {"strip", "2", 1214, 926, kWhite, 7559},
+      {"marked", "1", 31, 71, face, 3780},
+      {"view", "1.5", 71, 119, face, 5669},
   };
   for (const PngCase& c : cases) {
     SCOPED_TRACE(c.picture + " at " + c.scale);
@@ -236,6 +237,8 @@ TEST(PictureExportTest, PngIsTheBoxInsideAtTheScale) {
                                    static_cast<int>(bytes.size()), "PNG"));
     EXPECT_EQ(image.width(), c.width);
     EXPECT_EQ(image.height(), c.height);
+    EXPECT_EQ(image.dotsPerMeterX(), c.dotsPerMetre);
+    EXPECT_EQ(image.dotsPerMeterY(), c.dotsPerMetre);
     const QRgb corner = image.pixel(1, 1);
     EXPECT_EQ(Rgb(qRed(corner), qGreen(corner), qBlue(corner)), c.background);
   }
@@ -276,14 +279,6 @@ TEST(PictureExportTest, BadPictureInputExitsTwo) {
     ASSERT_TRUE(run.err.starts_with("velmora-export: ")) << what << run.err;
     EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), ExportUsage()) << what;
   }
-}
-
-TEST(PictureExportTest, UnwritableOutputIsReported) {
-  const Outcome run = RunPicture({"view", "--circuit", "cz", "--marked", "0", "--view", "1",
-                                  "--format", "svg", "--output", "/nonexistent/dir/view.svg"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "velmora-export: cannot write /nonexistent/dir/view.svg\n");
 }
 
 }  // namespace

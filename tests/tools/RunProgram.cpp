@@ -29,18 +29,23 @@ std::string UniqueTempPath(const std::string& stem) {
          std::to_string(counter++);
 }
 
-Outcome RunExportProgram(std::vector<std::string> arguments) {
-  const std::string outPath = UniqueTempPath("velmora-export.out");
+Outcome RunExportProgram(std::vector<std::string> arguments, const Launch& launch) {
+  const bool collectOut = launch.standardOutput.empty();
+  const std::string outPath =
+      collectOut ? UniqueTempPath("velmora-export.out") : launch.standardOutput;
   const std::string errPath = UniqueTempPath("velmora-export.err");
   arguments.insert(arguments.begin(), VELMORA_EXPORT_PROGRAM);
+  if (!launch.shell.empty()) {
+    arguments.insert(arguments.begin(), {"/bin/sh", "-c", launch.shell + "\nexec \"$0\" \"$@\""});
+  }
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                   O_WRONLY | (collectOut ? O_CREAT | O_TRUNC : 0), 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   pid_t pid = 0;
@@ -54,9 +59,11 @@ Outcome RunExportProgram(std::vector<std::string> arguments) {
   int status = 0;
   waitpid(pid, &status, 0);
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.out = ReadFile(outPath);
+  if (collectOut) {
+    outcome.out = ReadFile(outPath);
+    std::remove(outPath.c_str());
+  }
   outcome.err = ReadFile(errPath);
-  std::remove(outPath.c_str());
   std::remove(errPath.c_str());
   return outcome;
 }

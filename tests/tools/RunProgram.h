@@ -12,9 +12,15 @@ struct Outcome {
   std::string err;
 };
 
+// How a run starts, when not as a plain child of the test.
+struct Launch {
+  std::string shell = {};           // shell commands run before the program, such as "ulimit -f 20"
+  std::string standardOutput = {};  // a file standard output is opened on; collected when empty
+};
+
 // Runs velmora-export with arguments and collects what it wrote. Each run has files of its
 // own, so that test cases can run side by side.
-Outcome RunExportProgram(std::vector<std::string> arguments);
+Outcome RunExportProgram(std::vector<std::string> arguments, const Launch& launch = {});
 
 std::string ReadFile(const std::string& path);
 

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: Apache-2.0
+// Where velmora-export's output goes: a file is replaced whole or not at all, and a write that
+// fails says why.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "RunProgram.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/AtomicFile.h"
+
+namespace velmora {
+namespace {
+
+using testing::Launch;
+using testing::Outcome;
+using testing::ReadFile;
+using testing::RunExportProgram;
+
+namespace fs = std::filesystem;
+
+// A fresh folder of the test's own, optionally a tmpfs of the given size.
+class Folder {
+ public:
+  explicit Folder(const std::string& tmpfsSize = "") {
+    path_ = testing::UniqueTempPath("velmora-output");
+    fs::create_directories(path_);
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    if (!tmpfsSize.empty()) {
+      const std::string options = "size=" + tmpfsSize;
+      mounted_ = mount("none", path_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+      // A full disk cannot be faked; the test says what it needs rather than pass untested.
+      if (!mounted_) {
+        ADD_FAILURE() << "cannot mount a " << tmpfsSize << " tmpfs on " << path_ << " ("
+                      << std::strerror(errno) << "): this test needs root";
+      }
+    }
+  }
+  ~Folder() {
+    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+    fs::remove_all(path_);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return path_; }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+std::vector<std::string> Picture(const std::string& picture, const std::string& circuit,
+                                 const std::string& format, const std::string& scale,
+                                 const std::string& output) {
+  return {"picture", picture,    "--circuit", circuit,   "--marked", "3",        "--view",
+          "1",       "--format", format,      "--scale", scale,      "--output", output};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(ExportOutputTest, ExportOverALongerFileLeavesExactlyTheNewBytes) {
+  const Folder folder;
+  const std::string path = folder / "view.svg";
+  const Outcome expected = RunExportProgram(Picture("view", "cz", "svg", "1", "-"));
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  WriteBytes(path, std::string(4 * expected.out.size(), 'x'));
+
+  const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", path));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadFile(path), expected.out);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"view.svg"});
+}
+
+struct FailedWrite {
+  std::string name;
+  std::string tmpfsSize;  // the folder is a tmpfs this small, when given
+  std::string shell;      // run before the export
+  std::string reason;
+};
+
+TEST(ExportOutputTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  const FailedWrite cases[] = {
+      {"a full disk", "64k", "", "No space left on device"},
+      {"a file size limit", "", "ulimit -f 20; trap '' XFSZ", "File too large"},
+  };
+  for (const FailedWrite& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Folder folder(c.tmpfsSize);
+    const std::string path = folder / "keep.png";
+    // A good picture of about 11 KB, then one of about 140 KB over it.
+    ASSERT_EQ(RunExportProgram(Picture("strip", "cx", "png", "1", path)).status, 0);
+    const std::string old = ReadFile(path);
+    ASSERT_GT(old.size(), 10000u);
+
+    const Outcome run = RunExportProgram(Picture("strip", "cx", "png", "8", path), {c.shell});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "velmora-export: cannot write " + path + ": " + c.reason + "\n");
+    EXPECT_EQ(ReadFile(path), old) << "the old picture, whole";
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"keep.png"}) << "no temporary file left";
+  }
+}
+
+TEST(ExportOutputTest, WriteErrorsSayWhy) {
+  const Folder folder;
+  const std::string locked = folder / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  // Root may write anywhere: the locked folder is tried as nobody.
+  const std::string asNobody =
+      geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" \"$@\"" : "";
+  const struct {
+    std::string output, shell, reason;
+  } cases[] = {
+      {folder / "missing/view.svg", "", "No such file or directory"},
+      {folder.Path(), "", "Is a directory"},
+      {locked + "/view.svg", asNobody, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", c.output), {c.shell});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "velmora-export: cannot write " + c.output + ": " + c.reason + "\n");
+  }
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"locked"});
+}
+
+TEST(ExportOutputTest, AFullStandardOutputFails) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"table", "--circuit", "cz", "--marked", "0"},
+      Picture("marked", "cz", "svg", "1", "-"),
+  };
+  for (const auto& arguments : cases) {
+    const Outcome run = RunExportProgram(arguments, {.standardOutput = "/dev/full"});
+    EXPECT_EQ(run.status, 1) << arguments[0];
+    EXPECT_EQ(run.err,
+              "velmora-export: cannot write to standard output: No space left on device\n");
+  }
+}
+
+TEST(ExportOutputTest, ConcurrentExportsToOnePathLeaveOneWholeOutput) {
+  const Folder folder;
+  const std::string path = folder / "strip.svg";
+  const auto cz = Picture("strip", "cz", "svg", "1", path);
+  const auto cx = Picture("strip", "cx", "svg", "1", path);
+  const std::string czBytes = RunExportProgram(Picture("strip", "cz", "svg", "1", "-")).out;
+  const std::string cxBytes = RunExportProgram(Picture("strip", "cx", "svg", "1", "-")).out;
+  ASSERT_NE(czBytes.size(), cxBytes.size());
+  for (int round = 0; round < 20; ++round) {
+    std::thread other([&] { EXPECT_EQ(RunExportProgram(cx).status, 0); });
+    EXPECT_EQ(RunExportProgram(cz).status, 0);
+    other.join();
+    const std::string got = ReadFile(path);
+    EXPECT_TRUE(got == czBytes || got == cxBytes) << "round " << round << ": " << got.size();
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"strip.svg"});
+  }
+}
+
+// The writer the window's saves use, called directly.
+TEST(ExportOutputTest, WriteFileAtomicallyReturnsTheReason) {
+  const Folder folder;
+  const std::string path = folder / "lesson.txt";
+  WriteBytes(path, "an old and longer text");
+  QString error;
+  EXPECT_TRUE(WriteFileAtomically(QString::fromStdString(path), "new", &error))
+      << error.toStdString();
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_FALSE(WriteFileAtomically(QString::fromStdString(folder / "no/lesson.txt"), "x", &error));
+  EXPECT_EQ(error.toStdString(), "No such file or directory");
+  EXPECT_FALSE(WriteFileAtomically(QString::fromStdString(folder.Path()), "x", nullptr));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"lesson.txt"});
+}
+
+}  // namespace
+}  // namespace velmora

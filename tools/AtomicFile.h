@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace velmora {
+
+// Writes bytes to the file at path so that path holds either its old content or exactly the new
+// bytes, never a part: they go to a temporary file in the same folder, which replaces path only
+// once every byte is on disk. On failure the file at path is as it was, no temporary file stays,
+// and *error (when given) holds the reason, as the system words it ("No space left on device").
+// A path that names a device or a pipe, such as /dev/stdout, is written directly.
+bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error);
+
+}  // namespace velmora
