@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <QApplication>
+#include <QString>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CommandLine.h"
 #include "app/FontCheck.h"
 #include "app/Form1.h"
 
@@ -44,7 +46,11 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!HasDisplay()) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const velmora::CommandLine commandLine = velmora::ParseCommandLine(arguments);
+  if (const auto status = velmora::AnswerCommandLine(commandLine, stdout, stderr)) return *status;
+  if (!HasDisplay() && !commandLine.displayGiven) {
     std::fprintf(stderr, "velmora: no display to open the window on (DISPLAY is not set)\n");
     return 1;
   }

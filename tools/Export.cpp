@@ -14,6 +14,8 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
   const ParsedArguments parsed = ParseExportArguments(arguments);
   if (std::holds_alternative<ShowUsage>(parsed))
     return WriteOutput(std::string(ExportUsage()), "-", out, err);
+  if (std::holds_alternative<ShowVersion>(parsed))
+    return WriteOutput(ExportVersion(), "-", out, err);
   if (const auto* bad = std::get_if<BadArguments>(&parsed)) {
     err << "velmora-export: " << bad->problem << '\n' << ExportUsage();
     return kExportBadArguments;

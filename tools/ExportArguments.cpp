@@ -73,6 +73,13 @@ std::string Quoted(std::string_view text) {
   return "'" + Printable(text) + "'";
 }
 
+// -h, --help and --version answer wherever an option may stand.
+std::optional<ParsedArguments> Answer(std::string_view argument) {
+  if (argument == "-h" || argument == "--help") return ShowUsage{};
+  if (argument == "--version") return ShowVersion{};
+  return std::nullopt;
+}
+
 BadArguments Bad(std::string problem) {
   return {std::move(problem)};
 }
@@ -108,7 +115,7 @@ std::optional<std::string> Apply(ExportRequest& request, std::string_view option
 
 ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return Bad("no command given");
-  if (arguments[0] == "--help") return ShowUsage{};
+  if (auto answer = Answer(arguments[0])) return *answer;
   const auto command = Choose(kCommands, arguments[0]);
   if (!command) return Bad("unknown command " + Quoted(arguments[0]));
 
@@ -117,7 +124,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   std::size_t next = 1;
   if (*command == Command::Picture) {
     if (next == arguments.size()) return Bad("picture needs a kind: strip, marked or view");
-    if (arguments[next] == "--help") return ShowUsage{};
+    if (auto answer = Answer(arguments[next])) return *answer;
     const auto picture = Choose(kPictures, arguments[next]);
     if (!picture) {
       return Bad("picture kind must be strip, marked or view, not " + Quoted(arguments[next]));
@@ -132,7 +139,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   const std::string commandName(arguments[0]);
   for (; next < arguments.size(); ++next) {
     const std::string_view option = arguments[next];
-    if (option == "--help") return ShowUsage{};
+    if (auto answer = Answer(option)) return *answer;
     if (!option.starts_with("--")) return Bad("unexpected argument " + Quoted(option));
     if (std::find(options.begin(), options.end(), option) == options.end()) {
       return Bad("unknown option " + Quoted(option) + " for " + commandName);
@@ -164,23 +171,6 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     request.view = *view;
   }
   return request;
-}
-
-std::string_view ExportUsage() {
-  return "Usage:\n"
-         "  velmora-export table --circuit cz|cx --marked N\n"
-         "  velmora-export worlds --circuit cz|cx --marked N\n"
-         "  velmora-export picture strip|marked|view --circuit cz|cx --marked N --view V\n"
-         "                 --format svg|png [--scale S] --output FILE|-\n"
-         "  velmora-export --help\n"
-         "\n"
-         "  table    the sign table as the window shows it after a run\n"
-         "  worlds   the world table as CSV: world,stage,first,second,sign\n"
-         "  picture  the world strip, the marked-state indicator or the circuit view arrows\n"
-         "  N        the marked state, 0 to 7\n"
-         "  V        the view on display, 0 to 3 for cz, 0 to 15 for cx\n"
-         "  S        the size of the picture, 0.25 to 8 (default 1)\n"
-         "  FILE     the file to write the picture to, or - for standard output\n";
 }
 
 }  // namespace velmora

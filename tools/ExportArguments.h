@@ -7,21 +7,21 @@
 #include <variant>
 
 #include "tools/ExportRequest.h"
+#include "tools/ExportUsage.h"
 
 namespace velmora {
 
 struct ShowUsage {};
+struct ShowVersion {};
 
 // One line naming what is wrong with the command line.
 struct BadArguments {
   std::string problem;
 };
 
-using ParsedArguments = std::variant<ExportRequest, ShowUsage, BadArguments>;
+using ParsedArguments = std::variant<ExportRequest, ShowUsage, ShowVersion, BadArguments>;
 
 // The arguments after the program name.
 ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments);
-
-std::string_view ExportUsage();
 
 }  // namespace velmora

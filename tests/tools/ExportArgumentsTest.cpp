@@ -63,14 +63,22 @@ TEST(ExportArgumentsTest, PictureCommand) {
             ExportRequest::Picture::Marked);
 }
 
-TEST(ExportArgumentsTest, Help) {
-  for (const auto& arguments :
-       std::vector<std::vector<std::string_view>>{{"--help"},
-                                                  {"table", "--help"},
-                                                  {"picture", "--help"},
-                                                  {"worlds", "--circuit", "cz", "--help"}}) {
-    EXPECT_TRUE(std::holds_alternative<ShowUsage>(Parse(arguments))) << arguments.size();
+TEST(ExportArgumentsTest, HelpAndVersionWhereverAnOptionMayStand) {
+  for (const std::string_view help : {"--help", "-h"}) {
+    for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+             {help}, {"table", help}, {"picture", help}, {"worlds", "--circuit", "cz", help}}) {
+      EXPECT_TRUE(std::holds_alternative<ShowUsage>(Parse(arguments))) << arguments.back();
+    }
   }
+  for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+           {"--version"}, {"picture", "--version"}, {"table", "--marked", "1", "--version"}}) {
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse(arguments))) << arguments.size();
+  }
+  // As a value, -h is a file name.
+  EXPECT_EQ(Request({"picture", "marked", "--circuit", "cz", "--marked", "2", "--view", "0",
+                     "--format", "svg", "--output", "-h"})
+                .output,
+            "-h");
 }
 
 struct BadCase {

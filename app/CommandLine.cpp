@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "app/Version.h"
+
+namespace velmora {
+
+namespace {
+
+// Options that QGuiApplication, QApplication and the X11 platform plugin take out of the
+// arguments themselves, with one dash or two: those that take a value, then the others.
+constexpr char kToolkitOptionsWithValue[] =
+    "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon qwindowtitle "
+    "session display geometry name title icon style stylesheet qmljsdebugger";
+constexpr char kToolkitFlags[] = "reverse widgetcount nograb dograb sync";
+
+const QString kHelpName = QStringLiteral("help");
+const QString kVersionName = QStringLiteral("version");
+
+// The argument as typed, with characters that could steer a terminal shown as \xHH (and a
+// backslash as \\), so that echoing it cannot retitle or clear the terminal.
+QString Quoted(const QString& argument) {
+  QString shown;
+  for (const QChar c : argument) {
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) {
+      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    } else if (c == QLatin1Char('\\')) {
+      shown += QStringLiteral("\\\\");
+    } else {
+      shown += c;
+    }
+  }
+  return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
+// The argument that the parser reports by its bare name: "bogus" for --bogus or -bogus=1.
+QString TypedArgument(const QStringList& arguments, const QString& name) {
+  for (const QString& argument : arguments.mid(1)) {
+    QString bare = argument.section(QLatin1Char('='), 0, 0);
+    while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+    if (bare == name) return argument;
+  }
+  return QStringLiteral("-") + name;
+}
+
+QString Spelled(const CommandLineOption& option) {
+  QStringList spelled;
+  for (const QString& name : option.names) {
+    spelled.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+  }
+  QString text = spelled.join(QStringLiteral(", "));
+  if (!option.valueName.isEmpty()) text += QLatin1Char(' ') + option.valueName;
+  return text;
+}
+
+bool Write(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  return std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
+             static_cast<std::size_t>(bytes.size()) &&
+         std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+std::span<const CommandLineOption> CommandLineOptions() {
+  static const std::vector<CommandLineOption> options = {
+      {{QStringLiteral("h"), kHelpName}, {}, QStringLiteral("show this help and exit")},
+      {{QStringLiteral("v"), kVersionName}, {}, QStringLiteral("show the version and exit")},
+  };
+  return options;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  // -display and -platform are words after one dash, as the toolkit spells them.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    parser.addOption(QCommandLineOption(option.names, option.description, option.valueName));
+  }
+  const auto addToolkitOptions = [&parser](const char* names, const QString& valueName) {
+    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '))) {
+      QCommandLineOption option(name, {}, valueName);
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+  };
+  addToolkitOptions(kToolkitOptionsWithValue, QStringLiteral("value"));
+  addToolkitOptions(kToolkitFlags, {});
+
+  CommandLine commandLine;
+  const auto refuse = [&commandLine](const QString& problem) {
+    commandLine.action = CommandLine::Action::Refuse;
+    commandLine.problem = problem + QStringLiteral(" (velmora --help lists the options)");
+    return commandLine;
+  };
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      return refuse(QStringLiteral("unknown option ") +
+                    Quoted(TypedArgument(arguments, unknown.first())));
+    }
+    QString problem = parser.errorText();  // a missing value, naming its option
+    problem[0] = problem[0].toLower();
+    if (problem.endsWith(QLatin1Char('.'))) problem.chop(1);
+    return refuse(problem);
+  }
+  if (parser.isSet(kHelpName)) {
+    commandLine.action = CommandLine::Action::ShowHelp;
+  } else if (parser.isSet(kVersionName)) {
+    commandLine.action = CommandLine::Action::ShowVersion;
+  } else if (!parser.positionalArguments().isEmpty()) {
+    return refuse(QStringLiteral("unexpected argument ") +
+                  Quoted(parser.positionalArguments().first()));
+  }
+  commandLine.displayGiven =
+      parser.isSet(QStringLiteral("display")) || parser.isSet(QStringLiteral("platform"));
+  return commandLine;
+}
+
+QString HelpText() {
+  qsizetype width = 0;
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    width = std::max(width, Spelled(option).size());
+  }
+  QString text = QStringLiteral(
+      "Usage: velmora [OPTION]...\n"
+      "Open the Velmora window: one iteration of a search for a marked basis state on two\n"
+      "qubits, followed through every branch of its Hadamard gates.\n"
+      "\n"
+      "Options:\n");
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    text += QStringLiteral("  ") + Spelled(option).leftJustified(width + 2) + option.description +
+            QLatin1Char('\n');
+  }
+  text += QStringLiteral(
+      "\n"
+      "The toolkit's own options, such as -display DISPLAY, -platform NAME and -style STYLE,\n"
+      "are passed on to Qt.\n");
+  return text;
+}
+
+QString VersionText() {
+  return QStringLiteral("velmora %1\n").arg(QString::fromLatin1(kVersion));
+}
+
+std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* out,
+                                     std::FILE* err) {
+  QString answer;
+  switch (commandLine.action) {
+    case CommandLine::Action::OpenWindow:
+      return std::nullopt;
+    case CommandLine::Action::Refuse:
+      Write(err, QStringLiteral("velmora: ") + commandLine.problem + QLatin1Char('\n'));
+      return 2;
+    case CommandLine::Action::ShowHelp:
+      answer = HelpText();
+      break;
+    case CommandLine::Action::ShowVersion:
+      answer = VersionText();
+      break;
+  }
+  if (!Write(out, answer)) {
+    std::fprintf(err, "velmora: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace velmora

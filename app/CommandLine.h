@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: Apache-2.0
+// velmora's command line: its options, --help and --version, and the answer to a bad argument.
+// Read before the window's toolkit starts, so that none of this needs a display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+#include <span>
+
+namespace velmora {
+
+// One option, as --help and the manual page list it.
+struct CommandLineOption {
+  QStringList names;  // one letter for -h, a word for --help
+  QString valueName;  // empty when the option takes no value
+  QString description;
+};
+
+// velmora's own options, in the order --help lists them.
+std::span<const CommandLineOption> CommandLineOptions();
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { OpenWindow, ShowHelp, ShowVersion, Refuse };
+  Action action = Action::OpenWindow;
+  QString problem;            // Refuse: one line naming the bad argument
+  bool displayGiven = false;  // -display or -platform tell the toolkit where the window goes
+};
+
+// The arguments, program name first. The toolkit's own options (-display, -platform, -style and
+// the others QApplication takes out of the arguments) are accepted and left to it.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString HelpText();
+QString VersionText();
+
+// Answers --help, --version and a bad command line on the given streams and returns the exit
+// status: 0 answered, 1 the answer could not be written, 2 a bad argument. Nothing when the
+// window is to open.
+std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* out,
+                                     std::FILE* err);
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "tools/ExportUsage.h"
+
+#include <algorithm>
+
+#include "app/Version.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr UsageForm kForms[] = {
+    {"table --circuit cz|cx --marked N", {}},
+    {"worlds --circuit cz|cx --marked N", {}},
+    {"picture strip|marked|view --circuit cz|cx --marked N --view V",
+     "--format svg|png [--scale S] --output FILE|-"},
+    {"-h|--help", {}},
+    {"--version", {}},
+};
+
+constexpr UsageTerm kCommands[] = {
+    {"table", "the sign table as the window shows it after a run"},
+    {"worlds", "the world table as CSV: world,stage,first,second,sign"},
+    {"picture",
+     "a picture as the window draws it: the world strip (strip), the marked-state arrows "
+     "(marked) or the view arrows (view)"},
+};
+
+constexpr UsageTerm kOptions[] = {
+    {"--circuit cz|cx",
+     "the circuit: cz builds the diffusion around a controlled-Z gate (16 worlds), cx around a "
+     "controlled-NOT gate (64 worlds)"},
+    {"--marked N",
+     "the marked state, 0 to 7: twice the marked basis state (0 to 3) plus the qubit that "
+     "carries the minus sign (0 the first, 1 the second)"},
+    {"--view V", "the group of four worlds on view, 0 to 3 for cz, 0 to 15 for cx"},
+    {"--format svg|png",
+     "svg: one element per drawing operation, in twips; png: pixels drawn by the window's "
+     "renderer"},
+    {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
+    {"--output FILE|-", "the file to write the picture to, or - for standard output"},
+    {"-h, --help", "show this help and exit"},
+    {"--version", "show the version and exit"},
+};
+
+constexpr std::string_view kProgram = "velmora-export ";
+constexpr std::size_t kWidth = 79;
+
+// Terms in a column, their meanings beside them, wrapped at kWidth.
+void AppendTerms(std::string& text, std::string_view heading, std::span<const UsageTerm> terms) {
+  std::size_t column = 0;
+  for (const UsageTerm& term : terms) column = std::max(column, term.term.size());
+  column += 4;
+  text += heading;
+  text += ":\n";
+  for (const UsageTerm& term : terms) {
+    std::string line = "  " + std::string(term.term);
+    std::string_view rest = term.meaning;
+    while (!rest.empty()) {
+      line.resize(column, ' ');
+      std::size_t take = rest.size();
+      if (column + take > kWidth) take = std::min(rest.size(), rest.rfind(' ', kWidth - column));
+      line += rest.substr(0, take);
+      text += line + "\n";
+      line.clear();
+      rest.remove_prefix(std::min(rest.size(), take + 1));
+    }
+  }
+}
+
+std::string UsageText() {
+  std::string text = "Usage:\n";
+  for (const UsageForm& form : kForms) {
+    text += "  " + std::string(kProgram) + std::string(form.line) + "\n";
+    if (!form.continued.empty()) {
+      text += std::string(2 + kProgram.size(), ' ') + std::string(form.continued) + "\n";
+    }
+  }
+  text += "\n";
+  AppendTerms(text, "Commands", kCommands);
+  text += "\n";
+  AppendTerms(text, "Options", kOptions);
+  return text;
+}
+
+}  // namespace
+
+std::span<const UsageForm> ExportUsageForms() {
+  return kForms;
+}
+std::span<const UsageTerm> ExportCommands() {
+  return kCommands;
+}
+std::span<const UsageTerm> ExportOptions() {
+  return kOptions;
+}
+
+std::string_view ExportUsage() {
+  static const std::string text = UsageText();
+  return text;
+}
+
+std::string ExportVersion() {
+  return std::string(kProgram) + kVersion + "\n";
+}
+
+}  // namespace velmora
