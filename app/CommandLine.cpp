@@ -120,6 +120,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   commandLine.displayGiven =
       parser.isSet(QStringLiteral("display")) || parser.isSet(QStringLiteral("platform"));
+  commandLine.display = parser.value(QStringLiteral("display"));
+  commandLine.platform = parser.value(QStringLiteral("platform"));
   return commandLine;
 }
 

@@ -27,6 +27,7 @@ struct CommandLine {
   Action action = Action::OpenWindow;
   QString problem;            // Refuse: one line naming the bad argument
   bool displayGiven = false;  // -display or -platform tell the toolkit where the window goes
+  QString display, platform;  // their values, empty when not given
 };
 
 // The arguments, program name first. The toolkit's own options (-display, -platform, -style and

@@ -9,8 +9,14 @@ namespace velmora {
 
 namespace {
 
+// When no font matches, Qt hands out a placeholder that draws boxes, claims every character
+// and has no family name (asking for it crashes). A font read from a file has a character map.
+bool IsFontFile(const QRawFont& raw) {
+  return raw.isValid() && !raw.fontTable("cmap").isEmpty();
+}
+
 bool Covers(const QRawFont& raw, const QList<uint>& characters) {
-  if (!raw.isValid()) return false;
+  if (!IsFontFile(raw)) return false;
   for (uint c : characters) {
     if (c != U' ' && !raw.supportsCharacter(c)) return false;
   }

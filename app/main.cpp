@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <QApplication>
 #include <QString>
-#include <QStringList>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
 #include "app/Form1.h"
+#include "app/StartMessages.h"
 
 namespace {
 
@@ -19,28 +19,6 @@ bool HasDisplay() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
-}
-
-// Messages of the toolkit while it starts; they explain a start that fails.
-bool starting = true;
-QStringList startMessages;
-
-// A toolkit that cannot start (no X server, no platform plugin) ends with one clear line,
-// not an abort and a core dump.
-void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  const QString line = message.section(QLatin1Char('\n'), 0, 0);
-  if (type == QtFatalMsg) {
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "velmora: cannot open the window on display %s: %s\n",
-                 display != nullptr ? display : "(none)",
-                 qPrintable(startMessages.isEmpty() ? line : startMessages.first()));
-    std::_Exit(1);
-  }
-  if (starting) {
-    startMessages.append(line);
-    return;
-  }
-  std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
@@ -54,10 +32,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: no display to open the window on (DISPLAY is not set)\n");
     return 1;
   }
-  qInstallMessageHandler(OnQtMessage);
+  velmora::CatchStartMessages(commandLine);
   QApplication app(argc, argv);
-  starting = false;
-  for (const QString& message : startMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
+  velmora::EndStartMessages();
   QApplication::setApplicationName(QStringLiteral("velmora"));
   QApplication::setDesktopFileName(QStringLiteral("velmora"));
   // One look on every desktop.

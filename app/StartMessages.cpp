@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/StartMessages.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+bool starting = true;
+QStringList heldMessages;
+QString platformComplaint;  // the platform plugin's first warning: why it could not start
+QString place;              // where the window was to open, for the line of a failed start
+
+QString FromEnvironment(const char* name) {
+  return QString::fromLocal8Bit(qgetenv(name));
+}
+
+// "on display :47" for X11, "on the eglfs platform" for any other; what was tried, from the
+// command line first, as the toolkit takes it.
+QString PlaceOf(const CommandLine& commandLine) {
+  QString platform =
+      commandLine.platform.isEmpty() ? FromEnvironment("QT_QPA_PLATFORM") : commandLine.platform;
+  platform = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+  if (!platform.isEmpty() && platform != QLatin1String("xcb")) {
+    return QStringLiteral("on the %1 platform").arg(platform);
+  }
+  const QString display =
+      commandLine.display.isEmpty() ? FromEnvironment("DISPLAY") : commandLine.display;
+  return QStringLiteral("on display %1")
+      .arg(display.isEmpty() ? QStringLiteral("(none)") : display);
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QString line = message.section(QLatin1Char('\n'), 0, 0);
+  if (type == QtFatalMsg && starting) {
+    // The fatal message itself is often only "no Qt platform plugin could be initialized";
+    // the plugin's own warning before it says why.
+    const QString cause = platformComplaint.isEmpty() ? line : platformComplaint;
+    std::fprintf(stderr, "velmora: cannot open the window %s: %s\n", qPrintable(place),
+                 qPrintable(cause));
+    std::_Exit(1);
+  }
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(message));
+    std::abort();
+  }
+  if (!starting) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return;
+  }
+  const bool warning = type == QtWarningMsg || type == QtCriticalMsg;
+  if (warning && platformComplaint.isEmpty() && context.category != nullptr &&
+      std::strncmp(context.category, "qt.qpa", 6) == 0) {
+    platformComplaint = line;
+  }
+  heldMessages.append(line);
+}
+
+}  // namespace
+
+void CatchStartMessages(const CommandLine& commandLine) {
+  place = PlaceOf(commandLine);
+  qInstallMessageHandler(OnQtMessage);
+}
+
+void EndStartMessages() {
+  starting = false;
+  for (const QString& message : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
+  heldMessages.clear();
+}
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
+"""With no font that has the Japanese glyphs the window still opens and keeps running, and
+the program says which fonts to install: no fonts at all on the offscreen and minimal
+platforms, and only DejaVu in a real X server."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from xsession import XSession
+
+LINE = "install fonts-noto-cjk"
+program = sys.argv[1]
+
+
+def check(label, env):
+    """Runs the window until it prints the line, then checks that it is still running."""
+    with tempfile.TemporaryFile("w+") as err:
+        app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err, text=True)
+        deadline = time.time() + 20
+        said = False
+        while time.time() < deadline and app.poll() is None and not said:
+            time.sleep(0.2)
+            err.seek(0)
+            said = LINE in err.read()
+        time.sleep(1)  # the line comes after the first frame; the window must outlive it
+        running = app.poll() is None
+        if running:
+            app.terminate()
+        app.wait(timeout=10)
+        err.seek(0)
+        text = err.read()
+    good = said and running
+    print(("ok    " if good else "FAIL  ") + "%s: %s, %r" %
+          (label, "running" if running else "ended with %d" % app.returncode, text))
+    return good
+
+
+with tempfile.TemporaryDirectory() as folder:
+    def fontconfig(name, dirs):
+        path = os.path.join(folder, name)
+        with open(path, "w") as conf:
+            conf.write('<?xml version="1.0"?>\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n'
+                       % ("".join("<dir>%s</dir>" % d for d in dirs), os.path.join(folder, "cache")))
+        return path
+
+    no_fonts = fontconfig("none.conf", [])
+    dejavu = fontconfig("dejavu.conf", ["/usr/share/fonts/truetype/dejavu"])
+    base = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    results = [
+        check("no fonts, offscreen", dict(base, FONTCONFIG_FILE=no_fonts, QT_QPA_PLATFORM="offscreen")),
+        check("no fonts, minimal", dict(base, FONTCONFIG_FILE=no_fonts, QT_QPA_PLATFORM="minimal")),
+    ]
+    session = XSession()
+    try:
+        results.append(check("only DejaVu, X server", dict(session.env, FONTCONFIG_FILE=dejavu)))
+    finally:
+        session.close()
+
+failures = results.count(False)
+print("%d failed" % failures)
+sys.exit(1 if failures else 0)
