@@ -7,22 +7,23 @@ scripts/deps.sh test
 jobs=$(nproc)
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Tests and benchmarks are asked for explicitly: a folder that ./run.sh made has them off.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DVELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== the whole suite again with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking"
-# The test programs run at build time too (test discovery), so they get the same settings.
-# Leaks that the toolkit's own libraries keep until exit are listed in tests/sanitizers/lsan.supp.
-# The end-to-end tests run the sanitized program under Xvfb as well: a memory error ends it and
-# fails them; its leaks go unchecked there, as the tests end it with SIGTERM.
-sanitizers=(ASAN_OPTIONS=detect_leaks=1
-  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+# The sanitizer options and leak suppressions are compiled into the sanitized programs
+# (cmake/SanitizerDefaults.cmake), so the suite runs here without any from the environment, as it
+# does for anyone who calls ctest on build-asan. The end-to-end tests run the sanitized program
+# under Xvfb as well: a memory error ends it and fails them; its leaks go unchecked there, as the
+# tests end it with SIGTERM.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
-  -DVELMORA_BUILD_BENCH=OFF >/dev/null
-env "${sanitizers[@]}" cmake --build build-asan -j "$jobs"
-env "${sanitizers[@]}" ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  -DBUILD_TESTING=ON -DVELMORA_BUILD_BENCH=OFF >/dev/null
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== fuzzing: a short run of each target (scripts/fuzz.sh SECONDS for a long one)"
 scripts/fuzz.sh 20

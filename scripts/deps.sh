@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: Apache-2.0
-# Installs the Debian packages that a purpose needs: "run" (build and open the window) or
-# "test" (build and run every test). Safe to run again; as a normal user it only says what
-# to install.
+# Installs the Debian packages that a purpose needs: "run" (build and open the window), "test"
+# (build and run every test) or "package" (build the Debian package with cpack). Safe to run
+# again; as a normal user it only says what to install.
 set -euo pipefail
 
 run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
@@ -10,11 +10,14 @@ run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file python3)
+# CPackDeb needs file, and dpkg-shlibdeps (dpkg-dev) for the package's Depends.
+package_packages=("${run_packages[@]}" dpkg-dev file)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: scripts/deps.sh run|test" >&2; exit 2 ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: scripts/deps.sh run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()
