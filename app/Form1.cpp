@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Accessibility.h"
+#include "app/LessonActions.h"
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
 #include "sim/CxCircuit.h"
@@ -124,6 +125,7 @@ void Form1::BuildControls() {
   connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
   connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
   LabelControls(*this);
+  lesson = new LessonActions(*this);
 }
 
 void Form1::Form_Load() {
@@ -145,6 +147,7 @@ void Form1::Command16_Click() {
   Picture4->Cls();
   Text5->SetText("");
   DescribePictures(*this);
+  lesson->Refresh();
 }
 
 void Form1::Command1_Click() {
@@ -159,6 +162,7 @@ void Form1::Command1_Click() {
   Command15->setEnabled(false);
   Text5->SetText("");
   DescribePictures(*this);
+  lesson->Refresh();
 }
 
 void Form1::Command2_Click() {
@@ -166,6 +170,7 @@ void Form1::Command2_Click() {
   Command2->setEnabled(false);
   Command15->setEnabled(true);
   DescribePictures(*this);
+  lesson->Refresh();
 }
 
 void Form1::Command15_Click() {
@@ -177,6 +182,7 @@ void Form1::Command15_Click() {
   }
   DrawWorldStrip();
   DescribePictures(*this);
+  lesson->Refresh();
 }
 
 void Form1::Command9_Click() {
@@ -184,6 +190,7 @@ void Form1::Command9_Click() {
   Text1->setText(Decimal(result.sampleLength));
   Text2->setText(Decimal(result.blankRunCount));
   Text5->SetText(result.pass4Text);
+  lesson->Refresh();
 }
 
 void Form1::RunSimulation() {

@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+class LessonActions;
+
 // The one window. Its controls and variables are public so that tests can look at exactly
 // what a user sees and what the procedures share.
 class Form1 : public QWidget {
@@ -36,6 +38,9 @@ class Form1 : public QWidget {
   QLineEdit* Text7;
   QPushButton* Command2;
   QLineEdit* Text6;
+
+  // Copy and save of the pictures and the table.
+  LessonActions* lesson = nullptr;
 
   // Shared state.
   PictureBox* canvas = nullptr;

@@ -48,9 +48,24 @@ void PictureBox::SetFillStyle(int fillStyle) {
   Changed();
 }
 
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);  // the sunken frame
   QPainter painter(this);
+  // Focus shows on the frame only, so the picture is the same focused or not.
+  if (hasFocus()) {
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   const QRect inside = contentsRect();
   painter.translate(inside.topLeft());
   QPainterSurface surface(painter, background_, inside.size(), devicePixelRatioF());

@@ -30,6 +30,8 @@ class PictureBox : public QFrame, public Surface {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Changed();

@@ -56,7 +56,9 @@ void DrawStripAfterRun(DisplayList& canvas, const ExportRequest& request) {
   }
 }
 
-DisplayList Draw(const ExportRequest& request) {
+}  // namespace
+
+DisplayList DrawPicture(const ExportRequest& request) {
   DisplayList canvas;
   switch (request.picture) {
     case ExportRequest::Picture::Strip:
@@ -76,7 +78,8 @@ DisplayList Draw(const ExportRequest& request) {
   return canvas;
 }
 
-std::string Svg(const DisplayList& list, const PictureBoxSpec& box) {
+std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list) {
+  const PictureBoxSpec box = BoxOf(picture);
   std::ostringstream text;
   SvgWriter svg(text, box.widthTwips, box.heightTwips, box.background);
   Replay(list.Ops(), svg);
@@ -85,12 +88,14 @@ std::string Svg(const DisplayList& list, const PictureBoxSpec& box) {
 }
 
 // The inside of the box, at scale device pixels per logical pixel, through the window's surface.
-bool Png(const DisplayList& list, const PictureBoxSpec& box, double scale, std::string& png) {
+std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
+                                      double scale) {
+  const PictureBoxSpec box = BoxOf(picture);
   const QSize inside(box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
                      box.heightTwips / kTwipsPerPixel - 2 * kFramePixels);
   QImage image(static_cast<int>(std::ceil(inside.width() * scale)),
                static_cast<int>(std::ceil(inside.height() * scale)), QImage::Format_RGB32);
-  if (image.isNull()) return false;
+  if (image.isNull()) return std::nullopt;
   image.setDevicePixelRatio(scale);
   const int dotsPerMetre = static_cast<int>(std::lround(96 * scale / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
@@ -105,20 +110,18 @@ bool Png(const DisplayList& list, const PictureBoxSpec& box, double scale, std::
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return false;
-  png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return true;
+  if (!image.save(&buffer, "PNG")) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace
-
 int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-  const DisplayList list = Draw(request);
-  const PictureBoxSpec box = BoxOf(request.picture);
+  const DisplayList list = DrawPicture(request);
   std::string bytes;
   if (request.format == ExportRequest::Format::Svg) {
-    bytes = Svg(list, box);
-  } else if (!Png(list, box, request.scale, bytes)) {
+    bytes = PictureSvg(request.picture, list);
+  } else if (auto png = PicturePng(request.picture, list, request.scale)) {
+    bytes = std::move(*png);
+  } else {
     err << "velmora-export: cannot make the PNG image\n";
     return kExportNotWritten;
   }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <string>
 
+#include "draw/DisplayList.h"
 #include "tools/ExportRequest.h"
 
 namespace velmora {
@@ -10,5 +13,15 @@ namespace velmora {
 // Draws the requested picture and writes it to the file request.output names, or to out when
 // that is "-". Problems go to err. Returns the exit status.
 int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err);
+
+// What the picture box of that kind shows after a run, drawn as the window draws it.
+DisplayList DrawPicture(const ExportRequest& request);
+
+// The SVG and PNG files of a picture box of that kind showing list: the one writer of each
+// format, for velmora-export and the window alike. The PNG has scale device pixels per logical
+// pixel; no value when the image cannot be made.
+std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list);
+std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
+                                      double scale);
 
 }  // namespace velmora

@@ -39,4 +39,12 @@ std::string WorldsCsv(ExportRequest::Circuit circuit, Integer marked) {
                                                : Csv(CxWorldsFor(marked));
 }
 
+std::string WorldsCsv(const CzWorldCodes& worldCodes) {
+  return Csv(worldCodes);
+}
+
+std::string WorldsCsv(const CxWorldCodes& worldCodes) {
+  return Csv(worldCodes);
+}
+
 }  // namespace velmora

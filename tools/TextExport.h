@@ -12,5 +12,8 @@ std::string StateTableText(ExportRequest::Circuit circuit, Integer marked);
 
 // The world table as CSV: world,stage,first,second,sign, one row per world and stage.
 std::string WorldsCsv(ExportRequest::Circuit circuit, Integer marked);
+// The same CSV of worlds already run.
+std::string WorldsCsv(const CzWorldCodes& worldCodes);
+std::string WorldsCsv(const CxWorldCodes& worldCodes);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons in
-// tab order, Space presses the focused one, and the focus shows.
+// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons
+// (and the pictures while a run is on display) in tab order, Space presses the focused button, and
+// the focus shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -67,8 +68,15 @@ TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleButtonsInTabOrder) {
   } rows[] = {
       {"Ready, Tab", false, false, {"Command1", "Command2", "Command16"}},
       {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Command16"}},
-      {"Shown, Tab", true, false, {"Command1", "Command15", "Command16"}},
-      {"Shown, Shift+Tab", true, true, {"Command15", "Command1", "Command16"}},
+      // A run on display brings the pictures into the tab order, for their copy and save menus.
+      {"Shown, Tab",
+       true,
+       false,
+       {"Picture1", "Command1", "Picture4", "Command15", "Picture2", "Command16"}},
+      {"Shown, Shift+Tab",
+       true,
+       true,
+       {"Picture2", "Command15", "Picture4", "Command1", "Picture1", "Command16"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
@@ -97,12 +105,12 @@ TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
   EXPECT_TRUE(form.Command15->isEnabled());
   EXPECT_EQ(Focused(), QStringLiteral("Command16")) << "focus leaves the disabled button";
 
-  Tab(2);
+  Tab(4);
   ASSERT_EQ(Focused(), QStringLiteral("Command15"));
   Key(Qt::Key_Space);
   EXPECT_EQ(form.czViewIndex, 1);
 
-  Tab();
+  Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command16"));
   Key(Qt::Key_Space);
   EXPECT_EQ(form.markedState, 1);
@@ -122,6 +130,21 @@ TEST_F(KeyboardTest, TheFocusedButtonLooksFocused) {
   EXPECT_NE(form.Command1->grab().toImage(), unfocused);
   Tab();
   EXPECT_EQ(form.Command1->grab().toImage(), unfocused);
+}
+
+// A focused picture shows it on its frame; its picture inside stays as drawn.
+TEST_F(KeyboardTest, TheFocusedPictureLooksFocusedOnItsFrame) {
+  form.Command2->click();
+  const QImage unfocused = form.Picture4->grab().toImage();
+  form.Command1->setFocus(Qt::TabFocusReason);
+  Tab();
+  ASSERT_EQ(Focused(), QStringLiteral("Picture4"));
+  const QImage focused = form.Picture4->grab().toImage();
+  EXPECT_NE(focused, unfocused);
+  const QRect inside = form.Picture4->contentsRect();
+  EXPECT_EQ(focused.copy(inside), unfocused.copy(inside));
+  Tab();
+  EXPECT_EQ(form.Picture4->grab().toImage(), unfocused);
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/LessonActions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "app/Form1.h"
+#include "tools/AtomicFile.h"
+#include "tools/PictureExport.h"
+#include "tools/TextExport.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kPictureKinds[] = {"strip", "marked", "view"};
+
+struct FileFormat {
+  const char* suffix;
+  const char* filter;
+};
+const FileFormat kSvg = {"svg", "SVG image (*.svg)"};
+const FileFormat kPng = {"png", "PNG image (*.png)"};
+
+const FileFormat& FormatOf(ExportRequest::Format format) {
+  return format == ExportRequest::Format::Png ? kPng : kSvg;
+}
+
+QByteArray Bytes(const std::string& bytes) {
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+bool OpensMenu(const QKeyEvent& key) {
+  const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+         (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+}  // namespace
+
+LessonActions::LessonActions(Form1& form) : QObject(&form), form_(form) {
+  BuildPictureMenu(Picture::Strip, form.Picture2, QStringLiteral("World strip"));
+  BuildPictureMenu(Picture::Marked, form.Picture1, QStringLiteral("Marked state"));
+  BuildPictureMenu(Picture::View, form.Picture4, QStringLiteral("Circuit view"));
+  BuildTableMenu();
+
+  // Window-wide shortcuts: they work wherever the focus is, as the menus show them.
+  const PictureItems& strip = ItemsOf(Picture::Strip);
+  strip.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  strip.save->setShortcut(QKeySequence::Save);
+  copyTable_->setShortcut(QKeySequence::Copy);
+  for (QAction* action : {strip.copy, strip.save, copyTable_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(action);
+  }
+  // The Menu key and Shift+F10 open the focused control's menu; keys the focused control leaves
+  // come up to the window.
+  form.installEventFilter(this);
+  Refresh();
+}
+
+void LessonActions::BuildPictureMenu(Picture picture, PictureBox* box, const QString& name) {
+  // The menu belongs to its box: the window keeps exactly its controls as children.
+  auto* menu = new QMenu(name, box);
+  menu->setAccessibleName(name);
+  auto* copy = menu->addAction(QStringLiteral("Copy picture"));
+  auto* save = menu->addAction(QStringLiteral("Save picture as…"));
+  copy->setStatusTip(QStringLiteral("Copy the %1 picture as PNG and SVG").arg(name.toLower()));
+  save->setStatusTip(QStringLiteral("Save the %1 picture as SVG or PNG").arg(name.toLower()));
+  connect(copy, &QAction::triggered, this, [this, picture] { CopyPicture(picture); });
+  connect(save, &QAction::triggered, this, [this, picture] { SavePictureAs(picture); });
+  box->installEventFilter(this);
+  pictures_[static_cast<std::size_t>(picture)] = {box, menu, copy, save};
+}
+
+void LessonActions::BuildTableMenu() {
+  tableMenu_ = new QMenu(QStringLiteral("State table"), form_.Text5);
+  tableMenu_->setAccessibleName(QStringLiteral("State table"));
+  copyTable_ = tableMenu_->addAction(QStringLiteral("Copy table"));
+  saveTable_ = tableMenu_->addAction(QStringLiteral("Save table as…"));
+  saveWorlds_ = tableMenu_->addAction(QStringLiteral("Save worlds as CSV…"));
+  copyTable_->setStatusTip(QStringLiteral("Copy the table of signs as text"));
+  saveTable_->setStatusTip(QStringLiteral("Save the table of signs as a text file"));
+  saveWorlds_->setStatusTip(QStringLiteral("Save every world's codes and signs as CSV"));
+  connect(copyTable_, &QAction::triggered, this, &LessonActions::CopyTable);
+  connect(saveTable_, &QAction::triggered, this, [this] {
+    SaveTextAs(QStringLiteral("Save table as"), SuggestedTablePath(),
+               QStringLiteral("Text file (*.txt)"), &LessonActions::SaveTable);
+  });
+  connect(saveWorlds_, &QAction::triggered, this, [this] {
+    SaveTextAs(QStringLiteral("Save worlds as CSV"), SuggestedWorldsPath(),
+               QStringLiteral("CSV file (*.csv)"), &LessonActions::SaveWorlds);
+  });
+  // Text5 is display-only: its menu is caught before the box itself would refuse the event.
+  form_.Text5->installEventFilter(this);
+  form_.Text5->viewport()->installEventFilter(this);
+}
+
+void LessonActions::Refresh() {
+  // Only a run leaves execute disabled; stepping the marked state or the circuit enables it.
+  const bool shown = !form_.Command2->isEnabled();
+  if (shown && !runOnDisplay_) tableOfRun_ = form_.Text5->Text();
+  runOnDisplay_ = shown;
+  // The hidden self-test writes its own result over the table.
+  tableOnDisplay_ = shown && form_.Text5->Text() == tableOfRun_;
+  for (const PictureItems& items : pictures_) {
+    items.copy->setEnabled(runOnDisplay_);
+    items.save->setEnabled(runOnDisplay_);
+    // With something to copy, the keyboard reaches each picture and its menu; a click does not
+    // take the focus from the buttons, which alone change what is on display.
+    items.box->setFocusPolicy(runOnDisplay_ ? Qt::TabFocus : Qt::NoFocus);
+  }
+  for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(tableOnDisplay_);
+}
+
+ExportRequest::Circuit LessonActions::Circuit() const {
+  return form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx;
+}
+
+Integer LessonActions::View() const {
+  return form_.circuitKind == 0 ? form_.czViewIndex : form_.cxViewIndex;
+}
+
+QString LessonActions::NameStem() const {
+  return QStringLiteral("velmora-%1-marked%2")
+      .arg(Circuit() == ExportRequest::Circuit::Cz ? QStringLiteral("cz") : QStringLiteral("cx"))
+      .arg(form_.markedState);
+}
+
+void LessonActions::CopyPicture(Picture picture) {
+  if (!runOnDisplay_) return;
+  const PictureBox& box = *ItemsOf(picture).box;
+  auto* data = new QMimeData;
+  // The screen's pixels for office programs, the drawing itself for vector editors.
+  if (const auto png = PicturePng(picture, box.Display(), box.devicePixelRatioF())) {
+    data->setData(QStringLiteral("image/png"), Bytes(*png));
+  }
+  data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureSvg(picture, box.Display())));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void LessonActions::CopyTable() {
+  if (!tableOnDisplay_) return;
+  // Plain line breaks: the platform's clipboard turns them into its own line ends.
+  QString text = QString::fromStdString(form_.Text5->Text());
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QGuiApplication::clipboard()->setText(text);
+}
+
+bool LessonActions::SavePicture(Picture picture, Format format, const QString& path) {
+  if (!runOnDisplay_) return false;
+  const PictureBox& box = *ItemsOf(picture).box;
+  if (format == Format::Svg) return Save(PictureSvg(picture, box.Display()), path);
+  const auto png = PicturePng(picture, box.Display(), box.devicePixelRatioF());
+  if (!png) {
+    QMessageBox::warning(&form_, QStringLiteral("Not saved"),
+                         QStringLiteral("%1 was not saved: the PNG image could not be made.")
+                             .arg(QDir::toNativeSeparators(path)));
+    return false;
+  }
+  return Save(*png, path);
+}
+
+bool LessonActions::SaveTable(const QString& path) {
+  // Bytes as they are, CR LF line ends included.
+  return tableOnDisplay_ && Save(form_.Text5->Text(), path);
+}
+
+bool LessonActions::SaveWorlds(const QString& path) {
+  if (!tableOnDisplay_) return false;
+  return Save(
+      form_.circuitKind == 0 ? WorldsCsv(form_.czWorldCodes) : WorldsCsv(form_.cxWorldCodes), path);
+}
+
+bool LessonActions::Save(const std::string& bytes, const QString& path) {
+  QString problem;
+  if (!WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                           &problem)) {
+    QMessageBox::warning(
+        &form_, QStringLiteral("Not saved"),
+        QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(path), problem));
+    return false;
+  }
+  lastFolder_ = QFileInfo(path).absolutePath();
+  return true;
+}
+
+QString LessonActions::Suggested(QStandardPaths::StandardLocation location,
+                                 const QString& name) const {
+  QString folder = lastFolder_;
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(location);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QDir(folder).filePath(name);
+}
+
+QString LessonActions::SuggestedPicturePath(Picture picture, Format format) const {
+  return Suggested(QStandardPaths::PicturesLocation,
+                   QStringLiteral("%1-view%2-%3.%4")
+                       .arg(NameStem())
+                       .arg(View())
+                       .arg(QLatin1String(kPictureKinds[static_cast<std::size_t>(picture)]),
+                            QLatin1String(FormatOf(format).suffix)));
+}
+
+QString LessonActions::SuggestedTablePath() const {
+  return Suggested(QStandardPaths::DocumentsLocation, NameStem() + QStringLiteral("-table.txt"));
+}
+
+QString LessonActions::SuggestedWorldsPath() const {
+  return Suggested(QStandardPaths::DocumentsLocation, NameStem() + QStringLiteral("-worlds.csv"));
+}
+
+void LessonActions::SavePictureAs(Picture picture) {
+  if (!runOnDisplay_) return;
+  QFileDialog dialog(&form_, QStringLiteral("Save picture as"),
+                     SuggestedPicturePath(picture, Format::Svg));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QLatin1String(kSvg.filter), QLatin1String(kPng.filter)});
+  dialog.setDefaultSuffix(QLatin1String(kSvg.suffix));
+  // Choosing the other format renames the suggested file to match it.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog,
+          [&dialog, this, picture](const QString& filter) {
+            const Format format = filter == QLatin1String(kPng.filter) ? Format::Png : Format::Svg;
+            dialog.setDefaultSuffix(QLatin1String(FormatOf(format).suffix));
+            dialog.selectFile(QFileInfo(SuggestedPicturePath(picture, format)).fileName());
+          });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const bool png = suffix == QLatin1String(kPng.suffix) ||
+                   (suffix != QLatin1String(kSvg.suffix) &&
+                    dialog.selectedNameFilter() == QLatin1String(kPng.filter));
+  SavePicture(picture, png ? Format::Png : Format::Svg, path);
+}
+
+void LessonActions::SaveTextAs(const QString& title, const QString& suggested,
+                               const QString& filter, bool (LessonActions::*save)(const QString&)) {
+  if (!tableOnDisplay_) return;
+  QFileDialog dialog(&form_, title, suggested);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  (this->*save)(dialog.selectedFiles().constFirst());
+}
+
+QMenu* LessonActions::MenuFor(QObject* control) const {
+  for (const PictureItems& items : pictures_) {
+    if (control == items.box) return items.menu;
+  }
+  if (control == form_.Text5 || control == form_.Text5->viewport()) return tableMenu_;
+  return nullptr;
+}
+
+void LessonActions::OpenMenuOf(QWidget* control) {
+  const QPoint middle = control->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, control->mapToGlobal(middle));
+  QApplication::sendEvent(control, &event);
+}
+
+bool LessonActions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    QMenu* menu = MenuFor(watched);
+    if (menu == nullptr) return false;
+    Refresh();
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    event->accept();  // the window's own menu stays closed
+    return true;
+  }
+  if (watched == &form_ && event->type() == QEvent::KeyPress &&
+      OpensMenu(*static_cast<QKeyEvent*>(event))) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != &form_) return false;
+    OpenMenuOf(focus);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace velmora

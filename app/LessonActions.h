@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QStandardPaths>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "tools/ExportRequest.h"
+
+namespace velmora {
+
+class Form1;
+class PictureBox;
+
+// Copy and save of what the window shows, in velmora-export's bytes: a context menu on each
+// picture box and on Text5, and the window's shortcuts for them. Nothing is placed on the
+// window's face, and nothing is kept between runs.
+class LessonActions : public QObject {
+  Q_OBJECT
+
+ public:
+  using Picture = ExportRequest::Picture;
+  using Format = ExportRequest::Format;
+
+  // The picture boxes in the order of Picture: strip, marked state, view.
+  static constexpr std::array kPictures = {Picture::Strip, Picture::Marked, Picture::View};
+
+  // Made once the controls exist and before the first command runs.
+  explicit LessonActions(Form1& form);
+
+  // Enables the items for what is on display now; called after every command.
+  void Refresh();
+
+  // A run's pictures are on display, and the table it wrote is still in Text5.
+  bool RunOnDisplay() const { return runOnDisplay_; }
+  bool TableOnDisplay() const { return tableOnDisplay_; }
+
+  void CopyPicture(Picture picture);
+  void CopyTable();
+
+  // Save what is on display to path; a failure is shown in a message box naming the file and
+  // the reason. True when saved.
+  bool SavePicture(Picture picture, Format format, const QString& path);
+  bool SaveTable(const QString& path);
+  bool SaveWorlds(const QString& path);
+
+  // Where each save dialog starts: the file name says what is saved, in the last folder saved to
+  // during this run or else the user's Pictures or Documents folder.
+  QString SuggestedPicturePath(Picture picture, Format format) const;
+  QString SuggestedTablePath() const;
+  QString SuggestedWorldsPath() const;
+
+  // Opens the context menu of a control near its middle, as the Menu key does.
+  void OpenMenuOf(QWidget* control);
+
+  struct PictureItems {
+    PictureBox* box;
+    QMenu* menu;
+    QAction* copy;
+    QAction* save;
+  };
+  const PictureItems& ItemsOf(Picture picture) const {
+    return pictures_[static_cast<std::size_t>(picture)];
+  }
+  QMenu* TableMenu() const { return tableMenu_; }
+  QAction* CopyTableAction() const { return copyTable_; }
+  QAction* SaveTableAction() const { return saveTable_; }
+  QAction* SaveWorldsAction() const { return saveWorlds_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildPictureMenu(Picture picture, PictureBox* box, const QString& name);
+  void BuildTableMenu();
+  QMenu* MenuFor(QObject* control) const;
+  ExportRequest::Circuit Circuit() const;
+  Integer View() const;
+  QString NameStem() const;
+  QString Suggested(QStandardPaths::StandardLocation location, const QString& name) const;
+  bool Save(const std::string& bytes, const QString& path);
+  void SavePictureAs(Picture picture);
+  void SaveTextAs(const QString& title, const QString& suggested, const QString& filter,
+                  bool (LessonActions::*save)(const QString&));
+
+  Form1& form_;
+  std::array<PictureItems, 3> pictures_{};
+  QMenu* tableMenu_ = nullptr;
+  QAction* copyTable_ = nullptr;
+  QAction* saveTable_ = nullptr;
+  QAction* saveWorlds_ = nullptr;
+  bool runOnDisplay_ = false;
+  bool tableOnDisplay_ = false;
+  std::string tableOfRun_;
+  QString lastFolder_;  // of this run only
+};
+
+}  // namespace velmora

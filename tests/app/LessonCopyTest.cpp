@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: Apache-2.0
+// Copy from the window: the items' enabled states across the button states, the clipboard's
+// formats and bytes against velmora-export's, the shortcuts and the menus opened by mouse and key.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputDevice>
+#include <QMimeData>
+#include <QTest>
+
+#include "LessonFixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ExporterOutput;
+using testing::kRunCases;
+using Picture = LessonActions::Picture;
+
+// See KeyboardTest: the input devices' registry has to outlive the test program's application.
+const bool kInputDevicesOutliveTheApp = (QInputDevice::devices(), true);
+
+const char* const kKinds[] = {"strip", "marked", "view"};
+
+std::string Clipboard(const char* format) {
+  const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(QLatin1String(format));
+  return bytes.toStdString();
+}
+
+// The exporter's table with the line breaks of this platform's clipboard.
+std::string TableOnTheClipboard(const char* circuit, const char* marked) {
+  std::string table = ExporterOutput({"table", "--circuit", circuit, "--marked", marked});
+  EXPECT_NE(table.find("\r\n"), std::string::npos);
+  for (std::size_t at; (at = table.find("\r\n")) != std::string::npos;) table.erase(at, 1);
+  return table;
+}
+
+// Counts the context menu events that reach the window itself, where its own menu would open.
+struct ContextMenuCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ContextMenu) ++count;
+    return false;
+  }
+};
+
+class LessonCopyTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApp(); }
+
+  void TearDown() override {
+    for (Picture picture : LessonActions::kPictures) Lesson().ItemsOf(picture).menu->hide();
+    Lesson().TableMenu()->hide();
+  }
+
+  LessonActions& Lesson() { return *form.lesson; }
+
+  void Show() {
+    form.show();
+    form.activateWindow();
+    for (QDeadlineTimer deadline(5000); !form.isActiveWindow() && !deadline.hasExpired();) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_TRUE(form.isActiveWindow());
+  }
+
+  // Keys as the window system delivers them: shortcuts first, then the focused control.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+  }
+
+  void ExpectEnabled(bool pictures, bool table, const char* state) {
+    SCOPED_TRACE(state);
+    for (Picture picture : LessonActions::kPictures) {
+      EXPECT_EQ(Lesson().ItemsOf(picture).copy->isEnabled(), pictures);
+      EXPECT_EQ(Lesson().ItemsOf(picture).save->isEnabled(), pictures);
+    }
+    for (QAction* item :
+         {Lesson().CopyTableAction(), Lesson().SaveTableAction(), Lesson().SaveWorldsAction()}) {
+      EXPECT_EQ(item->isEnabled(), table) << item->text().toStdString();
+    }
+  }
+
+  Form1 form;
+};
+
+TEST_F(LessonCopyTest, ItemsAreEnabledOnlyWhileARunIsOnDisplay) {
+  ExpectEnabled(false, false, "at start");
+  form.Command9_Click();
+  ExpectEnabled(false, false, "the self-test before a run");
+  form.Command2->click();
+  ExpectEnabled(true, true, "after a run");
+  form.Command15->click();
+  ExpectEnabled(true, true, "after a view step");
+  form.Command9_Click();
+  ExpectEnabled(true, false, "the self-test over the run's table");
+  form.Command16->click();
+  ExpectEnabled(false, false, "after the marked state steps");
+  form.Command2->click();
+  ExpectEnabled(true, true, "after the next run");
+  form.Command1->click();
+  ExpectEnabled(false, false, "after the circuit changes");
+}
+
+TEST_F(LessonCopyTest, NothingIsCopiedBeforeARun) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  for (Picture picture : LessonActions::kPictures) Lesson().CopyPicture(picture);
+  Lesson().CopyTable();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
+  for (const auto& run : kRunCases) {
+    SCOPED_TRACE(run.label);
+    Form1 shown;
+    testing::Reach(shown, run);
+    for (Picture picture : LessonActions::kPictures) {
+      const char* kind = kKinds[static_cast<int>(picture)];
+      SCOPED_TRACE(kind);
+      shown.lesson->ItemsOf(picture).copy->trigger();
+      const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
+      EXPECT_TRUE(formats.contains(QStringLiteral("image/png"))) << formats.join(' ').toStdString();
+      EXPECT_TRUE(formats.contains(QStringLiteral("image/svg+xml")));
+      const std::vector<std::string> picture_args = {
+          "picture", kind,     "--circuit", run.circuit, "--marked", run.marked,
+          "--view",  run.view, "--output",  "-",         "--format"};
+      auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> all = picture_args;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return ExporterOutput(all);
+      };
+      EXPECT_EQ(Clipboard("image/svg+xml"), with({"svg"}));
+      // The offscreen screen has one device pixel per logical pixel.
+      ASSERT_EQ(shown.lesson->ItemsOf(picture).box->devicePixelRatioF(), 1.0);
+      EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "1"}));
+    }
+    shown.lesson->CopyTableAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              TableOnTheClipboard(run.circuit, run.marked));
+  }
+}
+
+TEST_F(LessonCopyTest, ShortcutsCopyTheTableAndTheStripAndSaveTheStrip) {
+  Show();
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept")) << "no run yet";
+
+  form.Command2->click();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), TableOnTheClipboard("cz", "0"));
+  Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Clipboard("image/svg+xml"),
+            ExporterOutput({"picture", "strip", "--circuit", "cz", "--marked", "0", "--view", "0",
+                            "--format", "svg", "--output", "-"}));
+
+  QString suggested;
+  const bool opened = testing::WithModal([&] { Key(Qt::Key_S, Qt::ControlModifier); },
+                                         [&](QWidget* modal) {
+                                           suggested = modal->windowTitle();
+                                           modal->close();
+                                         });
+  EXPECT_TRUE(opened) << "Ctrl+S opens the save dialog";
+  EXPECT_EQ(suggested, QStringLiteral("Save picture as"));
+}
+
+TEST_F(LessonCopyTest, MenuKeyAndShiftF10OpenTheFocusedPicturesMenu) {
+  Show();
+  form.Command2->click();
+  ContextMenuCounter window;
+  form.installEventFilter(&window);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
+  for (const auto& key : keys) {
+    for (Picture picture : LessonActions::kPictures) {
+      const auto& items = Lesson().ItemsOf(picture);
+      items.box->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), items.box);
+      Key(key.key, key.modifiers);
+      EXPECT_TRUE(items.menu->isVisible()) << items.menu->title().toStdString();
+      EXPECT_TRUE(items.copy->isEnabled());
+      items.menu->hide();
+    }
+  }
+  EXPECT_EQ(window.count, 0) << "the window's own menu stays closed";
+}
+
+TEST_F(LessonCopyTest, RightClickOpensTheMenusOfThePicturesAndTheDisplayOnlyTable) {
+  Show();
+  form.Command2->click();
+  ContextMenuCounter window;
+  form.installEventFilter(&window);
+  std::vector<std::pair<QWidget*, QMenu*>> targets = {{form.Text5, Lesson().TableMenu()}};
+  for (Picture picture : LessonActions::kPictures) {
+    targets.emplace_back(Lesson().ItemsOf(picture).box, Lesson().ItemsOf(picture).menu);
+  }
+  for (auto [control, menu] : targets) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    const QPoint at = control->geometry().center();
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(menu->accessibleName().isEmpty());
+    EXPECT_TRUE(menu->actions().constFirst()->isEnabled());
+    menu->hide();
+  }
+  EXPECT_EQ(window.count, 0) << "the window's own menu stays closed";
+}
+
+}  // namespace
+}  // namespace velmora
