@@ -2,10 +2,14 @@
 #include "app/Accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QWidgetList>
 
 #include "app/Form1.h"
+#include "app/ReadOnlyTextAccessible.h"
 
 namespace velmora {
 
@@ -17,10 +21,71 @@ constexpr int kCxFirstEndStage = 7;
 
 const QString kEmpty = QStringLiteral("Empty.");
 
-// A picture box is announced as a picture, not as a plain frame.
-QAccessibleInterface* PictureBoxAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("velmora::PictureBox") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+const char* const kHiddenProperty = "velmoraNeverShown";
+
+// What Qt gives for a control that is never shown: an interface that is not valid, outside the
+// tree, with nothing to read or do.
+class HiddenAccessible : public QAccessibleObject {
+ public:
+  using QAccessibleObject::QAccessibleObject;
+  bool isValid() const override { return false; }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    state.disabled = true;
+    return state;
+  }
+};
+
+// The window is announced as a window named by its caption, and lists only the controls that
+// are on screen, in the order of its children, which is the tab order.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList shown = Shown();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
+    return static_cast<int>(Shown().indexOf(static_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QWidgetList Shown() const {
+    QWidgetList shown;
+    for (QObject* object : widget()->children()) {
+      if (!object->isWidgetType()) continue;
+      auto* control = static_cast<QWidget*>(object);
+      if (!control->isWindow() && !control->isHidden()) shown.append(control);
+    }
+    return shown;
+  }
+};
+
+QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* object) {
+  if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (widget->property(kHiddenProperty).toBool()) return new HiddenAccessible(widget);
+  if (className == QLatin1String("velmora::Form1")) return new WindowAccessible(widget);
+  if (className == QLatin1String("velmora::MultiLineTextBox")) {
+    return new ReadOnlyTextAccessible(static_cast<QPlainTextEdit*>(widget));
+  }
+  // A picture box is announced as a picture, not as a plain frame.
+  if (className == QLatin1String("velmora::PictureBox")) {
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
   }
   return nullptr;
 }
@@ -125,10 +190,23 @@ void NameButton(QPushButton* button, const char* meaning, const char* tip) {
 
 }  // namespace
 
-void LabelControls(Form1& form) {
-  static const bool factoryInstalled = (QAccessible::installFactory(PictureBoxAccessible), true);
-  (void)factoryInstalled;
+void InstallAccessibleInterfaces() {
+  static const bool installed = (QAccessible::installFactory(VelmoraAccessible), true);
+  (void)installed;
+}
 
+void KeepFromAssistiveTools(QWidget* control) {
+  InstallAccessibleInterfaces();
+  control->setProperty(kHiddenProperty, true);
+  // An interface made before the control was hidden (by an event while it was built) goes, so
+  // that the next query makes the hidden one.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
+  if (made != nullptr && made->isValid()) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
+void LabelControls(Form1& form) {
   NameButton(form.Command1, "select the CZ circuit or the CX circuit",
              "Select the CZ circuit or the CX circuit: switch between the diffusion step built "
              "around a controlled-Z gate (16 worlds) and the one built around a controlled-NOT "
@@ -141,21 +219,13 @@ void LabelControls(Form1& form) {
              "group of worlds.");
   NameButton(form.Command15, "select the circuit to display",
              "Select the circuit to display: show the next group of four worlds.");
-  NameButton(form.Command9, "tokenizer self-test", nullptr);
 
   const struct {
     QWidget* control;
     const char* name;
   } others[] = {
-      {form.Text1, "Text1, diagnostic: view number or table length"},
-      {form.Text2, "Text2, diagnostic: blank runs in the table"},
-      {form.Text3, "Text3, unused"},
-      {form.Text4, "Text4, unused"},
-      {form.Text7, "Text7, unused"},
-      {form.Text5, "State table"},
-      {form.Text6, "Circuit kind"},
-      {form.Picture1, "Marked state"},
-      {form.Picture2, "World strip"},
+      {form.Text5, "State table"},        {form.Text6, "Circuit kind"},
+      {form.Picture1, "Marked state"},    {form.Picture2, "World strip"},
       {form.Picture4, "View on display"},
   };
   for (const auto& [control, name] : others) control->setAccessibleName(QLatin1String(name));

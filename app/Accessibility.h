@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+class QWidget;
+
 namespace velmora {
 
 class Form1;
+
+// Makes Qt announce the window, the picture boxes and the table box as this program's own, and
+// leave out hidden controls. Runs before the first control is built, as Qt keeps the first
+// interface it makes for each control.
+void InstallAccessibleInterfaces();
+
+// Takes a control that is never shown out of the accessibility tree: its window does not list it,
+// and the interface Qt gives for it is invalid, with no text and no actions, so a screen reader
+// can neither read nor press it.
+void KeepFromAssistiveTools(QWidget* control);
 
 // Tooltips and accessible names, set once when the controls are built. Nothing visible changes:
 // a tooltip appears only when the pointer rests on a button.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/Form1.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <string>
@@ -43,10 +44,33 @@ void KeepTextReadable(QWidget* box) {
   box->setPalette(palette);
 }
 
-// A hidden control exists and is written to, but is never shown or focused.
+// A hidden control exists and is written to, but is never shown or focused, and assistive tools
+// do not see it.
 void Hide(QWidget* widget) {
   widget->setFocusPolicy(Qt::NoFocus);
   widget->hide();
+  KeepFromAssistiveTools(widget);
+}
+
+// The controls sit at fixed logical pixels, so their text has one size whatever the desktop's
+// font: at 11 pixels the widest caption, thirteen full-width glyphs, still fits its 161-pixel
+// button with the style's margins, and a CX table line fits Text5 with room to spare. Only the
+// size is set; the family stays the default one, through which the Japanese glyphs are found.
+constexpr int kLayoutFontPixels = 11;
+
+QFont LayoutFont() {
+  QFont font;
+  font.setPixelSize(kLayoutFontPixels);
+  return font;
+}
+
+// Turns `off` off and `on` on. Focus on `off` would move along the tab chain to whatever button
+// comes next, where a second key press does something else; it goes to `on`, the button that the
+// next step uses.
+void HandOver(QPushButton* off, QPushButton* on) {
+  on->setEnabled(true);
+  if (off->window()->focusWidget() == off) on->setFocus(Qt::TabFocusReason);
+  off->setEnabled(false);
 }
 
 }  // namespace
@@ -57,7 +81,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::BuildControls() {
+  InstallAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Velmora Ver1.0"));
+  setFont(LayoutFont());
   setWindowIcon(QIcon(QStringLiteral(":/velmora.xpm")));
   setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
 
@@ -103,10 +129,8 @@ void Form1::BuildControls() {
                           static_cast<QWidget*>(Command9), static_cast<QWidget*>(Text7)}) {
     Hide(hidden);
   }
-  for (QWidget* display : {static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text6)}) {
-    display->setEnabled(false);
-    KeepTextReadable(display);
-  }
+  Text6->setEnabled(false);
+  KeepTextReadable(Text6);
   for (QWidget* pictureBox : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
                               static_cast<QWidget*>(Picture4)}) {
     pictureBox->setFocusPolicy(Qt::NoFocus);
@@ -141,8 +165,7 @@ void Form1::Command16_Click() {
   canvas = Picture1;
   markedState = static_cast<Integer>(markedState == 7 ? 0 : markedState + 1);
   DrawMarkedState();
-  Command15->setEnabled(false);
-  Command2->setEnabled(true);
+  HandOver(Command15, Command2);
   Picture2->Cls();
   Picture4->Cls();
   Text5->SetText("");
@@ -167,8 +190,7 @@ void Form1::Command1_Click() {
 
 void Form1::Command2_Click() {
   RunSimulation();
-  Command2->setEnabled(false);
-  Command15->setEnabled(true);
+  HandOver(Command2, Command15);
   DescribePictures(*this);
   lesson->Refresh();
 }

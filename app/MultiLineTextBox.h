@@ -6,8 +6,11 @@
 
 namespace velmora {
 
-// A multi-line text box without scroll bars that wraps at its width. It holds its text
-// exactly as set (CR LF line breaks included) and shows it with plain line breaks.
+// A multi-line display box that wraps at its width. It holds its text exactly as set (CR LF line
+// breaks included) and shows it with plain line breaks. The user can read it, move a caret
+// through it and select in it, but not change it; it takes focus in its place in the tab order,
+// so that a screen reader reaches it. A vertical scroll bar shows only when the text needs more
+// lines than the box can show.
 class MultiLineTextBox : public QPlainTextEdit {
   Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "QtApp.h"
 #include "app/Accessibility.h"
@@ -67,19 +68,92 @@ TEST_F(AccessibilityTest, VisibleButtonsExplainTheirCaptionsInEnglish) {
   }
 }
 
-TEST_F(AccessibilityTest, EveryControlHasItsOwnName) {
+TEST_F(AccessibilityTest, EveryShownControlHasItsOwnName) {
   std::set<QString> names;
   for (QWidget* control : Controls()) {
+    if (control->isHidden()) continue;
     SCOPED_TRACE(control->objectName().toStdString());
     const QString name = Name(control);
     EXPECT_FALSE(name.trimmed().isEmpty());
     EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name.toStdString();
   }
+  EXPECT_EQ(names.size(), 9u);
   EXPECT_EQ(Name(form.Text5), QStringLiteral("State table"));
   EXPECT_EQ(Name(form.Text6), QStringLiteral("Circuit kind"));
   for (QWidget* picture : {form.Picture1, form.Picture2, form.Picture4}) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
   }
+}
+
+TEST_F(AccessibilityTest, TheWindowIsAWindowNamedByItsCaption) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Velmora Ver1.0"));
+}
+
+// The window lists what is on screen, in tab order; the hidden controls are not in the tree, and
+// what Qt gives for them can be neither read nor pressed.
+TEST_F(AccessibilityTest, OnlyTheShownControlsAreInTheTree) {
+  form.show();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+  std::vector<QString> listed;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isValid());
+    EXPECT_EQ(window->indexOfChild(child), i);
+    EXPECT_EQ(child->parent(), window);
+    listed.push_back(child->object()->objectName());
+  }
+  EXPECT_EQ(listed, (std::vector<QString>{"Picture2", "Command16", "Picture1", "Text5", "Command1",
+                                          "Picture4", "Command15", "Command2", "Text6"}));
+
+  const QString table = form.Text5->toPlainText();
+  const std::array<QWidget*, 6> hiddenControls = {form.Text1, form.Text2, form.Text3,
+                                                  form.Text4, form.Text7, form.Command9};
+  for (QWidget* hidden : hiddenControls) {
+    SCOPED_TRACE(hidden->objectName().toStdString());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(hidden);
+    if (iface == nullptr) continue;
+    EXPECT_FALSE(iface->isValid());
+    EXPECT_EQ(iface->parent(), nullptr);
+    EXPECT_EQ(iface->actionInterface(), nullptr) << "nothing to press";
+    EXPECT_EQ(iface->textInterface(), nullptr);
+    EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(iface->text(QAccessible::Value).isEmpty());
+    const QPoint centre = hidden->mapToGlobal(hidden->rect().center());
+    QAccessibleInterface* there = window->childAt(centre.x(), centre.y());
+    EXPECT_TRUE(there == nullptr || there->object() != hidden);
+  }
+  EXPECT_EQ(form.Text5->toPlainText(), table) << "the self-test did not run";
+}
+
+// A screen reader reads the table, reaches it in its place in the tab order, and is told that it
+// cannot be changed.
+TEST_F(AccessibilityTest, TheTableCanBeReadAndReached) {
+  form.Command2->click();
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Text5);
+  ASSERT_NE(table, nullptr);
+  QAccessibleTextInterface* text = table->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString expected = QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n");
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(text->text(0, text->characterCount()) + "\n", expected);
+  const QAccessible::State state = table->state();
+  EXPECT_TRUE(state.focusable);
+  EXPECT_TRUE(state.readOnly);
+  EXPECT_FALSE(state.disabled);
+  if (auto* editable = table->editableTextInterface()) {
+    editable->insertText(0, QStringLiteral("x"));
+    editable->deleteText(0, 5);
+    editable->replaceText(0, 3, QStringLiteral("yy"));
+  }
+  table->setText(QAccessible::Value, QStringLiteral("z"));
+  EXPECT_EQ(text->text(0, text->characterCount()) + "\n", expected);
+  EXPECT_EQ(form.Text5->toPlainText() + "\n", expected);
+  EXPECT_EQ(form.Command16->nextInFocusChain()->nextInFocusChain(), form.Text5)
+      << "after Command16 and Picture1";
 }
 
 TEST_F(AccessibilityTest, AtStartOnlyTheMarkedStateIsDescribed) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons
-// (and the pictures while a run is on display) in tab order, Space presses the focused button, and
-// the focus shows.
+// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons and
+// the table (and the pictures while a run is on display) in tab order, Space presses the focused
+// button, focus stays where the next step is, and the focus shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <string>
 #include <vector>
 
 #include "QtApp.h"
@@ -59,24 +60,24 @@ TEST_F(KeyboardTest, FocusStartsOnTheFirstButtonInTabOrder) {
   EXPECT_EQ(Focused(), QStringLiteral("Command16"));
 }
 
-TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleButtonsInTabOrder) {
+TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleControlsInTabOrder) {
   const struct {
     const char* state;
     bool run;
     bool backwards;
     std::vector<const char*> cycle;  // after Command16, until it comes round again
   } rows[] = {
-      {"Ready, Tab", false, false, {"Command1", "Command2", "Command16"}},
-      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Command16"}},
+      {"Ready, Tab", false, false, {"Text5", "Command1", "Command2", "Command16"}},
+      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Text5", "Command16"}},
       // A run on display brings the pictures into the tab order, for their copy and save menus.
       {"Shown, Tab",
        true,
        false,
-       {"Picture1", "Command1", "Picture4", "Command15", "Picture2", "Command16"}},
+       {"Picture1", "Text5", "Command1", "Picture4", "Command15", "Picture2", "Command16"}},
       {"Shown, Shift+Tab",
        true,
        true,
-       {"Picture2", "Command15", "Picture4", "Command1", "Picture1", "Command16"}},
+       {"Picture2", "Command15", "Picture4", "Command1", "Text5", "Picture1", "Command16"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
@@ -98,34 +99,65 @@ TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleButtonsInTabOrder) {
 }
 
 TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
-  Tab(2);
+  Tab(3);
   ASSERT_EQ(Focused(), QStringLiteral("Command2"));
   Key(Qt::Key_Space);
   EXPECT_FALSE(form.Command2->isEnabled()) << "the run happened";
   EXPECT_TRUE(form.Command15->isEnabled());
-  EXPECT_EQ(Focused(), QStringLiteral("Command16")) << "focus leaves the disabled button";
-
-  Tab(4);
-  ASSERT_EQ(Focused(), QStringLiteral("Command15"));
-  Key(Qt::Key_Space);
-  EXPECT_EQ(form.czViewIndex, 1);
+  EXPECT_EQ(Focused(), QStringLiteral("Command15")) << "focus goes on to the next step";
 
   Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command16"));
   Key(Qt::Key_Space);
   EXPECT_EQ(form.markedState, 1);
   EXPECT_FALSE(form.Command15->isEnabled());
+  EXPECT_EQ(Focused(), QStringLiteral("Command16"));
 
-  Tab();
+  Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command1"));
   Key(Qt::Key_Space);
   EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
   EXPECT_EQ(form.markedState, 0);
 }
 
+// A double press on execute: the second press steps the view of the run just made; it does not
+// throw the run away by stepping the marked state.
+TEST_F(KeyboardTest, SpaceTwiceOnExecuteKeepsTheRunAndStepsTheView) {
+  for (const Byte circuit : {Byte{0}, Byte{1}}) {
+    SCOPED_TRACE(circuit == 0 ? "CZ" : "CX");
+    if (circuit == 1) form.Command1->click();
+    form.Command2->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Space);
+    const std::string table = form.Text5->Text();
+    ASSERT_FALSE(table.empty());
+    Key(Qt::Key_Space);
+    EXPECT_EQ(form.markedState, 0);
+    EXPECT_EQ(form.Text5->Text(), table);
+    EXPECT_EQ(circuit == 0 ? form.czViewIndex : form.cxViewIndex, 1);
+    EXPECT_FALSE(form.Picture2->Display().IsBlank());
+    EXPECT_EQ(Focused(), QStringLiteral("Command15"));
+  }
+}
+
+// A button pressed without taking the focus (by an assistive tool) turns off the focused one:
+// focus goes to the button that has just been turned on, not along the tab chain.
+TEST_F(KeyboardTest, FocusOnAButtonThatIsTurnedOffGoesToTheOneTurnedOn) {
+  for (QPushButton* press : {form.Command16, form.Command1}) {
+    SCOPED_TRACE(press->objectName().toStdString());
+    form.Command2->click();
+    form.Command15->setFocus(Qt::TabFocusReason);
+    press->click();
+    EXPECT_FALSE(form.Command15->isEnabled());
+    EXPECT_EQ(Focused(), QStringLiteral("Command2"));
+  }
+  form.Command2->setFocus(Qt::TabFocusReason);
+  form.Command2->click();
+  EXPECT_EQ(Focused(), QStringLiteral("Command15"));
+}
+
 TEST_F(KeyboardTest, TheFocusedButtonLooksFocused) {
   const QImage unfocused = form.Command1->grab().toImage();
-  Tab();
+  Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command1"));
   EXPECT_NE(form.Command1->grab().toImage(), unfocused);
   Tab();

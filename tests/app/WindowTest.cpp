@@ -2,8 +2,12 @@
 // The window as it opens: controls, geometry, captions, texts, visibility and tab order.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "QtApp.h"
@@ -32,7 +36,7 @@ const ControlRow kControls[] = {
     {"Command9", "QPushButton", 15720, 5280, 615, 255, "test", false, true},
     {"Command16", "QPushButton", 10200, 2040, 2415, 375, "マイナスにするビットを選択", true, true},
     {"Picture1", "velmora::PictureBox", 9360, 2040, 495, 1095, nullptr, true, true},
-    {"Text5", "velmora::MultiLineTextBox", 120, 120, 18975, 1095, "", true, false},
+    {"Text5", "velmora::MultiLineTextBox", 120, 120, 18975, 1095, "", true, true},
     {"Command1", "QPushButton", 10200, 1440, 2415, 375, "CZ回路 か CX回路 を選択", true, true},
     {"Picture4", "velmora::PictureBox", 9360, 3360, 735, 1215, nullptr, true, true},
     {"Command15", "QPushButton", 10200, 3360, 2295, 495, "表示する回路を選択", true, false},
@@ -107,15 +111,51 @@ TEST_F(WindowTest, StartsReadyWithMarkedStateZeroAndTheCzCircuit) {
   EXPECT_EQ(form.Picture2->Background(), QColor(255, 255, 255));
 }
 
-TEST_F(WindowTest, DisabledDisplaysKeepTheirTextReadable) {
-  for (QWidget* display : {static_cast<QWidget*>(form.Text5), static_cast<QWidget*>(form.Text6)}) {
-    const QPalette& p = display->palette();
-    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text),
-              p.color(QPalette::Active, QPalette::Text));
-    EXPECT_EQ(display->focusPolicy() == Qt::NoFocus || !display->isEnabled(), true);
+// The darkest colour in a picture: the text's, where there is text.
+QColor Darkest(const QImage& image) {
+  QColor darkest = Qt::white;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.lightness() < darkest.lightness()) darkest = c;
+    }
   }
+  return darkest;
+}
+
+// The user reads the table and the circuit kind but cannot change them; both show in the normal
+// text colour on the normal text background, not greyed.
+TEST_F(WindowTest, DisplaysShowTheirTextInTheNormalColoursAndCannotBeChanged) {
+  form.show();  // the table box settles its scroll bar once shown
+  form.Command1->click();
+  form.Command2->click();
+  const QPalette normal = QApplication::palette();
+  for (QWidget* display : {static_cast<QWidget*>(form.Text5), static_cast<QWidget*>(form.Text6)}) {
+    SCOPED_TRACE(display->objectName().toStdString());
+    const QColor base = normal.color(QPalette::Active, QPalette::Base);
+    const QColor text = normal.color(QPalette::Active, QPalette::Text);
+    ASSERT_NE(base, text);
+    // Inside the frame, right of every line: only background.
+    const QImage image = display->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 6, image.height() / 2), base);
+    EXPECT_EQ(image.pixelColor(image.width() - 6, 4), base);
+    const QColor darkest = Darkest(image);
+    EXPECT_LE(std::abs(darkest.lightness() - text.lightness()), 8)
+        << qPrintable(darkest.name()) << " for " << qPrintable(text.name());
+  }
+  EXPECT_FALSE(form.Text6->isEnabled());
+
+  const std::string table = form.Text5->Text();
+  const QString shown = form.Text5->toPlainText();
+  for (const auto& [key, typed] :
+       {std::pair{Qt::Key_X, "x"}, std::pair{Qt::Key_Backspace, ""}, std::pair{Qt::Key_Delete, ""},
+        std::pair{Qt::Key_Return, "\r"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(typed));
+    QCoreApplication::sendEvent(form.Text5, &press);
+  }
+  EXPECT_EQ(form.Text5->Text(), table);
+  EXPECT_EQ(form.Text5->toPlainText(), shown);
   EXPECT_EQ(form.Text5->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(form.Text5->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(WindowTest, AResizeMovesNoControl) {
