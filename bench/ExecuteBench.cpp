@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The execute sequence from the click to the finished display lists, with and without the
-// repaint that follows; and one step of the view.
+// repaint that follows; the run floor, which is the simulation and the table text alone; and
+// one step of the view.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -8,6 +9,10 @@
 #include "app/Form1.h"
 #include "bench/FirstFrame.h"
 #include "bench/Statistics.h"
+#include "sim/CxCircuit.h"
+#include "sim/CzCircuit.h"
+#include "sim/Realign.h"
+#include "sim/StateTable.h"
 
 namespace velmora::bench {
 namespace {
@@ -35,6 +40,29 @@ void BM_Execute(benchmark::State& state, Byte circuitKind) {
 }
 BENCHMARK_CAPTURE(BM_Execute, CZ, Byte{0})->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_Execute, CX, Byte{1})->ComputeStatistics("min", Fastest);
+
+// The run floor: what a click on Command2 cannot do without, the circuit's worlds and the
+// table's text (realigned for CZ), with no widget, from the marked state a new window runs.
+void BM_RunFloor(benchmark::State& state, Byte circuitKind) {
+  const Integer markedState = Form1().markedState;
+  CzWorldCodes czWorlds{};
+  CzStepCodes czSteps{};
+  CxWorldCodes cxWorlds{};
+  CxStepCodes cxSteps{};
+  for (auto _ : state) {
+    std::string table;
+    if (circuitKind == 0) {
+      RunCzCircuit(markedState, czWorlds, czSteps);
+      table = RealignStateTable(WriteCzStateTable(czWorlds)).text;
+    } else {
+      RunCxCircuit(markedState, cxWorlds, cxSteps);
+      table = WriteCxStateTable(cxWorlds);
+    }
+    benchmark::DoNotOptimize(table.data());
+  }
+}
+BENCHMARK_CAPTURE(BM_RunFloor, CZ, Byte{0})->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_RunFloor, CX, Byte{1})->ComputeStatistics("min", Fastest);
 
 // The click, then every widget that the run changed painted into the window's backing
 // store, at the window's device pixel ratio (QT_SCALE_FACTOR; scripts/bench.sh runs 1 and 2).
