@@ -15,6 +15,7 @@ PictureBox::PictureBox(QColor background, QWidget* parent)
 }
 
 void PictureBox::Changed() {
+  pictureStale_ = true;
   update();
 }
 
@@ -58,21 +59,62 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);  // the sunken frame
-  QPainter painter(this);
-  // Focus shows on the frame only, so the picture is the same focused or not.
-  if (hasFocus()) {
-    painter.setPen(palette().color(QPalette::Highlight));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+void PictureBox::DrawPicture(QPainter& painter) {
+  painter.save();
   const QRect inside = contentsRect();
   painter.translate(inside.topLeft());
-  QPainterSurface surface(painter, background_, inside.size(), devicePixelRatioF());
-  const auto& ops = list_.Ops();
-  // A box that was never cleared still shows its background; a cleared one starts with it.
-  if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
-  Replay(ops, surface);
+  {
+    QPainterSurface surface(painter, background_, inside.size(), devicePixelRatioF());
+    const auto& ops = list_.Ops();
+    // A box that was never cleared still shows its background; a cleared one starts with it.
+    if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
+    Replay(ops, surface);
+  }
+  painter.restore();
+}
+
+// Focus shows on the frame only, so the picture is the same focused or not.
+void PictureBox::DrawFocus(QPainter& painter) {
+  if (!hasFocus()) return;
+  painter.save();
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+bool PictureBox::CacheFits(double devicePixelRatio) const {
+  return !cache_.isNull() && cache_.devicePixelRatio() == devicePixelRatio &&
+         cache_.size() == size() * devicePixelRatio;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  const double ratio = devicePixelRatioF();
+  QPainter painter(this);
+  // A blank box is only its frame and background: cheaper drawn than kept.
+  if (list_.IsBlank()) {
+    drawFrame(&painter);
+    DrawFocus(painter);
+    DrawPicture(painter);
+    return;
+  }
+  if (!CacheFits(ratio)) {
+    cache_ = QPixmap(size() * ratio);
+    cache_.setDevicePixelRatio(ratio);
+    // What lies under the box, so that the copy is opaque and the pixels that the frame and
+    // the picture leave alone look as they would drawn straight onto the window.
+    cache_.fill(palette().color(QPalette::Window));
+    QPainter onCache(&cache_);
+    drawFrame(&onCache);
+    pictureStale_ = true;
+  }
+  if (pictureStale_) {
+    // The replay is clipped to the inside and starts with the background: the frame stays.
+    QPainter onCache(&cache_);
+    DrawPicture(onCache);
+    pictureStale_ = false;
+  }
+  painter.drawPixmap(0, 0, cache_);
+  DrawFocus(painter);
 }
 
 }  // namespace velmora

@@ -3,13 +3,16 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QPixmap>
 
 #include "draw/DisplayList.h"
 
 namespace velmora {
 
-// A picture box: keeps everything drawn on it since its last clear and replays it on every
-// paint, so its picture survives covering and minimising and stays crisp on any screen.
+// A picture box: keeps everything drawn on it since its last clear and replays it, so its
+// picture survives covering and minimising and stays crisp on any screen. The frame and the
+// replay are kept for the device pixel ratio they were made at: a paint with nothing drawn
+// since is a copy, and a paint after a drawing replays the picture but not the frame.
 class PictureBox : public QFrame, public Surface {
   Q_OBJECT
 
@@ -35,9 +38,16 @@ class PictureBox : public QFrame, public Surface {
 
  private:
   void Changed();
+  // The display list replayed inside the frame; the painter is in logical pixels from the
+  // box's corner.
+  void DrawPicture(QPainter& painter);
+  void DrawFocus(QPainter& painter);
+  bool CacheFits(double devicePixelRatio) const;
 
   QColor background_;
   DisplayList list_;
+  QPixmap cache_;             // the frame and the picture; null while it needs making anew
+  bool pictureStale_ = true;  // something was drawn since the picture in cache_
 };
 
 }  // namespace velmora

@@ -134,17 +134,17 @@ void BM_ColdStart(benchmark::State& state, std::string_view window) {
 }
 BENCHMARK_CAPTURE(BM_ColdStart, Form1, std::string_view("form1"))
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_ColdStart, BareWindow, std::string_view("bare"))
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_ColdStart, BareWindowJapanese, std::string_view("bare-ja"))
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
 

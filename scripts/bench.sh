@@ -3,25 +3,33 @@
 # Measures Velmora with velmora-bench (RelWithDebInfo build in build-rel/, Qt's offscreen
 # platform) and judges each target as a ratio to a floor measured in the same run: every
 # benchmark at device pixel ratio 1, and the replays, the expose and the run with its repaint
-# again at 1.5 and 2. Ten repetitions each, interleaved at random so that the machine's load
-# falls on a target and its floor alike; ratios are of the fastest repetitions (other work on
-# the machine only adds time), with the ratio of the medians beside them. A missed target is
-# reported, not failed; a missing or failed benchmark fails. JSON results are kept in
-# build-rel/bench/. Usage: scripts/bench.sh
+# again at 1.5 and 2. Thirty short repetitions each, interleaved at random so that the
+# machine's load falls on a target and its floor alike; ratios are of the fastest repetitions
+# (other work on the machine only adds time), with the ratio of the medians beside them. A
+# missed target is reported, not failed; a missing or failed benchmark fails. The benchmarks'
+# own output and JSON results are kept in build-rel/bench/. Usage: scripts/bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target velmora-bench >/dev/null
 bench=$build/bench/velmora-bench
-common=(--benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+common=(--benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true
   --benchmark_enable_random_interleaving=true --benchmark_out_format=json)
 scaled='StripReplay|ReplayFloor|Expose|ExecuteAndRepaint'
-"$bench" --scale=1 "${common[@]}" --benchmark_out="$build/bench/scale1.json"
-for scale in 1.5 2; do
-  "$bench" --scale=$scale --benchmark_filter="$scaled" "${common[@]}" \
-    --benchmark_out="$build/bench/scale$scale.json"
-done
+run() {
+  local scale=$1
+  shift
+  if ! "$bench" --scale="$scale" "$@" "${common[@]}" --benchmark_out="$build/bench/scale$scale.json" \
+    >"$build/bench/scale$scale.log" 2>&1; then
+    cat "$build/bench/scale$scale.log" >&2
+    echo "velmora-bench failed at scale $scale" >&2
+    exit 1
+  fi
+}
+run 1
+run 1.5 --benchmark_filter="$scaled"
+run 2 --benchmark_filter="$scaled"
 
 python3 - "$build/bench" <<'PY'
 import json
@@ -57,7 +65,7 @@ def kib(counter):
     return lambda name, scale, statistic: entry(name, scale, statistic)[counter]
 
 
-cold = "BM_ColdStart/%s/iterations:20/manual_time"
+cold = "BM_ColdStart/%s/iterations:5/manual_time"
 form, floor = cold % "Form1", cold % "BareWindowJapanese"
 # (target, measure, benchmark, floor benchmark, scale, limit)
 targets = [
@@ -82,13 +90,12 @@ def unit(measure):
 
 print("\nEach target against its floor, from the fastest repetitions of this run.")
 print("floors: start-up and memory BareWindowJapanese (cold), replay BM_ReplayFloor/<circuit>")
-print("%-36s %12s %12s %7s %7s %7s  %s" %
-      ("target", "measured", "floor", "ratio", "limit", "median", ""))
+print("%-36s %13s %13s %7s %7s %7s" % ("target", "measured", "floor", "ratio", "limit", "median"))
 for what, measure, name, floorName, scale, limit in targets:
     value, bound = measure(name, scale, "min"), measure(floorName, scale, "min")
     median = measure(name, scale, "median") / measure(floorName, scale, "median")
     ratio = value / bound
-    print("%-36s %9.3f %-3s%9.3f %-3s%6.2fx %6.2fx %6.2fx  %s" %
+    print("%-36s %9.3f %-3s %9.3f %-3s %6.2fx %6.2fx %6.2fx  %s" %
           (what, value, unit(measure), bound, unit(measure), ratio, limit, median,
            "met" if ratio <= limit else "missed"))
 

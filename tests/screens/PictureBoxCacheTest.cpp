@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: Apache-2.0
+// A picture box keeps its replay for the device pixel ratio it was made at. Whatever is drawn
+// after a paint, and a move to a screen of another ratio, shows in the next paint: every paint
+// equals the display list replayed at the box's ratio.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+
+#include "app/PictureBox.h"
+#include "app/QPainterSurface.h"
+
+namespace velmora {
+namespace {
+
+// Two offscreen screens side by side: the first at ratio 1, the second at ratio 2.
+QApplication& AppWithTwoScreens() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  const QString config = QDir::temp().filePath(QStringLiteral("velmora-two-screens.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << config.toStdString();
+  file.write(R"({"screens": [
+    {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "dpr": 1},
+    {"name": "two", "x": 1600, "y": 0, "width": 1600, "height": 1200, "dpr": 2}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  static int argc = 1;
+  static char name[] = "velmora_screens_tests";
+  static char* argv[] = {name, nullptr};
+  auto* app = new QApplication(argc, argv);  // kept to the end, as Qt's devices need it
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  return *app;
+}
+
+class PictureBoxCacheTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { AppWithTwoScreens(); }
+
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    box.setGeometry(40, 40, 120, 90);
+    box.Cls();
+    box.Segment(150, 150, 1500, 900, kBlack);
+    box.OutlineBox(300, 300, 1200, 1050, kBlue);
+    box.show();
+    QCoreApplication::processEvents();
+  }
+
+  void MoveToScreen(int index) {
+    QScreen* screen = QGuiApplication::screens().at(index);
+    box.windowHandle()->setScreen(screen);
+    box.move(screen->geometry().topLeft() + QPoint(40, 40));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.devicePixelRatioF(), screen->devicePixelRatio());
+  }
+
+  // What the box paints inside its frame, through its paint event.
+  QImage Painted() {
+    return box.grab(box.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Its display list replayed at its ratio onto a fresh image.
+  QImage Replayed() {
+    const double ratio = box.devicePixelRatioF();
+    const QSize size = box.DrawingSize();
+    QImage image(static_cast<int>(std::lround(size.width() * ratio)),
+                 static_cast<int>(std::lround(size.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    {
+      QPainterSurface surface(painter, box.Background(), size, ratio);
+      Replay(box.Display().Ops(), surface);
+    }
+    return image;
+  }
+
+  PictureBox box{Qt::white, nullptr};
+};
+
+TEST_F(PictureBoxCacheTest, WhatIsDrawnAfterAPaintShowsInTheNext) {
+  const struct {
+    const char* change;
+    std::function<void(PictureBox&)> draw;
+  } changes[] = {
+      {"a clear", [](PictureBox& b) { b.Cls(); }},
+      {"a clear and a new stroke",
+       [](PictureBox& b) {
+         b.Cls();
+         b.Segment(600, 150, 600, 1200, kBlue);
+       }},
+      {"a new stroke", [](PictureBox& b) { b.Segment(1500, 150, 150, 1200, kBlue); }},
+      {"a new box", [](PictureBox& b) { b.FilledBox(450, 450, 900, 750, kLightGrey); }},
+      {"a filled circle",
+       [](PictureBox& b) {
+         b.SetFillStyle(kFillSolid);
+         b.Circle(900, 600, 150, kBlack);
+       }},
+  };
+  for (int screen : {0, 1}) {
+    MoveToScreen(screen);
+    for (const auto& change : changes) {
+      SCOPED_TRACE(std::string(change.change) + " on screen " + std::to_string(screen));
+      box.Cls();
+      box.Segment(150, 150, 1500, 900, kBlack);
+      const QImage before = Painted();
+      ASSERT_EQ(before, Replayed());
+      EXPECT_EQ(Painted(), before) << "a paint with nothing drawn since";
+      change.draw(box);
+      const QImage after = Painted();
+      EXPECT_NE(after, before);
+      EXPECT_EQ(after, Replayed());
+    }
+  }
+}
+
+TEST_F(PictureBoxCacheTest, AMoveToAScreenOfAnotherRatioPaintsAtThatRatio) {
+  MoveToScreen(0);
+  const QImage atOne = Painted();
+  ASSERT_EQ(atOne, Replayed());
+  MoveToScreen(1);
+  const QImage atTwo = Painted();
+  EXPECT_EQ(atTwo.size(), atOne.size() * 2);
+  EXPECT_EQ(atTwo, Replayed());
+  MoveToScreen(0);
+  EXPECT_EQ(Painted(), atOne);
+}
+
+}  // namespace
+}  // namespace velmora
