@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "app/Form1.h"
 #include "tools/AtomicFile.h"
@@ -35,6 +37,20 @@ const FileFormat& FormatOf(ExportRequest::Format format) {
 
 QByteArray Bytes(const std::string& bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Qt's file dialog writes its folder history to the user's settings when it closes; here those
+// settings live in a folder of this run, removed at exit, so that nothing is kept between runs.
+void KeepDialogStateToThisRun() {
+  static const QTemporaryDir folder;
+  static const bool moved = [] {
+    if (!folder.isValid()) return false;
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+      QSettings::setPath(format, QSettings::UserScope, folder.path());
+    }
+    return true;
+  }();
+  (void)moved;
 }
 
 bool OpensMenu(const QKeyEvent& key) {
@@ -219,6 +235,7 @@ QString LessonActions::SuggestedWorldsPath() const {
 
 void LessonActions::SavePictureAs(Picture picture) {
   if (!runOnDisplay_) return;
+  KeepDialogStateToThisRun();
   QFileDialog dialog(&form_, QStringLiteral("Save picture as"),
                      SuggestedPicturePath(picture, Format::Svg));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -243,6 +260,7 @@ void LessonActions::SavePictureAs(Picture picture) {
 void LessonActions::SaveTextAs(const QString& title, const QString& suggested,
                                const QString& filter, bool (LessonActions::*save)(const QString&)) {
   if (!tableOnDisplay_) return;
+  KeepDialogStateToThisRun();
   QFileDialog dialog(&form_, title, suggested);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(filter);

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: Apache-2.0
+// Saves from the window, through the function the save dialogs call: velmora-export's bytes, a
+// longer old file replaced exactly, a failed save that keeps the old file and says why, where the
+// dialogs start, and that nothing of the dialogs is kept after the run.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+
+#include "LessonFixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ExporterOutput;
+using testing::kRunCases;
+using Picture = LessonActions::Picture;
+using Format = LessonActions::Format;
+
+// The user's settings of this test program, where a file dialog would keep its history.
+QTemporaryDir& ConfigHome() {
+  static QTemporaryDir folder;
+  return folder;
+}
+const bool kPrivateConfig = qputenv("XDG_CONFIG_HOME", ConfigHome().path().toLocal8Bit());
+
+std::string Read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "(cannot read " + path.toStdString() + ")";
+  return file.readAll().toStdString();
+}
+
+void Write(const QString& path, const std::string& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+QStringList Listing(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+std::string PictureArgs(const char* kind, const testing::RunCase& run, const char* format) {
+  return ExporterOutput({"picture", kind, "--circuit", run.circuit, "--marked", run.marked,
+                         "--view", run.view, "--format", format, "--scale", "1", "--output", "-"});
+}
+
+class LessonSaveTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApp(); }
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  QString In(const char* name) const { return folder.filePath(QLatin1String(name)); }
+  LessonActions& Lesson() { return *form.lesson; }
+
+  // Runs save, which must fail with a message box; returns the box's text.
+  QString FailedSave(const std::function<bool()>& save) {
+    QString text;
+    bool saved = true;
+    const bool opened = testing::WithModal([&] { saved = save(); },
+                                           [&](QWidget* modal) {
+                                             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                               text = box->text();
+                                             }
+                                             modal->close();
+                                           });
+    EXPECT_TRUE(opened) << "a message box says the save failed";
+    EXPECT_FALSE(saved);
+    return text;
+  }
+
+  QTemporaryDir folder;
+  Form1 form;
+};
+
+TEST_F(LessonSaveTest, NothingIsSavedBeforeARun) {
+  EXPECT_FALSE(Lesson().SavePicture(Picture::Marked, Format::Svg, In("marked.svg")));
+  EXPECT_FALSE(Lesson().SaveTable(In("table.txt")));
+  EXPECT_FALSE(Lesson().SaveWorlds(In("worlds.csv")));
+  EXPECT_TRUE(Listing(folder.path()).isEmpty());
+}
+
+TEST_F(LessonSaveTest, SavesHoldTheExportersBytesAndReplaceALongerFileExactly) {
+  const char* const kinds[] = {"strip", "marked", "view"};
+  for (const auto& run : kRunCases) {
+    SCOPED_TRACE(run.label);
+    Form1 shown;
+    testing::Reach(shown, run);
+    LessonActions& lesson = *shown.lesson;
+    for (Picture picture : LessonActions::kPictures) {
+      const char* kind = kinds[static_cast<int>(picture)];
+      SCOPED_TRACE(kind);
+      for (auto [format, name] : {std::pair{Format::Svg, "svg"}, std::pair{Format::Png, "png"}}) {
+        const QString path = In("picture");
+        Write(path, std::string(200000, 'x'));  // longer than any picture
+        ASSERT_TRUE(lesson.SavePicture(picture, format, path));
+        EXPECT_EQ(Read(path), PictureArgs(kind, run, name)) << name;
+      }
+    }
+    Write(In("table.txt"), std::string(5000, 'x'));
+    ASSERT_TRUE(lesson.SaveTable(In("table.txt")));
+    EXPECT_EQ(Read(In("table.txt")),
+              ExporterOutput({"table", "--circuit", run.circuit, "--marked", run.marked}));
+    Write(In("worlds.csv"), std::string(50000, 'x'));
+    ASSERT_TRUE(lesson.SaveWorlds(In("worlds.csv")));
+    EXPECT_EQ(Read(In("worlds.csv")),
+              ExporterOutput({"worlds", "--circuit", run.circuit, "--marked", run.marked}));
+  }
+  EXPECT_EQ(Listing(folder.path()), QStringList({"picture", "table.txt", "worlds.csv"}))
+      << "no temporary file is left";
+}
+
+// A folder that refuses new files, an old file in it. As root, permissions refuse nothing, so a
+// read-only file system is mounted there instead.
+struct ReadOnlyFolder {
+  explicit ReadOnlyFolder(const QString& path, const std::string& old) : path(path) {
+    QDir().mkpath(path);
+    root = geteuid() == 0;
+    if (root) {
+      mounted = ::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
+      EXPECT_TRUE(mounted) << std::strerror(errno);
+    }
+    Write(path + "/old.svg", old);
+    if (root) {
+      EXPECT_EQ(::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                        "size=64k"),
+                0)
+          << std::strerror(errno);
+    } else {
+      ::chmod(path.toLocal8Bit().constData(), 0555);
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (mounted) ::umount2(path.toLocal8Bit().constData(), MNT_DETACH);
+    if (!root) ::chmod(path.toLocal8Bit().constData(), 0755);
+  }
+  // Over the old file, Qt itself refuses a file the system reports unwritable.
+  const char* ReasonOverOld() const { return root ? "is not writable" : std::strerror(EACCES); }
+  const char* ReasonForNew() const { return std::strerror(root ? EROFS : EACCES); }
+
+  QString path;
+  bool root = false;
+  bool mounted = false;
+};
+
+// A disk with no room for the new file, an old file on it. As root, a small file system is mounted
+// there and filled; otherwise the file size limit stops the write in the same way.
+struct FullDisk {
+  explicit FullDisk(const QString& path, const std::string& old) : path(path) {
+    QDir().mkpath(path);
+    root = geteuid() == 0;
+    if (root) {
+      mounted = ::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
+      EXPECT_TRUE(mounted) << std::strerror(errno);
+    }
+    Write(path + "/old.svg", old);
+    if (root) {
+      std::ofstream filler((path + "/filler").toStdString(), std::ios::binary);
+      const std::string block(4096, 'f');
+      for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
+    } else {
+      ::getrlimit(RLIMIT_FSIZE, &before);
+      rlimit small = before;
+      small.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+  }
+  ~FullDisk() {
+    if (mounted) ::umount2(path.toLocal8Bit().constData(), MNT_DETACH);
+    if (!root) {
+      ::setrlimit(RLIMIT_FSIZE, &before);
+      std::signal(SIGXFSZ, oldSignal);
+    }
+  }
+  const char* Reason() const { return std::strerror(root ? ENOSPC : EFBIG); }
+
+  QString path;
+  bool root = false;
+  bool mounted = false;
+  rlimit before{};
+  void (*oldSignal)(int) = SIG_DFL;
+};
+
+TEST_F(LessonSaveTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+  form.Command2->click();
+  const std::string old = "the old picture\n";
+  ASSERT_GT(PictureArgs("strip", kRunCases[0], "svg").size(), 4096u) << "it does not fit";
+  // A save to where/name fails for reason; an old file there stays as it was.
+  auto check = [&](const QString& where, const char* name, const char* reason) {
+    SCOPED_TRACE(name);
+    const QStringList before = Listing(where);
+    const QString path = where + QLatin1Char('/') + QLatin1String(name);
+    const bool existed = QFileInfo::exists(path);
+    const QString text =
+        FailedSave([&] { return Lesson().SavePicture(Picture::Strip, Format::Svg, path); });
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(reason))) << text.toStdString();
+    if (existed) {
+      EXPECT_EQ(Read(path), old);
+    }
+    EXPECT_EQ(Listing(where), before) << "no temporary file is left";
+  };
+  {
+    SCOPED_TRACE("read-only folder");
+    const ReadOnlyFolder readOnly(In("read-only"), old);
+    check(readOnly.path, "old.svg", readOnly.ReasonOverOld());
+    check(readOnly.path, "new.svg", readOnly.ReasonForNew());
+  }
+  {
+    SCOPED_TRACE("full disk");
+    const FullDisk full(In("full"), old);
+    check(full.path, "old.svg", full.Reason());
+  }
+  {
+    SCOPED_TRACE("folder gone");
+    const QString gone = In("gone");
+    const QString text =
+        FailedSave([&] { return Lesson().SaveTable(gone + QStringLiteral("/table.txt")); });
+    EXPECT_TRUE(text.contains(gone + QStringLiteral("/table.txt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(std::strerror(ENOENT)))) << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(gone));
+  }
+  // The window goes on: the next save works.
+  EXPECT_TRUE(Lesson().SavePicture(Picture::Strip, Format::Svg, In("after.svg")));
+}
+
+// The dialogs start in Pictures or Documents under the user's home, then in the folder last saved
+// to; a new window starts afresh.
+TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.path().toLocal8Bit());
+  for (const char* sub : {"Pictures", "Documents", "elsewhere"}) QDir(folder.path()).mkdir(sub);
+  form.Command16->click();
+  form.Command2->click();
+  form.Command15->click();
+  EXPECT_EQ(Lesson().SuggestedPicturePath(Picture::Strip, Format::Svg),
+            In("Pictures/velmora-cz-marked1-view1-strip.svg"));
+  EXPECT_EQ(Lesson().SuggestedPicturePath(Picture::Marked, Format::Png),
+            In("Pictures/velmora-cz-marked1-view1-marked.png"));
+  EXPECT_EQ(Lesson().SuggestedTablePath(), In("Documents/velmora-cz-marked1-table.txt"));
+  EXPECT_EQ(Lesson().SuggestedWorldsPath(), In("Documents/velmora-cz-marked1-worlds.csv"));
+
+  ASSERT_TRUE(Lesson().SaveTable(In("elsewhere/t.txt")));
+  EXPECT_EQ(Lesson().SuggestedPicturePath(Picture::View, Format::Svg),
+            In("elsewhere/velmora-cz-marked1-view1-view.svg"));
+  EXPECT_EQ(Lesson().SuggestedWorldsPath(), In("elsewhere/velmora-cz-marked1-worlds.csv"));
+
+  Form1 next;
+  next.Command1->click();
+  next.Command2->click();
+  EXPECT_EQ(next.lesson->SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
+  qputenv("HOME", home);
+}
+
+// Through the dialog itself: the chosen name's suffix picks the format, and the dialog leaves
+// nothing in the user's settings.
+TEST_F(LessonSaveTest, TheSaveDialogSavesTheChosenFormatAndKeepsNothing) {
+  form.Command2->click();
+  const QString chosen = In("strip.png");
+  QString offered;
+  const bool opened = testing::WithModal(
+      [&] { Lesson().ItemsOf(Picture::Strip).save->trigger(); },
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"SVG image (*.svg)", "PNG image (*.png)"}));
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+      });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(offered, QStringLiteral("velmora-cz-marked0-view0-strip.svg"));
+  EXPECT_EQ(Read(chosen), PictureArgs("strip", kRunCases[0], "png"));
+  ASSERT_TRUE(kPrivateConfig);
+  EXPECT_EQ(Listing(ConfigHome().path()), QStringList()) << "nothing is kept after the run";
+}
+
+}  // namespace
+}  // namespace velmora
