@@ -30,7 +30,8 @@ inline int BlankRuns(std::string_view text) {
 
 // What the realignment keeps for any text: it counts the text and its blank runs, keeps
 // every digit in order, never makes a "-", adds only blanks and line breaks, and breaks a
-// line after each "8" and "0". Its output stays within a few times the text's length.
+// line after each "8" and "0"; a text without a digit gives nothing. Its output stays within a
+// few times the text's length.
 inline RealignResult RealignAndCheck(std::string_view text) {
   RealignResult result = RealignStateTable(text);
   const std::string& out = result.text;
@@ -40,11 +41,7 @@ inline RealignResult RealignAndCheck(std::string_view text) {
   Require(std::count(out.begin(), out.end(), '-') <= std::count(text.begin(), text.end(), '-'),
           "no minus sign is made");
   Require(out.size() <= 8 * text.size() + 8, "the output grows at most linearly");
-  if (out.find('\0') != std::string::npos) {
-    // Nothing survived the filter: the result is the zero character seen past the buffer.
-    Require(out == std::string(1, '\0') && DigitsOf(text).empty(), "a zero character alone");
-    return result;
-  }
+  if (DigitsOf(text).empty()) Require(out.empty(), "no number, no table");
   for (std::size_t i = 0; i < out.size(); ++i) {
     const char c = out[i];
     Require(IsDigit(c) || c == ' ' || c == '-' || c == '\r' || c == '\n',

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "sim/Realign.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -63,7 +64,7 @@ Buffer AttachSigns(const Buffer& b) {
 
 // Pass 4: drop a blank that stands between two digits.
 Buffer Rejoin(const Buffer& c) {
-  Buffer d(1, At(c, 0));
+  Buffer d = c.substr(0, 1);
   for (std::size_t j = 0; j + 1 < c.size(); ++j) {
     const char next = c[j + 1];
     if (!(next == ' ' && IsDigit(c[j]) && IsDigit(At(c, j + 2)))) d += next;
@@ -112,7 +113,10 @@ Buffer BreakLines(const Buffer& e) {
 
 RealignResult RealignStateTable(std::string_view text) {
   Tokens tokens = Tokenize(text);
-  return {static_cast<int>(text.size()), tokens.blankRunCount, BreakLines(Group(tokens.d))};
+  const int length = static_cast<int>(text.size());
+  // A text without a number holds no table to lay out.
+  if (std::none_of(text.begin(), text.end(), IsDigit)) return {length, tokens.blankRunCount, {}};
+  return {length, tokens.blankRunCount, BreakLines(Group(tokens.d))};
 }
 
 TokenizerSelfTest RunTokenizerSelfTest() {

@@ -13,7 +13,8 @@ struct RealignResult {
 };
 
 // Re-lays the CZ table out in aligned columns. Any text is safe to pass; the work buffers grow
-// with it, and past their last character they read as the zero character.
+// with it, and past their last character they read as the zero character. A text without a
+// digit gives an empty text.
 RealignResult RealignStateTable(std::string_view text);
 
 struct TokenizerSelfTest {

@@ -282,11 +282,12 @@ TEST_P(DescribedRunTest, EndSignsSumToTheSearchResult) {
   if (run.circuitKind == 1) form.Command1->click();
   while (form.markedState != run.markedState) form.Command16->click();
   form.Command2->click();
-  const QString first = Description(form.Picture2);
-  if (first == QLatin1String("Empty.")) GTEST_SKIP() << "the world strip draws nothing yet";
-  if (first.contains(QLatin1String("not computed")) && form.czWorldCodes == CzWorldCodes{} &&
-      form.cxWorldCodes == CxWorldCodes{}) {
-    GTEST_SKIP() << "the circuits fill no world table yet";
+  // A run that draws no strip or fills no world table is a failure, not a case to pass over.
+  ASSERT_NE(Description(form.Picture2), QLatin1String("Empty.")) << "execute drew no world strip";
+  if (run.circuitKind == 0) {
+    ASSERT_NE(form.czWorldCodes, CzWorldCodes{}) << "execute filled no world table";
+  } else {
+    ASSERT_NE(form.cxWorldCodes, CxWorldCodes{}) << "execute filled no world table";
   }
 
   static const QRegularExpression world(QStringLiteral(

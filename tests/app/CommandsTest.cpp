@@ -2,6 +2,7 @@
 // The button commands, the Ready and Shown states, and the view and marked-state pictures.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "QtApp.h"
@@ -150,13 +151,25 @@ TEST_F(CommandsTest, CxViewStepsCycleThroughSixteenViewsAndLeaveText1Alone) {
   }
 }
 
+// View 5 (binary 0101) on the window itself, independent of the CxView helper above: in each
+// column the upper arrow points up and the lower one down, so an up arrow's barbs start at its
+// top (100) and a down arrow's at its bottom (900).
 TEST_F(CommandsTest, CxViewFiveIsUpOverDownInBothColumns) {
-  const auto ops = CxView(5);
-  // Shafts' barbs: an up arrow's barbs start at its top, a down arrow's at its bottom.
-  EXPECT_EQ(ops[1].y1, 100);
-  EXPECT_EQ(ops[4].y1, 900);
-  EXPECT_EQ(ops[7].y1, 100);
-  EXPECT_EQ(ops[10].y1, 900);
+  form.Command1->click();
+  form.Command2->click();
+  for (int step = 0; step < 5; ++step) form.Command15->click();
+  ASSERT_EQ(form.cxViewIndex, 5);
+  const auto ops = Drawn(form.Picture4);
+  ASSERT_EQ(ops.size(), 12u) << "four arrows of three segments";
+  const struct { double x, barbY; } arrows[] = {{150, 100}, {150, 900}, {450, 100}, {450, 900}};
+  for (std::size_t a = 0; a < std::size(arrows); ++a) {
+    SCOPED_TRACE("arrow " + std::to_string(a));
+    EXPECT_EQ(ops[3 * a].x1, arrows[a].x);
+    for (std::size_t barb = 3 * a + 1; barb <= 3 * a + 2; ++barb) {
+      EXPECT_EQ(ops[barb].y1, arrows[a].barbY);
+      EXPECT_EQ(ops[barb].x1, arrows[a].x);
+    }
+  }
 }
 
 // Worked figures for the marked-state picture.

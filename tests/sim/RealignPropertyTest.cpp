@@ -4,6 +4,7 @@
 // shows that no text makes the realignment read or write outside its memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -79,7 +80,7 @@ std::optional<ModelResult> FixedBufferModel(const std::string& s, std::size_t sm
   for (std::size_t j = 0; j + 1 < b.Fill(); ++j) {
     if (b(j + 1) != '-') c.Append(b(j));
   }
-  d.Append(c(0));
+  if (c.Fill() > 0) d.Append(c(0));
   for (std::size_t j = 0; j + 1 < c.Fill(); ++j) {
     if (!(c(j + 1) == ' ' && Digit(c(j)) && Digit(c(j + 2)))) d.Append(c(j + 1));
   }
@@ -102,7 +103,8 @@ std::optional<ModelResult> FixedBufferModel(const std::string& s, std::size_t sm
   }
   if (outside) return std::nullopt;
   result.pass4 = d.Text();
-  result.text = f.Text();
+  // Without a number there is no table.
+  if (std::any_of(s.begin(), s.end(), [](char ch) { return Digit(ch); })) result.text = f.Text();
   return result;
 }
 
@@ -172,8 +174,10 @@ TEST(RealignPropertyTest, EdgeTexts) {
     bool fits = false;
     ExpectMatchesModel(text, fits);
   }
-  // Digits, "-" and blanks all gone: D still starts with the zero character seen past C.
-  EXPECT_EQ(RealignStateTable("\r\nx").text, std::string(1, '\0'));
+  // No number: no table, and never the zero character that a look-ahead past C would see.
+  for (const char* text : {"", "\r\nx", "-", "  ", " - -\r\n"}) {
+    EXPECT_EQ(RealignStateTable(text).text, "") << ::testing::PrintToString(text);
+  }
 }
 
 // Random texts of all sizes: mostly table characters, some of any byte value, and edited
