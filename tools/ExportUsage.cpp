@@ -35,8 +35,8 @@ constexpr UsageTerm kOptions[] = {
      "carries the minus sign (0 the first, 1 the second)"},
     {"--view V", "the group of four worlds on view, 0 to 3 for cz, 0 to 15 for cx"},
     {"--format svg|png",
-     "svg: one element per drawing operation, in twips; png: pixels drawn by the window's "
-     "renderer"},
+     "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
+     "drawn by the window's renderer"},
     {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
     {"--output FILE|-", "the file to write the picture to, or - for standard output"},
     {"-h, --help", "show this help and exit"},

@@ -1,18 +1,19 @@
 #!/bin/bash
 # SPDX-License-Identifier: Apache-2.0
-# Makes the Debian package with cpack into a scratch folder and checks what dpkg sees: the name,
-# the installed files, and Depends naming every Qt 6 library the programs link, the CJK font of
-# the captions and Qt's platform plugins.
-#   check-debian-package.sh BUILD_DIR PROGRAM...
+# Makes the Debian package with cpack into a scratch folder and checks what dpkg and lintian
+# see: the name, the installed files, Depends naming every Qt 6 library the programs link, a
+# Japanese font for the captions and Qt's platform plugins; and no lintian error or warning, and
+# no other tag than those the suppression file lists with a reason.
+#   check-debian-package.sh BUILD_DIR SUPPRESSIONS PROGRAM...
 set -euo pipefail
-build=$1
-shift
+build=$1 suppressions=$2
+shift 2
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg objdump:binutils; do
+for tool in dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg objdump:binutils lintian:lintian; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (apt-get install ${tool#*:})"
 done
 
@@ -28,8 +29,11 @@ deb=${debs[0]}
 [[ $(dpkg-deb -f "$deb" Package) == velmora ]] || fail "the package is not called velmora"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for file in "${@/#/./usr/bin/}" ./usr/share/applications/velmora.desktop \
-  ./usr/share/icons/hicolor/32x32/apps/velmora.png \
+pages=()
+for program in "$@"; do pages+=("./usr/share/man/man1/$program.1.gz"); done
+for file in "${@/#/./usr/bin/}" "${pages[@]}" ./usr/share/applications/org.velmora.Velmora.desktop \
+  ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz \
+  ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/velmora.png \
   ./usr/share/icons/hicolor/scalable/apps/velmora.svg; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
@@ -38,7 +42,9 @@ grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "no A
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 requires() { grep -qx "$1" <<<"$names" || fail "Depends lacks $1 ($2): $depends"; }
-requires fonts-noto-cjk "the Japanese captions"
+# Noto CJK, or a smaller font that provides fonts-japanese-gothic.
+tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//' | grep -qx 'fonts-noto-cjk | fonts-japanese-gothic' ||
+  fail "Depends lacks fonts-noto-cjk | fonts-japanese-gothic for the captions: $depends"
 requires qt6-qpa-plugins "the window's platform plugin"
 
 dpkg-deb -x "$deb" "$out/root"
@@ -50,4 +56,18 @@ for library in $qt_libraries; do
   [[ -n $owner ]] || fail "no installed package holds $library"
   requires "$owner" "for $library"
 done
-echo "package OK: $(basename "$deb"), Depends: $depends"
+# lintian as Debian runs it on an upload, with every tag shown.
+lintian -i -I -E --pedantic "$deb" >"$out/lintian.log" 2>&1 || {
+  cat "$out/lintian.log" >&2
+  fail "lintian failed"
+}
+tags=$(sed -n 's/^\([A-Z]\): velmora[^:]*: \([a-z0-9+.-]*\).*/\1 \2/p' "$out/lintian.log" | sort -u)
+allowed=$(sed -n 's/^\([a-z0-9+.-]*\): *[^ ].*/\1/p' "$suppressions")
+while read -r kind tag; do
+  [[ -n $tag ]] || continue
+  if [[ $kind == E || $kind == W ]] || ! grep -qx "$tag" <<<"$allowed"; then
+    grep -E "^[A-Z]: " "$out/lintian.log" >&2
+    fail "lintian: $kind $tag is neither fixed nor listed with a reason in $(basename "$suppressions")"
+  fi
+done <<<"$tags"
+echo "package OK: $(basename "$deb"), Depends: $depends, lintian tags: ${tags:-none}"
