@@ -66,7 +66,7 @@ allowed=$(sed -n 's/^\([a-z0-9+.-]*\): *[^ ].*/\1/p' "$suppressions")
 while read -r kind tag; do
   [[ -n $tag ]] || continue
   if [[ $kind == E || $kind == W ]] || ! grep -qx "$tag" <<<"$allowed"; then
-    grep -E "^[A-Z]: " "$out/lintian.log" >&2
+    grep -E "^[EWIPX]: " "$out/lintian.log" >&2
     fail "lintian: $kind $tag is neither fixed nor listed with a reason in $(basename "$suppressions")"
   fi
 done <<<"$tags"
