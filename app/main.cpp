@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   velmora::EndStartMessages();
   QApplication::setApplicationName(QStringLiteral("velmora"));
-  QApplication::setDesktopFileName(QStringLiteral("velmora"));
+  // The installed desktop entry, named by the AppStream component id: Wayland's app id.
+  QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
   // One look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   velmora::Form1 form;
