@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
+#include "FuzzInput.h"
 #include "Require.h"
 #include "WorldTables.h"
 #include "draw/DisplayList.h"
@@ -16,16 +16,6 @@ namespace {
 
 constexpr double kStripWidth = 9135;  // Picture2, twips
 constexpr double kStripHeight = 6975;
-
-template <typename T>
-T Take(const std::uint8_t*& data, std::size_t& size) {
-  T value{};
-  const std::size_t taken = size < sizeof(T) ? size : sizeof(T);
-  std::memcpy(&value, data, taken);
-  data += taken;
-  size -= taken;
-  return value;
-}
 
 struct Counts {
   int blueSegments = 0;

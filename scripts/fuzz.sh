@@ -11,10 +11,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [coverage]}
 report=${2:-}
 out=build-fuzz
-targets=(realign_fuzz state_table_fuzz world_strip_fuzz)
+targets=(circuit_fuzz export_arguments_fuzz pictures_fuzz realign_fuzz state_table_fuzz svg_fuzz
+  world_strip_fuzz)
 
 cmake -S fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$out" >/dev/null
+cmake --build "$out" -j 8 >/dev/null
 rm -rf "$out/seeds"
 "$out/write_seeds" "$out/seeds"
 
@@ -48,7 +49,7 @@ if [[ $report == coverage ]]; then
   # The corpora replayed once by a build that records source coverage.
   cov=$out/coverage
   cmake -S fuzz -B "$cov" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ_COVERAGE=ON >/dev/null
-  cmake --build "$cov" >/dev/null
+  cmake --build "$cov" -j 8 >/dev/null
   profiles=()
   for target in "${targets[@]}"; do
     LLVM_PROFILE_FILE="$cov/$target.profraw" "$cov/$target" -runs=0 "$out/corpus/$target" \
@@ -59,6 +60,6 @@ if [[ $report == coverage ]]; then
   objects=()
   for target in "${targets[@]:1}"; do objects+=(-object "$cov/$target"); done
   llvm-cov report "$cov/${targets[0]}" "${objects[@]}" -instr-profile="$cov/all.profdata" \
-    "$PWD/sim" "$PWD/draw"
+    "$PWD/sim" "$PWD/draw" "$PWD/tools/ExportArguments.cpp" "$PWD/tools/Printable.cpp"
 fi
 exit "$failed"
