@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "app/PictureImage.h"
 #include "app/QPainterSurface.h"
 
 namespace velmora {
@@ -60,16 +61,16 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void PictureBox::DrawPicture(QPainter& painter) {
+  const QImage picture =
+      RenderPicture(list_.Ops(), background_, DrawingSize(), devicePixelRatioF());
+  // The frame can put the inside corner between device pixels (at ratio 1.5, say); the picture
+  // starts at the nearest whole one, in device pixels, as the export's does.
+  const QPoint origin =
+      DeviceOrigin(painter.deviceTransform().map(QPointF(contentsRect().topLeft())));
   painter.save();
-  const QRect inside = contentsRect();
-  painter.translate(inside.topLeft());
-  {
-    QPainterSurface surface(painter, background_, inside.size(), devicePixelRatioF());
-    const auto& ops = list_.Ops();
-    // A box that was never cleared still shows its background; a cleared one starts with it.
-    if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
-    Replay(ops, surface);
-  }
+  painter.resetTransform();
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  painter.drawImage(origin, picture);
   painter.restore();
 }
 

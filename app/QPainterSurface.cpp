@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/QPainterSurface.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -11,13 +14,32 @@ QColor ToQColor(Colour colour) {
   return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
+QSize DeviceSize(QSize size, double devicePixelRatio) {
+  // The bias keeps a product that is whole up to rounding from gaining a column.
+  auto whole = [devicePixelRatio](int logical) {
+    return static_cast<int>(std::ceil(logical * devicePixelRatio - 1e-7));
+  };
+  return {whole(size.width()), whole(size.height())};
+}
+
+QPoint DeviceOrigin(QPointF corner) {
+  return {static_cast<int>(std::floor(corner.x() + 0.5)),
+          static_cast<int>(std::floor(corner.y() + 0.5))};
+}
+
 QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize size,
                                  double devicePixelRatio)
-    : painter_(painter), background_(background), size_(size), ratio_(devicePixelRatio) {
+    : painter_(painter),
+      background_(background),
+      deviceSize_(DeviceSize(size, devicePixelRatio)),
+      ratio_(devicePixelRatio),
+      width_(StrokeWidth(devicePixelRatio)) {
   painter_.save();
-  // From here on the painter works in device pixels.
-  painter_.scale(1.0 / ratio_, 1.0 / ratio_);
-  painter_.setClipRect(QRectF(0, 0, size_.width() * ratio_, size_.height() * ratio_));
+  // From here on the painter works in the image's own pixels.
+  const double imageRatio = painter_.device()->devicePixelRatioF();
+  painter_.setWorldTransform(QTransform::fromScale(1.0 / imageRatio, 1.0 / imageRatio));
+  painter_.setClipRect(QRect(QPoint(0, 0), deviceSize_));
+  painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
 QPainterSurface::~QPainterSurface() {
@@ -29,26 +51,29 @@ int QPainterSurface::DevicePixel(double twips, double devicePixelRatio) {
   return static_cast<int>(std::floor(twips / double{kTwipsPerPixel} * devicePixelRatio + 1e-7));
 }
 
+int QPainterSurface::StrokeWidth(double devicePixelRatio) {
+  return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
+}
+
 void QPainterSurface::Cls() {
-  painter_.fillRect(QRectF(0, 0, size_.width() * ratio_, size_.height() * ratio_), background_);
+  painter_.fillRect(QRect(QPoint(0, 0), deviceSize_), background_);
 }
 
 void QPainterSurface::Span(int x1, int y1, int x2, int y2, Colour colour) {
   const int left = std::min(x1, x2), top = std::min(y1, y2);
-  painter_.fillRect(QRect(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1),
-                    ToQColor(colour));
+  painter_.fillRect(
+      QRect(left, top, std::abs(x2 - x1) + width_, std::abs(y2 - y1) + width_), ToQColor(colour));
 }
 
 // A pen is set only when the colour changes: a strip has hundreds of strokes in three colours.
+// Flat caps keep a wide antialiased line on the rasteriser's fast path; round caps would send it
+// through the stroker, several times slower.
 void QPainterSurface::UseStrokePen(Colour colour) {
   if (penColour_ == colour) return;
   penColour_ = colour;
-  QPen pen(ToQColor(colour));
-  pen.setCosmetic(true);
-  pen.setWidthF(1.0);
-  pen.setCapStyle(Qt::RoundCap);
+  QPen pen(ToQColor(colour), width_);
+  pen.setCapStyle(Qt::FlatCap);
   painter_.setPen(pen);
-  painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour colour) {
@@ -57,8 +82,10 @@ void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour
     Span(px1, py1, px2, py2, colour);
     return;
   }
+  // Between the centres of the two end points' stroke squares.
+  const double half = width_ / 2.0;
   UseStrokePen(colour);
-  painter_.drawLine(QPointF(px1 + 0.5, py1 + 0.5), QPointF(px2 + 0.5, py2 + 0.5));
+  painter_.drawLine(QPointF(px1 + half, py1 + half), QPointF(px2 + half, py2 + half));
 }
 
 void QPainterSurface::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
@@ -74,12 +101,19 @@ void QPainterSurface::FilledBox(double x1, double y1, double x2, double y2, Colo
 }
 
 void QPainterSurface::Circle(double x, double y, double radius, Colour colour) {
-  UseStrokePen(colour);
-  // The fill colour is never set and stays black.
-  painter_.setBrush(fillStyle_ == kFillSolid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+  const double half = width_ / 2.0;
+  const QPointF centre(Px(x) + half, Px(y) + half);
   const double r = radius / double{kTwipsPerPixel} * ratio_;
-  painter_.drawEllipse(QPointF(Px(x) + 0.5, Px(y) + 0.5), r, r);
-  painter_.setBrush(Qt::NoBrush);
+  QPainterPath frame;  // a ring one stroke wide on the circle
+  frame.addEllipse(centre, r + half, r + half);
+  frame.addEllipse(centre, std::max(0.0, r - half), std::max(0.0, r - half));
+  // The fill colour is never set and stays black.
+  if (fillStyle_ == kFillSolid) {
+    QPainterPath disc;
+    disc.addEllipse(centre, r, r);
+    painter_.fillPath(disc, Qt::black);
+  }
+  painter_.fillPath(frame, ToQColor(colour));
 }
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <optional>
 
@@ -11,13 +13,15 @@ class QPainter;
 
 namespace velmora {
 
-// Draws twips on a QPainter at a device pixel ratio: 15 twips are one logical pixel. Every
-// point lands on a device pixel centre, so axis-parallel strokes are crisp at any ratio;
-// slanted strokes are antialiased. Pens are one device pixel wide.
+// Draws twips on an image in device pixels at a device pixel ratio: 15 twips are one logical
+// pixel. Every stroke is one logical pixel wide, StrokeWidth() device pixels, so that a picture
+// at ratio 2 is the ratio-1 picture at twice the resolution. A stroke at a point covers the
+// StrokeWidth() square from that point's device pixel right and down; axis-parallel strokes and
+// box edges are whole device pixels (crisp), slanted strokes are antialiased.
 class QPainterSurface : public Surface {
  public:
-  // The painter draws in logical pixels with its origin at the inside corner of the picture;
-  // size is the inside area in logical pixels.
+  // The painter paints on an image from its top-left corner, whatever its transform; size is
+  // the picture in logical pixels.
   QPainterSurface(QPainter& painter, QColor background, QSize size, double devicePixelRatio);
   ~QPainterSurface() override;
 
@@ -30,6 +34,8 @@ class QPainterSurface : public Surface {
 
   // Device pixel that a twip coordinate falls in.
   static int DevicePixel(double twips, double devicePixelRatio);
+  // One logical pixel in whole device pixels: the ratio rounded, at least one.
+  static int StrokeWidth(double devicePixelRatio);
 
  private:
   int Px(double twips) const { return DevicePixel(twips, ratio_); }
@@ -38,12 +44,20 @@ class QPainterSurface : public Surface {
 
   QPainter& painter_;
   QColor background_;
-  QSize size_;
+  QSize deviceSize_;
   double ratio_;
+  int width_;
   int fillStyle_ = kFillTransparent;
   std::optional<Colour> penColour_;
 };
 
 QColor ToQColor(Colour colour);
+
+// A picture of size logical pixels in whole device pixels at a ratio.
+QSize DeviceSize(QSize size, double devicePixelRatio);
+
+// The whole device pixel where a picture whose corner falls at a fractional device position
+// starts: the nearest, halves rounded up. The window and the export agree through it.
+QPoint DeviceOrigin(QPointF corner);
 
 }  // namespace velmora

@@ -4,11 +4,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <sstream>
 #include <string>
 
+#include "app/PictureImage.h"
 #include "app/QPainterSurface.h"
 #include "draw/DisplayList.h"
 #include "draw/MarkedState.h"
@@ -87,26 +87,17 @@ std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list) 
   return text.str();
 }
 
-// The inside of the box, at scale device pixels per logical pixel, through the window's surface.
+// The inside of the box, at scale device pixels per logical pixel, as the window paints it.
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
                                       double scale) {
   const PictureBoxSpec box = BoxOf(picture);
   const QSize inside(box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
                      box.heightTwips / kTwipsPerPixel - 2 * kFramePixels);
-  QImage image(static_cast<int>(std::ceil(inside.width() * scale)),
-               static_cast<int>(std::ceil(inside.height() * scale)), QImage::Format_RGB32);
+  QImage image = RenderPicture(list.Ops(), ToQColor(box.background), inside, scale);
   if (image.isNull()) return std::nullopt;
-  image.setDevicePixelRatio(scale);
   const int dotsPerMetre = static_cast<int>(std::lround(96 * scale / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
-  const QColor background = ToQColor(box.background);
-  image.fill(background);
-  {
-    QPainter painter(&image);
-    QPainterSurface surface(painter, background, inside, scale);
-    Replay(list.Ops(), surface);
-  }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

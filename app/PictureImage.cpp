@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/PictureImage.h"
+
+#include <QPainter>
+
+#include "app/QPainterSurface.h"
+
+namespace velmora {
+
+QImage RenderPicture(const std::vector<DrawOp>& ops, QColor background, QSize size,
+                     double devicePixelRatio) {
+  QImage image(DeviceSize(size, devicePixelRatio), QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  QPainter painter(&image);
+  QPainterSurface surface(painter, background, size, devicePixelRatio);
+  if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
+  Replay(ops, surface);
+  return image;
+}
+
+}  // namespace velmora
