@@ -61,8 +61,8 @@ void QPainterSurface::Cls() {
 
 void QPainterSurface::Span(int x1, int y1, int x2, int y2, Colour colour) {
   const int left = std::min(x1, x2), top = std::min(y1, y2);
-  painter_.fillRect(
-      QRect(left, top, std::abs(x2 - x1) + width_, std::abs(y2 - y1) + width_), ToQColor(colour));
+  painter_.fillRect(QRect(left, top, std::abs(x2 - x1) + width_, std::abs(y2 - y1) + width_),
+                    ToQColor(colour));
 }
 
 // A pen is set only when the colour changes: a strip has hundreds of strokes in three colours.
