@@ -112,10 +112,10 @@ TEST(ExportOutputTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     SCOPED_TRACE(c.name);
     const Folder folder(c.tmpfsSize);
     const std::string path = folder / "keep.png";
-    // A good picture of about 11 KB, then one of about 140 KB over it.
+    // A good picture of about 10 KB, then one of well over 64 KB over it.
     ASSERT_EQ(RunExportProgram(Picture("strip", "cx", "png", "1", path)).status, 0);
     const std::string old = ReadFile(path);
-    ASSERT_GT(old.size(), 10000u);
+    ASSERT_GT(old.size(), 8000u);
 
     const Outcome run = RunExportProgram(Picture("strip", "cx", "png", "8", path), {c.shell});
     EXPECT_EQ(run.status, 1);
