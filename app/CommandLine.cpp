@@ -22,6 +22,7 @@ constexpr char kToolkitFlags[] = "reverse widgetcount nograb dograb sync";
 
 const QString kHelpName = QStringLiteral("help");
 const QString kVersionName = QStringLiteral("version");
+const QString kLanguageName = QStringLiteral("language");
 
 // The argument as typed, with characters that could steer a terminal shown as \xHH (and a
 // backslash as \\), so that echoing it cannot retitle or clear the terminal.
@@ -72,6 +73,9 @@ std::span<const CommandLineOption> CommandLineOptions() {
   static const std::vector<CommandLineOption> options = {
       {{QStringLiteral("h"), kHelpName}, {}, QStringLiteral("show this help and exit")},
       {{QStringLiteral("v"), kVersionName}, {}, QStringLiteral("show the version and exit")},
+      {{kLanguageName},
+       QStringLiteral("LANG"),
+       QStringLiteral("captions in LANG: ja (Japanese, the default) or en (English)")},
   };
   return options;
 }
@@ -117,6 +121,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (!parser.positionalArguments().isEmpty()) {
     return refuse(QStringLiteral("unexpected argument ") +
                   Quoted(parser.positionalArguments().first()));
+  }
+  if (parser.isSet(kLanguageName)) {
+    const QString language = parser.value(kLanguageName);
+    if (language != QLatin1String("ja") && language != QLatin1String("en")) {
+      return refuse(QStringLiteral("unknown language ") + Quoted(language) +
+                    QStringLiteral(" for --language: use ja or en"));
+    }
+    commandLine.englishCaptions = language == QLatin1String("en");
   }
   commandLine.displayGiven =
       parser.isSet(QStringLiteral("display")) || parser.isSet(QStringLiteral("platform"));

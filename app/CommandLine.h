@@ -25,9 +25,10 @@ std::span<const CommandLineOption> CommandLineOptions();
 struct CommandLine {
   enum class Action { OpenWindow, ShowHelp, ShowVersion, Refuse };
   Action action = Action::OpenWindow;
-  QString problem;            // Refuse: one line naming the bad argument
-  bool displayGiven = false;  // -display or -platform tell the toolkit where the window goes
-  QString display, platform;  // their values, empty when not given
+  QString problem;               // Refuse: one line naming the bad argument
+  bool englishCaptions = false;  // --language en; Japanese, the window's own, otherwise
+  bool displayGiven = false;     // -display or -platform tell the toolkit where the window goes
+  QString display, platform;     // their values, empty when not given
 };
 
 // The arguments, program name first. The toolkit's own options (-display, -platform, -style and

@@ -8,6 +8,7 @@
 
 #include "app/Accessibility.h"
 #include "app/LessonActions.h"
+#include "app/ReadingAids.h"
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
 #include "sim/CxCircuit.h"
@@ -78,6 +79,7 @@ void HandOver(QPushButton* off, QPushButton* on) {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildControls();
   Form_Load();
+  InstallReadingAids(*this);
 }
 
 void Form1::BuildControls() {

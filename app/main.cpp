@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
 #include "app/Form1.h"
+#include "app/ReadingAids.h"
 #include "app/StartMessages.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   // One look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   velmora::Form1 form;
+  velmora::ReadingAidsOf(form)->Captions().Apply(
+      commandLine.englishCaptions ? velmora::Language::English : velmora::Language::Japanese);
   form.show();
   // After the first frame: the check only explains empty boxes where the captions should be.
   QTimer::singleShot(0, [] {

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/ReadingAids.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
+
+#include "app/Explanations.h"
+#include "app/Form1.h"
+
+namespace velmora {
+
+ReadingAids::ReadingAids(Form1& form)
+    : QObject(&form),
+      form_(form),
+      captions_(new CaptionLanguage(form)),
+      explanations_(new Explanations(form)) {
+  setObjectName(QStringLiteral("ReadingAids"));
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &form);
+  connect(help, &QShortcut::activated, this, &ReadingAids::ShowHelp);
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &form);
+  connect(quit, &QShortcut::activated, &form, &QWidget::close);
+  form.installEventFilter(this);
+}
+
+HelpDialog* ReadingAids::ShowHelp() {
+  if (help_ == nullptr) {
+    help_ = new HelpDialog(&form_);
+    connect(help_, &HelpDialog::AboutRequested, help_,
+            [dialog = help_.data()] { ShowAbout(dialog); });
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+  return help_;
+}
+
+QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("BackgroundMenu"));
+  menu->setAccessibleName(QStringLiteral("Window menu"));
+  QAction* help = menu->addAction(QStringLiteral("&Help"), this, &ReadingAids::ShowHelp);
+  help->setShortcut(QKeySequence(Qt::Key_F1));
+  menu->addAction(QStringLiteral("&About Velmora"), this, [this] { ShowAbout(&form_); });
+  menu->addSeparator();
+  QAction* english = menu->addAction(QStringLiteral("&English captions"));
+  english->setObjectName(QStringLiteral("EnglishCaptions"));
+  english->setCheckable(true);
+  english->setChecked(captions_->Current() == Language::English);
+  connect(english, &QAction::toggled, this,
+          [this](bool on) { captions_->Apply(on ? Language::English : Language::Japanese); });
+  menu->addSeparator();
+  QAction* quit = menu->addAction(QStringLiteral("&Quit"), &form_, &QWidget::close);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  return menu;
+}
+
+bool ReadingAids::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &form_ || event->type() != QEvent::ContextMenu) return false;
+  auto* request = static_cast<QContextMenuEvent*>(event);
+  // A control's own menu, or none, is its own: only the background offers this one. A
+  // request from the keyboard comes from the control with the focus.
+  const bool onBackground = request->reason() == QContextMenuEvent::Keyboard
+                                ? form_.focusWidget() == nullptr || form_.focusWidget() == &form_
+                                : form_.childAt(request->pos()) == nullptr;
+  if (!onBackground) return false;
+  QMenu* menu = CreateBackgroundMenu(&form_);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(request->globalPos());
+  return true;
+}
+
+ReadingAids* InstallReadingAids(Form1& form) {
+  return new ReadingAids(form);
+}
+
+ReadingAids* ReadingAidsOf(const Form1& form) {
+  return form.findChild<ReadingAids*>(QStringLiteral("ReadingAids"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "app/HelpDialog.h"
+#include "app/Language.h"
+
+class QMenu;
+
+namespace velmora {
+
+class Explanations;
+class Form1;
+
+// What helps a reader of the window without changing it: explanations on hover, the help page
+// (F1) and the About box, the English captions, Ctrl+Q, and the menu on the window's background
+// that offers them.
+class ReadingAids : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ReadingAids(Form1& form);
+
+  CaptionLanguage& Captions() { return *captions_; }
+  Explanations& Hover() { return *explanations_; }
+  // Opens the help page, or raises it when it is open.
+  HelpDialog* ShowHelp();
+  HelpDialog* Help() const { return help_; }
+  // The background menu, built afresh: Help, About, English captions (checkable), Quit.
+  QMenu* CreateBackgroundMenu(QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Form1& form_;
+  CaptionLanguage* captions_;
+  Explanations* explanations_;
+  QPointer<HelpDialog> help_;
+};
+
+// Adds the reading aids to a window; called once, when it is built.
+ReadingAids* InstallReadingAids(Form1& form);
+// The window's reading aids.
+ReadingAids* ReadingAidsOf(const Form1& form);
+
+}  // namespace velmora

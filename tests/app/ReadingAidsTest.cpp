@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: Apache-2.0
+// Explanations on hover, the help page, the English captions and the window's own keys and menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QHelpEvent>
+#include <QInputDevice>
+#include <QMenu>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolTip>
+#include <vector>
+
+#include "QtApp.h"
+#include "app/CommandLine.h"
+#include "app/Explanations.h"
+#include "app/Form1.h"
+#include "app/Language.h"
+#include "app/ReadingAids.h"
+
+namespace velmora {
+namespace {
+
+// Showing a window and typing make Qt create its default input devices as children of the
+// test program's QApplication; their registry is made first so that it outlives them.
+const bool kInputDevicesOutliveTheApp = (QInputDevice::devices(), true);
+
+// The tooltip on show, its lines joined by blanks; empty when none is shown.
+QString ShownTip() {
+  return QToolTip::isVisible() ? QToolTip::text().simplified() : QString();
+}
+
+// A tooltip request at a point of a widget, as the window system sends it when the pointer rests.
+QString TipAt(QWidget* widget, QPoint position) {
+  // A tooltip hides after a short delay; the next request must not see the last one.
+  QToolTip::hideText();
+  for (QDeadlineTimer deadline(3000); QToolTip::isVisible() && !deadline.hasExpired();) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  QHelpEvent help(QEvent::ToolTip, position, widget->mapToGlobal(position));
+  QApplication::sendEvent(widget, &help);
+  return ShownTip();
+}
+
+// The pixel of Picture2 where a twip point of the strip is drawn.
+QPoint StripPixel(const Form1& form, double x, double y) {
+  return form.Picture2->contentsRect().topLeft() +
+         QPoint(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
+}
+
+// The middle of line `line` of Text5, in its viewport.
+QPoint TableLinePoint(const Form1& form, int line) {
+  QTextCursor cursor(form.Text5->document()->findBlockByNumber(line));
+  return form.Text5->cursorRect(cursor).center() + QPoint(20, 0);
+}
+
+class ReadingAidsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApp(); }
+
+  void SetUp() override {
+    form.show();
+    form.activateWindow();
+    for (QDeadlineTimer deadline(5000); !form.isActiveWindow() && !deadline.hasExpired();) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_TRUE(form.isActiveWindow());
+  }
+  void TearDown() override { QToolTip::hideText(); }
+
+  ReadingAids& Aids() { return *ReadingAidsOf(form); }
+
+  Form1 form;
+};
+
+TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
+  // Before a run: no arrows, no circuit, no tooltip anywhere on the strip.
+  for (const QPoint p : {StripPixel(form, 3364, 333), StripPixel(form, 832, 500)}) {
+    EXPECT_EQ(TipAt(form.Picture2, p), QString());
+  }
+
+  form.Command2->click();  // CZ, marked state 00
+  struct Case {
+    double x, y;
+    const char* text;
+  };
+  const Case cz[] = {
+      {3364, 333, "World 0, input 00, after CZ: first qubit 1, minus"},
+      {3364, 1333 + 1700, "World 1, input 00, after CZ: second qubit 0, plus"},
+      {500, 333, "World 0, input 00, at the input (after the oracle): first qubit 0, minus"},
+      {6363, 1333,
+       "World 0, input 00, after the last Hadamard, end state 11: second qubit 1, "
+       "minus"},
+      {2832, 1166, "CZ, controlled-Z"},
+      {832, 500, "H (Hadamard) on the first qubit"},
+  };
+  for (const Case& c : cz) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(
+        TipAt(form.Picture2, StripPixel(form, c.x, c.y)).startsWith(QString::fromUtf8(c.text)))
+        << ShownTip().toStdString();
+  }
+  EXPECT_EQ(TipAt(form.Picture2, StripPixel(form, 3000, 1800)), QString()) << "between panels";
+
+  form.Command1->click();  // CX: the strip is empty again
+  EXPECT_EQ(TipAt(form.Picture2, StripPixel(form, 4364, 333)), QString());
+  form.Command2->click();
+  const Case cx[] = {
+      {4364, 333, "World 0, input 00, after CX: first qubit 1, minus"},
+      {3364, 1333, "World 0, input 00, after H on the second qubit: second qubit 0, plus"},
+      {3832, 1166, "CX, controlled-NOT"},
+  };
+  for (const Case& c : cx) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(
+        TipAt(form.Picture2, StripPixel(form, c.x, c.y)).startsWith(QString::fromUtf8(c.text)))
+        << ShownTip().toStdString();
+  }
+  for (int i = 0; i < 5; ++i) form.Command15->click();  // view 5: input 01, worlds 20..23
+  EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 500, 333 + 2 * 1700))
+                  .startsWith(QStringLiteral("World 22, input 01, at the input")))
+      << ShownTip().toStdString();
+}
+
+TEST_F(ReadingAidsTest, EachTableLineGivesItsSumAmplitudeAndProbability) {
+  QWidget* viewport = form.Text5->viewport();
+  EXPECT_EQ(TipAt(viewport, TableLinePoint(form, 0)), QString()) << "no run on display";
+
+  for (int marked = 0; marked < 4; ++marked) form.Command16->click();  // marked state 4: 10
+  form.Command2->click();
+  const QString cz[] = {
+      QStringLiteral("End state 00: sum 0, amplitude 0, probability 0"),
+      QStringLiteral("End state 01: sum 0, amplitude 0, probability 0"),
+      QStringLiteral("End state 10: sum \u22128, amplitude \u22121, probability 1"),
+      QStringLiteral("End state 11: sum 0, amplitude 0, probability 0"),
+  };
+  for (int line = 0; line < 4; ++line) {
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(TipAt(viewport, TableLinePoint(form, line)).startsWith(cz[line]))
+        << ShownTip().toStdString();
+  }
+  const QPoint belowTheText = TableLinePoint(form, 3) + QPoint(0, 30);
+  if (belowTheText.y() < viewport->height()) {
+    EXPECT_EQ(TipAt(viewport, belowTheText), QString());
+  }
+
+  form.Command1->click();  // CX, marked state 00
+  form.Command2->click();
+  EXPECT_TRUE(TipAt(viewport, TableLinePoint(form, 0))
+                  .startsWith(QStringLiteral("End state 00: sum \u221216, amplitude \u22121, "
+                                             "probability 1")))
+      << ShownTip().toStdString();
+  EXPECT_TRUE(TipAt(viewport, TableLinePoint(form, 1))
+                  .startsWith(QStringLiteral("End state 01: sum 0, amplitude 0, probability 0")))
+      << ShownTip().toStdString();
+}
+
+TEST_F(ReadingAidsTest, PicturesOneAndFourShowTheirDescriptions) {
+  form.Command2->click();
+  for (PictureBox* box : {form.Picture1, form.Picture4}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    const QString tip = TipAt(box, box->rect().center());
+    EXPECT_TRUE(tip.contains(box->accessibleDescription().simplified())) << tip.toStdString();
+    EXPECT_NE(box->accessibleDescription(), QStringLiteral("Empty."));
+  }
+}
+
+TEST_F(ReadingAidsTest, TooltipsWrapAtAReadableWidth) {
+  form.Command2->click();
+  std::vector<QString> tips = {TipAt(form.Picture2, StripPixel(form, 832, 500))};
+  for (Language language : {Language::Japanese, Language::English}) {
+    Aids().Captions().Apply(language);
+    for (QPushButton* b : {form.Command1, form.Command16, form.Command15, form.Command2}) {
+      tips.push_back(b->toolTip());
+    }
+  }
+  for (const QString& tip : tips) {
+    ASSERT_FALSE(tip.isEmpty());
+  }
+  for (QPushButton* b : {form.Command1, form.Command16, form.Command15, form.Command2}) {
+    for (const QString& line : b->toolTip().split(QLatin1Char('\n'))) {
+      EXPECT_LE(line.size(), 72) << line.toStdString();
+    }
+  }
+  EXPECT_LE(QFontMetrics(QToolTip::font())
+                .horizontalAdvance(form.Command1->toolTip().split(QLatin1Char('\n')).first()),
+            600);
+}
+
+TEST(LanguageOption, TheCommandLineChoosesTheCaptionsOrSaysWhatIsWrong) {
+  const struct {
+    QStringList arguments;
+    bool refused;
+    bool english;
+  } cases[] = {
+      {{"velmora"}, false, false},
+      {{"velmora", "--language", "en"}, false, true},
+      {{"velmora", "--language=en"}, false, true},
+      {{"velmora", "--language", "ja"}, false, false},
+      {{"velmora", "--language=ja", "-platform", "offscreen"}, false, false},
+      {{"velmora", "--language"}, true, false},
+      {{"velmora", "--language", "fr"}, true, false},
+      {{"velmora", "--language="}, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action == CommandLine::Action::Refuse, c.refused) << line.problem.toStdString();
+    EXPECT_EQ(line.englishCaptions, c.english);
+  }
+  EXPECT_TRUE(ParseCommandLine({"velmora", "--language", "fr"}).problem.contains("'fr'"));
+  EXPECT_TRUE(HelpText().contains("--language"));
+}
+
+const char* const kJapanese[] = {"CZ回路 か CX回路 を選択", "マイナスにするビットを選択",
+                                 "表示する回路を選択", "実行"};
+const char* const kEnglish[] = {"Select CZ or CX circuit", "Select negative bit",
+                                "Select circuit to show", "Execute"};
+
+std::vector<QPushButton*> Captioned(const Form1& form) {
+  return {form.Command1, form.Command16, form.Command15, form.Command2};
+}
+
+TEST_F(ReadingAidsTest, EnglishCaptionsComeFromTheTranslationAndGiveTheJapaneseInTheirTips) {
+  const auto buttons = Captioned(form);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kJapanese[i])) << "Japanese by default";
+    EXPECT_FALSE(buttons[i]->toolTip().contains(QString::fromUtf8(kJapanese[i])));
+  }
+  Aids().Captions().Apply(Language::English);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(kEnglish[i]);
+    EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kEnglish[i]));
+    EXPECT_TRUE(buttons[i]->toolTip().contains(QString::fromUtf8(kJapanese[i])));
+    EXPECT_TRUE(buttons[i]->accessibleName().contains(QString::fromUtf8(kJapanese[i])));
+  }
+  Aids().Captions().Apply(Language::Japanese);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kJapanese[i]));
+  }
+}
+
+TEST_F(ReadingAidsTest, EveryEnglishCaptionFitsItsButton) {
+  Aids().Captions().Apply(Language::English);
+  for (QPushButton* button : Captioned(form)) {
+    SCOPED_TRACE(button->text().toStdString());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width());
+  }
+}
+
+TEST_F(ReadingAidsTest, SwitchingTheLanguageFromTheMenuKeepsTheRunOnDisplay) {
+  form.Command1->click();  // CX
+  form.Command2->click();
+  form.Command15->click();
+  const std::string table = form.Text5->Text();
+  const auto strip = form.Picture2->Display().Ops();
+  const auto view = form.Picture4->Display().Ops();
+  const Integer cxView = form.cxViewIndex;
+  const bool executeEnabled = form.Command2->isEnabled();
+
+  QMenu* menu = Aids().CreateBackgroundMenu(&form);
+  QAction* english = menu->findChild<QAction*>(QStringLiteral("EnglishCaptions"));
+  ASSERT_NE(english, nullptr);
+  ASSERT_TRUE(english->isCheckable());
+  english->trigger();
+  EXPECT_EQ(form.Command2->text(), QStringLiteral("Execute"));
+  EXPECT_EQ(form.Text5->Text(), table);
+  EXPECT_EQ(form.Picture2->Display().Ops(), strip);
+  EXPECT_EQ(form.Picture4->Display().Ops(), view);
+  EXPECT_EQ(form.cxViewIndex, cxView);
+  EXPECT_EQ(form.Command2->isEnabled(), executeEnabled);
+  EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
+  delete menu;
+
+  menu = Aids().CreateBackgroundMenu(&form);
+  english = menu->findChild<QAction*>(QStringLiteral("EnglishCaptions"));
+  EXPECT_TRUE(english->isChecked()) << "the menu shows the language in use";
+  english->trigger();
+  EXPECT_EQ(form.Command2->text(), QString::fromUtf8("実行"));
+  EXPECT_EQ(form.Picture2->Display().Ops(), strip);
+  delete menu;
+}
+
+TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
+  QTest::keyClick(&form, Qt::Key_F1);
+  HelpDialog* help = Aids().Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  const QString text = help->Page()->toPlainText();
+  for (const char* part : {"A world", "Reading an arrow", "The stages of a CZ panel",
+                           "The stages of a CX panel", "The table", "Steps"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+  }
+  // The arrows picture is drawn by the glyph code: black and blue strokes on white.
+  const QImage arrows = help->Page()
+                            ->document()
+                            ->resource(QTextDocument::ImageResource, QUrl("velmora:arrows"))
+                            .value<QImage>();
+  ASSERT_FALSE(arrows.isNull());
+  int blue = 0, black = 0;
+  for (int y = 0; y < arrows.height(); ++y) {
+    for (int x = 0; x < arrows.width(); ++x) {
+      const QRgb p = arrows.pixel(x, y);
+      blue += qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) > 150;
+      black += qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
+    }
+  }
+  EXPECT_GT(blue, 20);
+  EXPECT_GT(black, 10);
+
+  QTest::keyClick(help->Page(), Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(ReadingAidsTest, TheBackgroundMenuOpensOnTheBackgroundOnly) {
+  auto request = [this](QWidget* target, QPoint position) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, target->mapToGlobal(position));
+    QApplication::sendEvent(target, &event);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const bool shown = menu != nullptr && menu->objectName() == QLatin1String("BackgroundMenu");
+    if (menu != nullptr) menu->close();
+    return shown;
+  };
+  EXPECT_TRUE(request(&form, QPoint(1000, 500)));
+  EXPECT_FALSE(request(form.Command2, form.Command2->rect().center()));
+  EXPECT_FALSE(request(form.Picture2, QPoint(100, 100)));
+}
+
+TEST_F(ReadingAidsTest, CtrlQClosesTheWindow) {
+  QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace velmora
