@@ -82,10 +82,9 @@ QString ExplainArrow(const ArrowHit& hit, Byte circuitKind) {
 QString ExplainGate(const GateHit& gate) {
   if (gate.controlled && gate.letter == GateLetter::Z) {
     return QStringLiteral(
-               "CZ, controlled-Z: the dot on the first qubit, Z on the second. When both qubits "
-               "are 1, "
-               "the second qubit's sign flips (+1 \u2194 %11); otherwise both codes stay.")
-        .arg(kMinus);
+        "CZ, controlled-Z: the dot on the first qubit, Z on the second. When both qubits "
+        "are 1, "
+        "the second qubit's sign flips (+1 \u2194 \u22121); otherwise both codes stay.");
   }
   if (gate.controlled) {
     return QStringLiteral(
@@ -95,16 +94,17 @@ QString ExplainGate(const GateHit& gate) {
   }
   if (gate.letter == GateLetter::X) {
     return QStringLiteral(
-               "X (NOT) on the %1: swaps the value and keeps the sign (+0 \u2194 +1, %20 "
-               "\u2194 %21).")
-        .arg(Qubit(gate.qubit), kMinus);
+               "X (NOT) on the %1: swaps the value and keeps the sign (+0 \u2194 +1, \u22120 "
+               "\u2194 \u22121).")
+        .arg(Qubit(gate.qubit));
   }
   return QStringLiteral(
              "H (Hadamard) on the %1: splits the world in two branches, one with value 0 and one "
              "with value 1, followed as separate worlds. The value-1 branch turns negative when "
-             "the qubit was 1: +0 \u2192 +0 | +1, %20 \u2192 %20 | %21, +1 \u2192 +0 | %21, %21 "
-             "\u2192 %20 | +1.")
-      .arg(Qubit(gate.qubit), kMinus);
+             "the qubit was 1: +0 \u2192 +0 | +1, \u22120 \u2192 \u22120 | \u22121, +1 \u2192 +0 | "
+             "\u22121, "
+             "\u22121 \u2192 \u22120 | +1.")
+      .arg(Qubit(gate.qubit));
 }
 
 bool RunOnDisplay(const Form1& form) {

@@ -32,13 +32,17 @@ constexpr Integer kExampleMarkedState = 0;
 // Panels drawn nearer the top than on the strip, so that their pictures waste no space.
 constexpr Integer kPictureTop = 350;
 constexpr int kPanelHeight = 1360;
-// Small pictures drawn larger than on the window, to be looked at closely.
-constexpr double kZoom = 1.5;
+// Pictures drawn larger than on the window, to be looked at closely: panels a little, single
+// arrows and the small pictures more.
+constexpr double kPanelZoom = 1.25;
+constexpr double kArrowZoom = 2;
+constexpr double kSmallZoom = 1.5;
 
 struct Picture {
   const char* name;
   RecordingSurface ops;
   QSize size;  // logical pixels, before the zoom
+  double zoom = kPanelZoom;
   QColor background = Qt::white;
 };
 
@@ -77,6 +81,7 @@ std::vector<Picture> DrawPictures(QColor face) {
     DrawQubitGlyphs(pictures[1].ops, strip, code, 0, static_cast<Integer>((code - 1) * 600));
   }
   pictures[1].size = Twips(2400, 420);
+  pictures[1].zoom = kArrowZoom;
 
   pictures[2].name = "cx-world";
   strip = PanelAtTop(0);
@@ -92,11 +97,13 @@ std::vector<Picture> DrawPictures(QColor face) {
   DrawMarkedState(pictures[4].ops, kExampleMarkedState);
   pictures[4].size = Twips(495, 1095);
   pictures[4].background = face;
+  pictures[4].zoom = kSmallZoom;
 
   pictures[5].name = "view";
   DrawCzCircuitView(pictures[5].ops, 1);
   pictures[5].size = Twips(735, 1215);
   pictures[5].background = face;
+  pictures[5].zoom = kSmallZoom;
   return pictures;
 }
 
@@ -112,8 +119,8 @@ QString ExampleTable() {
 QString Image(const Picture& picture, const QString& alt) {
   return QStringLiteral("<p><img src=\"velmora:%1\" width=\"%2\" height=\"%3\" alt=\"%4\"></p>")
       .arg(QLatin1String(picture.name))
-      .arg(std::lround(picture.size.width() * kZoom))
-      .arg(std::lround(picture.size.height() * kZoom))
+      .arg(std::lround(picture.size.width() * picture.zoom))
+      .arg(std::lround(picture.size.height() * picture.zoom))
       .arg(alt.toHtmlEscaped());
 }
 
@@ -150,14 +157,18 @@ QString PageHtml(const std::vector<Picture>& p) {
 
   html += QStringLiteral(
       "<h3>The stages of a CZ panel</h3>"
-      "<p>Gates H H | X X | CZ | X X | H H, nine stages of arrows:</p><ol start=\"0\">"
-      "<li>the world's input, after the oracle made the marked state negative;</li>"
-      "<li>after the first Hadamard on both qubits (this world's branch);</li>"
-      "<li>after X (NOT) on both qubits;</li>"
-      "<li>after CZ: when both qubits are 1, the second qubit's sign flips;</li>"
-      "<li>after X on both qubits again;</li>"
-      "<li>to 8: the four branches of the last Hadamard, ending in 00, 01, 10 and 11.</li>"
-      "</ol><p>A CZ run has 16 worlds: 4 input states times 4 branches of the first "
+      "<p>Gates H H | X X | CZ | X X | H H, nine stages of arrows:</p><table cellpadding=\"2\">"
+      "<tr><td><b>0</b></td><td>the world's input, after the oracle made the marked state "
+      "negative;</td></tr>"
+      "<tr><td><b>1</b></td><td>after the first Hadamard on both qubits (this world's "
+      "branch);</td></tr>"
+      "<tr><td><b>2</b></td><td>after X (NOT) on both qubits;</td></tr>"
+      "<tr><td><b>3</b></td><td>after CZ: when both qubits are 1, the second qubit's sign "
+      "flips;</td></tr>"
+      "<tr><td><b>4</b></td><td>after X on both qubits again;</td></tr>"
+      "<tr><td><b>5&ndash;8</b></td><td>the four branches of the last Hadamard, ending in 00, "
+      "01, 10 and 11.</td></tr>"
+      "</table><p>A CZ run has 16 worlds: 4 input states times 4 branches of the first "
       "Hadamard. Below, world 3 of the same run.</p>");
   html += Image(p[3], QStringLiteral("A CZ world panel: world 3"));
 
@@ -180,8 +191,8 @@ QString PageHtml(const std::vector<Picture>& p) {
           "(for CZ, one group per input state; for CX, one per input state and first branch). The "
           "last number of a line is the <b>sum</b> of its signs. Divided by 8 for CZ, or by 16 for "
           "CX, it is the state's amplitude after the search iteration, and the amplitude squared "
-          "is the probability of measuring that state. The marked state's line sums to %18 "
-          "(%116 for CX): amplitude %11, probability 1. The other lines sum to 0.</p>"
+          "is the probability of measuring that state. The marked state's line sums to \u22128 "
+          "(\u221216 for CX): amplitude \u22121, probability 1. The other lines sum to 0.</p>"
           "<pre>%2</pre><p>(The CZ table of marked state 00. Hover over a line of the table, or "
           "over "
           "an arrow or a gate, for what it shows.)</p>")
@@ -223,10 +234,14 @@ QImage RenderPicture(const std::vector<DrawOp>& ops, QSize size, QColor backgrou
   QImage image(static_cast<int>(std::ceil(size.width() * scale)),
                static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_RGB32);
   image.fill(background);
+  // The surface works in logical pixels scaled to the image's own.
+  image.setDevicePixelRatio(scale);
   QPainter painter(&image);
   QPainterSurface surface(painter, background, size, scale);
   surface.Cls();
   Replay(ops, surface);
+  painter.end();
+  image.setDevicePixelRatio(1);
   return image;
 }
 
@@ -243,7 +258,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowse
   const std::vector<Picture> pictures = DrawPictures(face);
   for (const Picture& picture : pictures) {
     QImage image =
-        RenderPicture(picture.ops.Ops(), picture.size, picture.background, kZoom * ratio);
+        RenderPicture(picture.ops.Ops(), picture.size, picture.background, picture.zoom * ratio);
     image.setDevicePixelRatio(ratio);
     page_->document()->addResource(QTextDocument::ImageResource,
                                    QUrl(QStringLiteral("velmora:") + QLatin1String(picture.name)),
@@ -260,7 +275,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowse
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(page_);
   layout->addWidget(buttons);
-  resize(720, 620);
+  resize(800, 640);
   page_->setFocus();
 }
 

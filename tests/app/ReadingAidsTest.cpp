@@ -106,6 +106,10 @@ TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
         << ShownTip().toStdString();
   }
   EXPECT_EQ(TipAt(form.Picture2, StripPixel(form, 3000, 1800)), QString()) << "between panels";
+  for (const QPoint p :
+       {StripPixel(form, 832, 500), StripPixel(form, 1832, 1166), StripPixel(form, 2832, 500)}) {
+    EXPECT_FALSE(TipAt(form.Picture2, p).contains(QLatin1Char('%'))) << ShownTip().toStdString();
+  }
 
   form.Command1->click();  // CX: the strip is empty again
   EXPECT_EQ(TipAt(form.Picture2, StripPixel(form, 4364, 333)), QString());

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
+"""Reading aids in a real X server: the captions' language whatever the locale, a tooltip window
+over a strip arrow, and the help page opened with F1 and closed with Escape. With
+VELMORA_SHOTS=DIR the screenshots are kept there as PNG files."""
+import os
+import subprocess
+import sys
+import time
+
+from window_map import CAPTION, COMMAND2, PICTURE2, Checks
+from xsession import Window, XSession, read_ppm
+
+check = Checks()
+# The four buttons' column, in window pixels.
+BUTTONS = (680, 96, 845, 260)
+HELP_CAPTION = "Velmora Help"
+
+
+def launch(session, program, args=(), lang=None):
+    env = dict(session.env)
+    if lang is not None:
+        env.update(LANG=lang, LC_ALL=lang, LANGUAGE="")
+    app = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    found = wait_for_window(session, CAPTION)
+    if not found:
+        app.terminate()
+        raise RuntimeError("no window for %s %s" % (program, " ".join(args)))
+    time.sleep(0.5)
+    return app, Window(session, found)
+
+
+def wait_for_window(session, caption, timeout=15):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = session.run("xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$",
+                            check=False).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    return None
+
+
+def stop(app):
+    app.terminate()
+    app.wait(timeout=10)
+
+
+def screen(session, left, top, width, height, name=None):
+    png = subprocess.run(["import", "-window", "root", "-crop",
+                          "%dx%d+%d+%d" % (width, height, left, top), "png:-"],
+                         env=session.env, check=True, capture_output=True).stdout
+    shots = os.environ.get("VELMORA_SHOTS")
+    if name and shots:
+        with open(os.path.join(shots, name), "wb") as out:
+            out.write(png)
+    ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=png, check=True,
+                         capture_output=True).stdout
+    return read_ppm(ppm)
+
+
+def buttons_of(window):
+    return window.shot().region(*BUTTONS)
+
+
+def geometry(session, wid):
+    return Window(session, wid).geometry()
+
+
+def check_captions(session, program):
+    # The same locale with and without --language ja: the CJK face that the captions are drawn
+    # in may follow the locale, the language may not.
+    for lang in ("C", "en_US.UTF-8", "ja_JP.UTF-8"):
+        shots = {}
+        for label, args in (("default", []), ("ja", ["--language", "ja"]),
+                            ("en", ["--language", "en"])):
+            app, window = launch(session, program, args, lang=lang)
+            shots[label] = buttons_of(window)
+            stop(app)
+        check(shots["default"] == shots["ja"], "LANG=%s starts with the Japanese captions" % lang)
+        check(shots["en"] != shots["ja"], "LANG=%s: --language en changes the captions" % lang)
+    bad = subprocess.run([program, "--language", "fr"], env=session.env, capture_output=True,
+                         text=True, timeout=30)
+    check(bad.returncode == 2 and "'fr'" in bad.stderr,
+          "an unknown language is refused (exit %d, %r)" % (bad.returncode, bad.stderr))
+
+
+def check_tooltip_and_help(session, program):
+    app, window = launch(session, program)
+    left, top, _, _ = window.geometry()
+    main_id = window.wid
+    window.click(*COMMAND2)
+    # World 0 after CZ, first qubit: a bold blue down arrow at X 3364, upper row.
+    x = left + PICTURE2[0] + 1 + 3364 // 15
+    y = top + PICTURE2[1] + 1 + 333 // 15
+    session.run("xdotool", "mousemove", str(x), str(y - 1))
+    time.sleep(0.1)
+    session.run("xdotool", "mousemove", str(x), str(y))
+    tip = None
+    deadline = time.time() + 5
+    while tip is None and time.time() < deadline:
+        time.sleep(0.2)
+        for wid in session.run("xdotool", "search", "--onlyvisible", "--class", "velmora",
+                               check=False).stdout.split():
+            if wid != main_id:
+                tip = wid
+    check(tip is not None, "a tooltip window appears over a strip arrow")
+    if tip is not None:
+        tx, ty, tw, th = geometry(session, tip)
+        check(tw <= 640, "the tooltip wraps (%d pixels wide)" % tw)
+        check(abs(tx - x) < 300 and abs(ty - y) < 100, "the tooltip is next to the pointer")
+        right = max(left + 640, tx + tw) + 8
+        bottom = max(top + 330, ty + th) + 8
+        screen(session, left, top, right - left, bottom - top, "strip-tooltip.png")
+
+    session.run("xdotool", "mousemove", str(left + 1000), str(top + 500))
+    session.run("xdotool", "key", "--window", main_id, "F1")
+    help_id = wait_for_window(session, HELP_CAPTION, timeout=10)
+    check(help_id is not None, "F1 opens the help window")
+    if help_id is not None:
+        time.sleep(0.5)
+        hx, hy, hw, hh = geometry(session, help_id)
+        image = screen(session, hx, hy, hw, hh, "help.png")
+        pixels = [image.pixel(px, py) for py in range(0, image.height, 2)
+                  for px in range(0, image.width, 2)]
+        blue = sum(1 for p in pixels if p[2] > 150 and p[0] < 60 and p[1] < 60)
+        check(blue > 10, "the help shows pictures with blue arrows (%d pixels)" % blue)
+        session.run("xdotool", "key", "--window", help_id, "Escape")
+        time.sleep(0.5)
+        check(wait_for_window(session, HELP_CAPTION, timeout=1) is None,
+              "Escape closes the help window")
+    stop(app)
+
+    if os.environ.get("VELMORA_SHOTS"):
+        for args, name in ((["--language", "en"], "window-english.png"), ([], "window-japanese.png")):
+            app, window = launch(session, program, args)
+            window.click(*COMMAND2)
+            l, t, w, h = window.geometry()
+            screen(session, l, t, w, h, name)
+            stop(app)
+
+
+def main(program):
+    session = XSession()
+    try:
+        check_captions(session, program)
+        check_tooltip_and_help(session, program)
+    finally:
+        session.close()
+    return check.exit_code()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
