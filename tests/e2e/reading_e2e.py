@@ -114,8 +114,9 @@ def check_tooltip_and_help(session, program):
         bottom = max(top + 330, ty + th) + 8
         screen(session, left, top, right - left, bottom - top, "strip-tooltip.png")
 
-    session.run("xdotool", "mousemove", str(left + 1000), str(top + 500))
-    session.run("xdotool", "key", "--window", main_id, "F1")
+    # Real key presses go to the window with the focus; a click on the background gives it.
+    window.click(1000, 500)
+    session.run("xdotool", "key", "F1")
     help_id = wait_for_window(session, HELP_CAPTION, timeout=10)
     check(help_id is not None, "F1 opens the help window")
     if help_id is not None:
@@ -126,7 +127,8 @@ def check_tooltip_and_help(session, program):
                   for px in range(0, image.width, 2)]
         blue = sum(1 for p in pixels if p[2] > 150 and p[0] < 60 and p[1] < 60)
         check(blue > 10, "the help shows pictures with blue arrows (%d pixels)" % blue)
-        session.run("xdotool", "key", "--window", help_id, "Escape")
+        session.run("xdotool", "windowfocus", "--sync", help_id, check=False)
+        session.run("xdotool", "key", "Escape")
         time.sleep(0.5)
         check(wait_for_window(session, HELP_CAPTION, timeout=1) is None,
               "Escape closes the help window")
