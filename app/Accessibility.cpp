@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidgetList>
@@ -22,6 +23,7 @@ constexpr int kCxFirstEndStage = 7;
 const QString kEmpty = QStringLiteral("Empty.");
 
 const char* const kHiddenProperty = "velmoraNeverShown";
+const char* const kDisplayProperty = "velmoraDisplayOnly";
 
 // What Qt gives for a control that is never shown: an interface that is not valid, outside the
 // tree, with nothing to read or do.
@@ -81,7 +83,11 @@ QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* objec
   if (widget->property(kHiddenProperty).toBool()) return new HiddenAccessible(widget);
   if (className == QLatin1String("velmora::Form1")) return new WindowAccessible(widget);
   if (className == QLatin1String("velmora::MultiLineTextBox")) {
-    return new ReadOnlyTextAccessible(static_cast<QPlainTextEdit*>(widget));
+    return new ReadOnlyPlainTextAccessible(static_cast<QPlainTextEdit*>(widget));
+  }
+  // A disabled line is a display: read, never changed (Text6, the circuit kind).
+  if (className == QLatin1String("QLineEdit") && widget->property(kDisplayProperty).toBool()) {
+    return new ReadOnlyLineAccessible(static_cast<QLineEdit*>(widget));
   }
   // A picture box is announced as a picture, not as a plain frame.
   if (className == QLatin1String("velmora::PictureBox")) {
@@ -195,15 +201,25 @@ void InstallAccessibleInterfaces() {
   (void)installed;
 }
 
-void KeepFromAssistiveTools(QWidget* control) {
+namespace {
+
+// Marks a control and drops any interface made for it before (by an event while it was built),
+// so that the next query makes the one its mark asks for.
+void Mark(QWidget* control, const char* property) {
   InstallAccessibleInterfaces();
-  control->setProperty(kHiddenProperty, true);
-  // An interface made before the control was hidden (by an event while it was built) goes, so
-  // that the next query makes the hidden one.
+  control->setProperty(property, true);
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
-  if (made != nullptr && made->isValid()) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-  }
+  if (made != nullptr) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+}  // namespace
+
+void KeepFromAssistiveTools(QWidget* control) {
+  Mark(control, kHiddenProperty);
+}
+
+void AnnounceAsDisplay(QLineEdit* control) {
+  Mark(control, kDisplayProperty);
 }
 
 void LabelControls(Form1& form) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 namespace velmora {
@@ -16,6 +17,9 @@ void InstallAccessibleInterfaces();
 // and the interface Qt gives for it is invalid, with no text and no actions, so a screen reader
 // can neither read nor press it.
 void KeepFromAssistiveTools(QWidget* control);
+
+// Announces a disabled line box as a display: a screen reader reads its text but cannot change it.
+void AnnounceAsDisplay(QLineEdit* control);
 
 // Tooltips and accessible names, set once when the controls are built. Nothing visible changes:
 // a tooltip appears only when the pointer rests on a button.

@@ -133,6 +133,7 @@ void Form1::BuildControls() {
   }
   Text6->setEnabled(false);
   KeepTextReadable(Text6);
+  AnnounceAsDisplay(Text6);
   for (QWidget* pictureBox : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
                               static_cast<QWidget*>(Picture4)}) {
     pictureBox->setFocusPolicy(Qt::NoFocus);

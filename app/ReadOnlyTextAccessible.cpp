@@ -2,28 +2,25 @@
 #include "app/ReadOnlyTextAccessible.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <algorithm>
 
 namespace velmora {
 
-ReadOnlyTextAccessible::ReadOnlyTextAccessible(QPlainTextEdit* box)
+ReadOnlyTextAccessible::ReadOnlyTextAccessible(QWidget* box)
     : QAccessibleWidget(box, QAccessible::EditableText) {}
 
-QPlainTextEdit* ReadOnlyTextAccessible::Box() const {
-  return static_cast<QPlainTextEdit*>(widget());
-}
-
 QString ReadOnlyTextAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Value) return Box()->toPlainText();
+  if (t == QAccessible::Value) return All();
   return QAccessibleWidget::text(t);
 }
 
 QAccessible::State ReadOnlyTextAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.readOnly = true;
-  state.multiLine = true;
+  state.editable = false;
   state.selectableText = true;
   return state;
 }
@@ -34,77 +31,69 @@ void* ReadOnlyTextAccessible::interface_cast(QAccessible::InterfaceType t) {
 }
 
 void ReadOnlyTextAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-  const QTextCursor cursor = Box()->textCursor();
-  const bool any = selectionIndex == 0 && cursor.hasSelection();
-  *startOffset = any ? cursor.selectionStart() : 0;
-  *endOffset = any ? cursor.selectionEnd() : 0;
+  int start = 0, end = 0;
+  if (selectionIndex == 0) Selected(start, end);
+  *startOffset = start;
+  *endOffset = end;
 }
 
 int ReadOnlyTextAccessible::selectionCount() const {
-  return Box()->textCursor().hasSelection() ? 1 : 0;
+  int start = 0, end = 0;
+  Selected(start, end);
+  return start != end ? 1 : 0;
 }
 
-void ReadOnlyTextAccessible::Select(int anchor, int position) {
+void ReadOnlyTextAccessible::SelectClamped(int anchor, int position) {
   const int count = characterCount();
-  QTextCursor cursor = Box()->textCursor();
-  cursor.setPosition(std::clamp(anchor, 0, count));
-  cursor.setPosition(std::clamp(position, 0, count), QTextCursor::KeepAnchor);
-  Box()->setTextCursor(cursor);
+  Select(std::clamp(anchor, 0, count), std::clamp(position, 0, count));
 }
 
 void ReadOnlyTextAccessible::addSelection(int startOffset, int endOffset) {
-  Select(startOffset, endOffset);
+  SelectClamped(startOffset, endOffset);
 }
 
 void ReadOnlyTextAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex != 0) return;
-  const int position = cursorPosition();
-  Select(position, position);
+  if (selectionIndex == 0) SelectClamped(Caret(), Caret());
 }
 
 void ReadOnlyTextAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex == 0) Select(startOffset, endOffset);
+  if (selectionIndex == 0) SelectClamped(startOffset, endOffset);
 }
 
 int ReadOnlyTextAccessible::cursorPosition() const {
-  return Box()->textCursor().position();
+  return Caret();
 }
 
 void ReadOnlyTextAccessible::setCursorPosition(int position) {
-  Select(position, position);
+  SelectClamped(position, position);
 }
 
 QString ReadOnlyTextAccessible::text(int startOffset, int endOffset) const {
-  const QString all = Box()->toPlainText();
+  const QString all = All();
   const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
   const int end = std::clamp(endOffset, start, static_cast<int>(all.size()));
   return all.mid(start, end - start);
 }
 
 int ReadOnlyTextAccessible::characterCount() const {
-  return static_cast<int>(Box()->toPlainText().size());
+  return static_cast<int>(All().size());
 }
 
 QRect ReadOnlyTextAccessible::characterRect(int offset) const {
-  QTextCursor cursor(Box()->document());
-  cursor.setPosition(std::clamp(offset, 0, characterCount()));
-  QRect rect = Box()->cursorRect(cursor);
-  const QString character = text(offset, offset + 1);
-  rect.setWidth(QFontMetrics(Box()->font()).horizontalAdvance(character));
-  return QRect(Box()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+  const QRect inBox = CharacterAt(std::clamp(offset, 0, characterCount()));
+  return QRect(widget()->mapToGlobal(inBox.topLeft()), inBox.size());
 }
 
 int ReadOnlyTextAccessible::offsetAtPoint(const QPoint& point) const {
-  const QPoint inside = Box()->viewport()->mapFromGlobal(point);
-  if (!Box()->viewport()->rect().contains(inside)) return -1;
-  return Box()->cursorForPosition(inside).position();
+  const QPoint inBox = widget()->mapFromGlobal(point);
+  return widget()->rect().contains(inBox) ? OffsetAt(inBox) : -1;
 }
 
 void ReadOnlyTextAccessible::scrollToSubstring(int startIndex, int endIndex) {
-  Select(endIndex, endIndex);
-  Box()->ensureCursorVisible();
-  Select(startIndex, startIndex);
-  Box()->ensureCursorVisible();
+  SelectClamped(endIndex, endIndex);
+  ShowCaret();
+  SelectClamped(startIndex, startIndex);
+  ShowCaret();
 }
 
 QString ReadOnlyTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
@@ -112,6 +101,92 @@ QString ReadOnlyTextAccessible::attributes(int offset, int* startOffset, int* en
   *startOffset = 0;
   *endOffset = characterCount();
   return {};
+}
+
+ReadOnlyPlainTextAccessible::ReadOnlyPlainTextAccessible(QPlainTextEdit* box)
+    : ReadOnlyTextAccessible(box) {}
+
+QPlainTextEdit* ReadOnlyPlainTextAccessible::Box() const {
+  return static_cast<QPlainTextEdit*>(widget());
+}
+
+QAccessible::State ReadOnlyPlainTextAccessible::state() const {
+  QAccessible::State state = ReadOnlyTextAccessible::state();
+  state.multiLine = true;
+  return state;
+}
+
+QString ReadOnlyPlainTextAccessible::All() const {
+  return Box()->toPlainText();
+}
+
+int ReadOnlyPlainTextAccessible::Caret() const {
+  return Box()->textCursor().position();
+}
+
+void ReadOnlyPlainTextAccessible::Selected(int& start, int& end) const {
+  const QTextCursor cursor = Box()->textCursor();
+  start = cursor.selectionStart();
+  end = cursor.selectionEnd();
+}
+
+void ReadOnlyPlainTextAccessible::Select(int anchor, int position) {
+  QTextCursor cursor = Box()->textCursor();
+  cursor.setPosition(anchor);
+  cursor.setPosition(position, QTextCursor::KeepAnchor);
+  Box()->setTextCursor(cursor);
+}
+
+QRect ReadOnlyPlainTextAccessible::CharacterAt(int offset) const {
+  QTextCursor cursor(Box()->document());
+  cursor.setPosition(offset);
+  QRect rect = Box()->cursorRect(cursor);
+  rect.setWidth(QFontMetrics(Box()->font()).horizontalAdvance(text(offset, offset + 1)));
+  return rect.translated(Box()->viewport()->mapTo(Box(), QPoint(0, 0)));
+}
+
+int ReadOnlyPlainTextAccessible::OffsetAt(const QPoint& inBox) const {
+  return Box()->cursorForPosition(Box()->viewport()->mapFrom(Box(), inBox)).position();
+}
+
+void ReadOnlyPlainTextAccessible::ShowCaret() {
+  Box()->ensureCursorVisible();
+}
+
+ReadOnlyLineAccessible::ReadOnlyLineAccessible(QLineEdit* box) : ReadOnlyTextAccessible(box) {}
+
+QLineEdit* ReadOnlyLineAccessible::Box() const {
+  return static_cast<QLineEdit*>(widget());
+}
+
+QString ReadOnlyLineAccessible::All() const {
+  return Box()->text();
+}
+
+int ReadOnlyLineAccessible::Caret() const {
+  return Box()->cursorPosition();
+}
+
+void ReadOnlyLineAccessible::Selected(int& start, int& end) const {
+  start = Box()->hasSelectedText() ? Box()->selectionStart() : Caret();
+  end = start + static_cast<int>(Box()->selectedText().size());
+}
+
+void ReadOnlyLineAccessible::Select(int anchor, int position) {
+  Box()->setSelection(anchor, position - anchor);
+}
+
+QRect ReadOnlyLineAccessible::CharacterAt(int offset) const {
+  // The line starts at the left of the box's contents; its text is not scrolled, as it fits.
+  const QFontMetrics metrics(Box()->font());
+  const QRect contents = Box()->contentsRect();
+  const int left = contents.left() + metrics.horizontalAdvance(All().left(offset));
+  const int top = contents.top() + (contents.height() - metrics.height()) / 2;
+  return QRect(left, top, metrics.horizontalAdvance(text(offset, offset + 1)), metrics.height());
+}
+
+int ReadOnlyLineAccessible::OffsetAt(const QPoint& inBox) const {
+  return Box()->cursorPositionAt(inBox);
 }
 
 }  // namespace velmora

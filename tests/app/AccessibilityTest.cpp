@@ -129,31 +129,52 @@ TEST_F(AccessibilityTest, OnlyTheShownControlsAreInTheTree) {
   EXPECT_EQ(form.Text5->toPlainText(), table) << "the self-test did not run";
 }
 
-// A screen reader reads the table, reaches it in its place in the tab order, and is told that it
-// cannot be changed.
-TEST_F(AccessibilityTest, TheTableCanBeReadAndReached) {
+// A screen reader reads both displays, the table and the circuit kind, and is told that they
+// cannot be changed: every way of editing through an assistive tool leaves them as they are.
+TEST_F(AccessibilityTest, TheDisplaysCanBeReadButNotChanged) {
+  form.Command1->click();
   form.Command2->click();
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Text5);
-  ASSERT_NE(table, nullptr);
-  QAccessibleTextInterface* text = table->textInterface();
-  ASSERT_NE(text, nullptr);
-  const QString expected = QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n");
-  ASSERT_FALSE(expected.isEmpty());
-  EXPECT_EQ(text->text(0, text->characterCount()) + "\n", expected);
-  const QAccessible::State state = table->state();
-  EXPECT_TRUE(state.focusable);
-  EXPECT_TRUE(state.readOnly);
-  EXPECT_FALSE(state.disabled);
-  if (auto* editable = table->editableTextInterface()) {
-    editable->insertText(0, QStringLiteral("x"));
-    editable->deleteText(0, 5);
-    editable->replaceText(0, 3, QStringLiteral("yy"));
+  const struct {
+    QWidget* box;
+    QString shown;
+  } displays[] = {
+      {form.Text5, QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n")},
+      {form.Text6, QStringLiteral("CX")},
+  };
+  for (const auto& [box, shown] : displays) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    auto read = [text] { return text->text(0, text->characterCount()); };
+    EXPECT_TRUE(shown.startsWith(read()) && shown.size() - read().size() <= 1)
+        << read().toStdString();  // the table's closing line break starts no line
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().editable);
+    const QString before = read();
+    if (auto* editable = iface->editableTextInterface()) {
+      editable->insertText(0, QStringLiteral("x"));
+      editable->deleteText(0, 1);
+      editable->replaceText(0, 1, QStringLiteral("yy"));
+    }
+    iface->setText(QAccessible::Value, QStringLiteral("z"));
+    text->setSelection(0, 0, 1);
+    EXPECT_EQ(read(), before);
   }
-  table->setText(QAccessible::Value, QStringLiteral("z"));
-  EXPECT_EQ(text->text(0, text->characterCount()) + "\n", expected);
-  EXPECT_EQ(form.Text5->toPlainText() + "\n", expected);
-  EXPECT_EQ(form.Command16->nextInFocusChain()->nextInFocusChain(), form.Text5)
-      << "after Command16 and Picture1";
+  EXPECT_EQ(QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n"), displays[0].shown);
+  EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
+}
+
+// The table is reached with the keyboard in its place in the tab order, after Command16 and
+// Picture1, and is announced as focusable; its scroll bars and viewport are not separate objects.
+TEST_F(AccessibilityTest, TheTableIsReachedInTheWindowsOrder) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Text5);
+  EXPECT_TRUE(table->state().focusable);
+  EXPECT_FALSE(table->state().disabled);
+  EXPECT_EQ(table->childCount(), 0);
+  EXPECT_EQ(form.Command16->nextInFocusChain()->nextInFocusChain(), form.Text5);
+  EXPECT_NE(form.Text5->focusPolicy() & Qt::TabFocus, 0);
 }
 
 TEST_F(AccessibilityTest, AtStartOnlyTheMarkedStateIsDescribed) {
