@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // A picture box paints its picture from its display list alone: every paint gives the same
 // pixels, and they are the list replayed onto an image.
+//
+// None of these tests sees a repaint that never comes: grab() forces a paint, so a box that is
+// cleared or drawn on without asking for an update still grabs right here. Only the end-to-end
+// tests, which look at a real screen, catch a missing repaint after a clear.
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: Apache-2.0
+// Each picture box as the window paints it equals velmora-export's PNG of the same picture at
+// the same scale, pixel for pixel, at device pixel ratios 1, 1.25, 1.5, 2 and 3. The ratio comes
+// from QT_SCALE_FACTOR, as on a user's desktop; Qt reads it once, when the application starts, so
+// each ratio is a run of this test program of its own.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "QtApp.h"
+#include "app/Form1.h"
+#include "app/QPainterSurface.h"
+#include "pictures/StripStrokes.h"
+#include "tools/PictureExport.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kChildRatio[] = "VELMORA_TEST_WINDOW_RATIO";
+
+using Picture = ExportRequest::Picture;
+using Circuit = ExportRequest::Circuit;
+
+QImage Exported(Picture picture, Circuit circuit, Integer marked, Integer view, double scale) {
+  ExportRequest request;
+  request.command = ExportRequest::Command::Picture;
+  request.picture = picture;
+  request.circuit = circuit;
+  request.marked = marked;
+  request.view = view;
+  request.format = ExportRequest::Format::Png;
+  request.scale = scale;
+  request.output = "-";
+  std::ostringstream out, err;
+  EXPECT_EQ(WritePicture(request, out, err), 0) << err.str();
+  const std::string png = out.str();
+  QImage image;
+  EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                 static_cast<int>(png.size()), "PNG"));
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The inside of a box in a grab of the whole window: where the window puts it on the screen.
+QImage Inside(const QImage& window, const PictureBox* box, double ratio) {
+  const QPoint corner = box->mapTo(box->window(), box->contentsRect().topLeft());
+  const QPoint origin = DeviceOrigin(QPointF(corner) * ratio);
+  return window.copy(QRect(origin, DeviceSize(box->DrawingSize(), ratio)));
+}
+
+struct Shown {
+  const char* what;
+  Circuit circuit;
+  Integer marked, view;
+  std::function<void(Form1&)> clicks;
+};
+
+// The check itself, at the ratio this process runs at.
+void ExpectBoxesEqualTheExport(double ratio) {
+  testing::EnsureApp();
+  const Shown cases[] = {
+      {"a CZ run", Circuit::Cz, 0, 0, [](Form1& form) { form.Command2->click(); }},
+      {"a CX run, marked state 3, view 5", Circuit::Cx, 3, 5,
+       [](Form1& form) {
+         form.Command1->click();
+         for (int i = 0; i < 3; ++i) form.Command16->click();
+         form.Command2->click();
+         for (int i = 0; i < 5; ++i) form.Command15->click();
+       }},
+  };
+  for (const Shown& shown : cases) {
+    SCOPED_TRACE(shown.what);
+    Form1 form;
+    form.show();
+    shown.clicks(form);
+    ASSERT_DOUBLE_EQ(form.devicePixelRatioF(), ratio);
+    // grab() paints the window afresh, through each box's cache, as an expose of it would.
+    const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::pair<PictureBox*, Picture> boxes[] = {{form.Picture1, Picture::Marked},
+                                                     {form.Picture2, Picture::Strip},
+                                                     {form.Picture4, Picture::View}};
+    for (const auto& [box, picture] : boxes) {
+      SCOPED_TRACE(box->objectName().toStdString());
+      const QImage painted = Inside(window, box, ratio);
+      const QImage exported = Exported(picture, shown.circuit, shown.marked, shown.view, ratio);
+      ASSERT_EQ(painted.size(), exported.size());
+      int differing = 0;
+      for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+          differing += painted.pixel(x, y) != exported.pixel(x, y);
+      }
+      EXPECT_EQ(differing, 0) << "pixels that differ from the export";
+      if (picture == Picture::Strip && shown.circuit == Circuit::Cz) {
+        testing::ExpectCzStripStrokes(painted, ratio);
+      }
+    }
+  }
+}
+
+TEST(WindowAtRatioTest, PictureBoxesEqualTheExportAtEveryRatio) {
+  if (qEnvironmentVariableIsSet(kChildRatio)) {
+    ExpectBoxesEqualTheExport(qEnvironmentVariable(kChildRatio).toDouble());
+    return;
+  }
+  testing::EnsureApp();
+  for (const char* ratio : {"1", "1.25", "1.5", "2", "3"}) {
+    SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + ratio);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(ratio));
+    environment.insert(QString::fromLatin1(kChildRatio), QString::fromLatin1(ratio));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowAtRatioTest.*")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const std::string output = child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    // A filter that matched nothing would pass as well.
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
