@@ -292,6 +292,14 @@ bool LessonActions::eventFilter(QObject* watched, QEvent* event) {
     event->accept();  // the window's own menu stays closed
     return true;
   }
+  // Ctrl+C in the focused table copies a selection, as in any text box; the window's Ctrl+C
+  // copies the whole table.
+  if (watched == form_.Text5 && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+      form_.Text5->textCursor().hasSelection()) {
+    event->accept();
+    return true;
+  }
   if (watched == &form_ && event->type() == QEvent::KeyPress &&
       OpensMenu(*static_cast<QKeyEvent*>(event))) {
     QWidget* focus = QApplication::focusWidget();

@@ -8,6 +8,7 @@
 #include <QInputDevice>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
 
 #include "LessonFixture.h"
 
@@ -163,6 +164,32 @@ TEST_F(LessonCopyTest, ShortcutsCopyTheTableAndTheStripAndSaveTheStrip) {
                                          });
   EXPECT_TRUE(opened) << "Ctrl+S opens the save dialog";
   EXPECT_EQ(suggested, QStringLiteral("Save picture as"));
+}
+
+// In the focused table, Ctrl+C copies a selection as a text box does, and the whole table when
+// nothing is selected; the menu keys open the table's menu, not the text box's own.
+TEST_F(LessonCopyTest, InTheFocusedTableCtrlCCopiesTheSelectionOrElseTheTable) {
+  Show();
+  form.Command2->click();
+  form.Text5->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), form.Text5);
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), TableOnTheClipboard("cz", "0"));
+
+  QTextCursor cursor = form.Text5->textCursor();
+  cursor.setPosition(0);
+  cursor.setPosition(5, QTextCursor::KeepAnchor);
+  form.Text5->setTextCursor(cursor);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), cursor.selectedText());
+
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+    Key(key, modifiers);
+    EXPECT_TRUE(Lesson().TableMenu()->isVisible());
+    Lesson().TableMenu()->hide();
+  }
 }
 
 TEST_F(LessonCopyTest, MenuKeyAndShiftF10OpenTheFocusedPicturesMenu) {
