@@ -3,6 +3,7 @@
 // formats and bytes against velmora-export's, the shortcuts and the menus opened by mouse and key.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputDevice>
@@ -230,8 +231,16 @@ TEST_F(LessonCopyTest, RightClickOpensTheMenusOfThePicturesAndTheDisplayOnlyTabl
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at);
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->isEnabled());
-    EXPECT_FALSE(menu->accessibleName().isEmpty());
     EXPECT_TRUE(menu->actions().constFirst()->isEnabled());
+    // A screen reader hears the menu's name and each item's.
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::PopupMenu);
+    EXPECT_FALSE(announced->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(announced->childCount(), menu->actions().size());
+    for (int i = 0; i < announced->childCount(); ++i) {
+      EXPECT_EQ(announced->child(i)->text(QAccessible::Name), menu->actions()[i]->text());
+    }
     menu->hide();
   }
   EXPECT_EQ(window.count, 0) << "the window's own menu stays closed";

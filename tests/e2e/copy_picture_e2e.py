@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
 """Copy picture from the strip's own menu, opened with a real right click, and the clipboard read
-back by another program, as a slide editor would paste it."""
+back by another program, as a slide editor would paste it, on screens of ratio 1 and 2."""
 import subprocess
 import sys
 import time
@@ -24,34 +24,49 @@ def clipboard(session, target):
                           env=session.env, capture_output=True, timeout=10).stdout
 
 
-def main(program, exporter):
-    session = XSession()
+def copy_strip(program, exporter, ratio):
+    """One window at a device pixel ratio: the strip's Copy picture, read back."""
+    session = XSession(size="2800x1400")
+    session.env["QT_SCALE_FACTOR"] = ratio
+    scale = float(ratio)
+    label = "ratio %s: " % ratio
     try:
         window = session.launch(program, CAPTION)
-        window.click(*COMMAND2)
+        window.click(*(int(c * scale) for c in COMMAND2))
         left, top = window.geometry()[:2]
-        x, y = left + PICTURE2[0] + PICTURE2[2] // 2, top + PICTURE2[1] + PICTURE2[3] // 2
+        x = left + int((PICTURE2[0] + PICTURE2[2] // 2) * scale)
+        y = top + int((PICTURE2[1] + PICTURE2[3] // 2) * scale)
         session.run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "3")
         time.sleep(0.5)
         # The menu opens at the pointer; its first item is "Copy picture".
-        session.run("xdotool", "mousemove", str(x + 30), str(y + 12), "sleep", "0.2", "click", "1")
+        session.run("xdotool", "mousemove", str(x + int(30 * scale)), str(y + int(12 * scale)),
+                    "sleep", "0.2", "click", "1")
         time.sleep(0.5)
 
         targets = clipboard(session, "TARGETS").decode(errors="replace").split()
         check("image/png" in targets and "image/svg+xml" in targets,
-              "the clipboard offers image/png and image/svg+xml (offers %s)" % " ".join(targets))
+              label + "the clipboard offers image/png and image/svg+xml (offers %s)"
+              % " ".join(targets))
         png = clipboard(session, "image/png")
         size = png_size(png)
-        check(size == (PICTURE2[2] - 2, PICTURE2[3] - 2),
-              "the clipboard holds a PNG of the strip's size (%s)" % (size,))
+        inside = (PICTURE2[2] - 2, PICTURE2[3] - 2)
+        check(size == tuple(int(c * scale) for c in inside),
+              label + "the clipboard holds a PNG of the strip's size in device pixels (%s)"
+              % (size,))
         exported = subprocess.run([exporter, "picture", "strip", "--circuit", "cz", "--marked", "0",
-                                   "--view", "0", "--format", "png", "--output", "-"],
-                                  capture_output=True, check=True).stdout
-        check(png == exported, "its bytes are velmora-export's for the same strip")
+                                   "--view", "0", "--format", "png", "--scale", ratio,
+                                   "--output", "-"], capture_output=True, check=True).stdout
+        check(png == exported, label + "its bytes are velmora-export's at --scale " + ratio)
         svg = clipboard(session, "image/svg+xml")
-        check(svg.startswith(b"<?xml") or svg.startswith(b"<svg"), "the SVG is an SVG document")
+        check(svg.startswith(b"<?xml") or svg.startswith(b"<svg"),
+              label + "the SVG is an SVG document")
     finally:
         session.close()
+
+
+def main(program, exporter):
+    for ratio in ("1", "2"):
+        copy_strip(program, exporter, ratio)
     return check.exit_code()
 
 
