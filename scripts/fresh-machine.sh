@@ -83,9 +83,19 @@ mkdir -p "$cache/debs"
 
 work=$(mktemp -d /var/tmp/velmora-fresh.XXXXXX)
 pids=()
+# Ends what still runs inside a copy of the root (all of it started here).
+end_root() { # NAME
+  local proc
+  for proc in /proc/[0-9]*; do
+    if [[ $(readlink "$proc/root" 2>/dev/null) == "$work/$1" ]]; then
+      kill "${proc#/proc/}" 2>/dev/null || true
+    fi
+  done
+}
 cleanup() {
-  local pid
+  local pid name
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for name in run test package; do end_root "$name"; done
   wait 2>/dev/null || true
   # The chroots' mounts live in private mount namespaces that end with their processes; never
   # delete through a mount that is still there.
@@ -202,8 +212,7 @@ while ((SECONDS - start < window_timeout)); do
     run_seconds=$((SECONDS - start))
     sleep 1
     import -display "$display" -window root "$cache/window.png"
-    pid=$(DISPLAY=$display xdotool getwindowpid "$window")
-    [[ $(readlink "/proc/$pid/root") == "$work/run" ]] && kill "$pid"
+    end_root run
     run_status=pass
     break
   fi
