@@ -102,6 +102,8 @@ unexplained=$(grep -v 'contains more than one main category' <<<"$validation" ||
 [[ -z $unexplained ]] || fail "desktop-file-validate: $unexplained"
 grep -qx 'Exec=velmora' "$desktop" || fail "the desktop entry does not run velmora"
 grep -qx 'Icon=velmora' "$desktop" || fail "the desktop entry does not name the velmora icon"
+grep -qx 'Exec=velmora --language en' "$desktop" ||
+  fail "the desktop entry has no action for the English captions"
 categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n')
 for category in Education Science; do
   grep -qx "$category" <<<"$categories" || fail "the desktop entry is not in category $category"
