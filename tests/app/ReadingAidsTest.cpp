@@ -9,6 +9,8 @@
 #include <QHelpEvent>
 #include <QInputDevice>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +24,7 @@
 #include "app/Form1.h"
 #include "app/Language.h"
 #include "app/ReadingAids.h"
+#include "app/Version.h"
 
 namespace velmora {
 namespace {
@@ -321,6 +324,21 @@ TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
   }
   EXPECT_GT(blue, 20);
   EXPECT_GT(black, 10);
+
+  // The About box, from the help: version and licence, closed with Escape.
+  QPushButton* aboutButton = nullptr;
+  for (QPushButton* b : help->findChildren<QPushButton*>()) {
+    if (b->text().contains(QLatin1String("About"))) aboutButton = b;
+  }
+  ASSERT_NE(aboutButton, nullptr);
+  aboutButton->click();
+  QPointer<QMessageBox> about = help->findChild<QMessageBox*>(QStringLiteral("About"));
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_TRUE(about->text().contains(QLatin1String(kVersion)));
+  EXPECT_TRUE(about->informativeText().contains(QLatin1String("Apache License, Version 2.0")));
+  QTest::keyClick(about, Qt::Key_Escape);
+  EXPECT_TRUE(about.isNull() || !about->isVisible());
 
   QTest::keyClick(help->Page(), Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
