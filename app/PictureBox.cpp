@@ -15,8 +15,11 @@ PictureBox::PictureBox(QColor background, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A run draws hundreds of operations; one update for them all is enough.
 void PictureBox::Changed() {
+  if (pictureStale_ && updatePending_) return;
   pictureStale_ = true;
+  updatePending_ = true;
   update();
 }
 
@@ -89,6 +92,7 @@ bool PictureBox::CacheFits(double devicePixelRatio) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  updatePending_ = false;
   const double ratio = devicePixelRatioF();
   QPainter painter(this);
   // A blank box is only its frame and background: cheaper drawn than kept.

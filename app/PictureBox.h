@@ -46,8 +46,9 @@ class PictureBox : public QFrame, public Surface {
 
   QColor background_;
   DisplayList list_;
-  QPixmap cache_;             // the frame and the picture; null while it needs making anew
-  bool pictureStale_ = true;  // something was drawn since the picture in cache_
+  QPixmap cache_;               // the frame and the picture; null while it needs making anew
+  bool pictureStale_ = true;    // something was drawn since the picture in cache_
+  bool updatePending_ = false;  // an update was asked for and no paint has come since
 };
 
 }  // namespace velmora
