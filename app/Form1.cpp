@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <string>
 
 #include "app/Accessibility.h"
@@ -19,6 +20,10 @@
 namespace velmora {
 
 namespace {
+
+// The window icon, built in: read from a file, the image reader would load every image
+// format plugin to find which one reads it.
+#include "app/velmora.xpm"
 
 constexpr int kClientWidth = 19350;
 constexpr int kClientHeight = 8760;
@@ -86,7 +91,7 @@ void Form1::BuildControls() {
   InstallAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Velmora Ver1.0"));
   setFont(LayoutFont());
-  setWindowIcon(QIcon(QStringLiteral(":/velmora.xpm")));
+  setWindowIcon(QIcon(QPixmap(velmora_xpm)));
   setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
 
   auto lineEdit = [this](const char* name, int left, int top, int width, int height) {
