@@ -2,6 +2,9 @@
 #include "app/MultiLineTextBox.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 namespace velmora {
 
@@ -23,8 +26,16 @@ void MultiLineTextBox::SetText(const std::string& text) {
   // a scroll bar.
   if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
   // Straight to the document, which is cheaper than a full reset of the box; a new text is read
-  // from its top.
-  document()->setPlainText(shown);
+  // from its top. Each line keeps its shaped glyphs from the layout to the paint, which would
+  // otherwise shape the whole text a second time.
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(shown);
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
+  }
+  cursor.endEditBlock();
   verticalScrollBar()->setValue(0);
 }
 
