@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // The world strip on arbitrary world tables (every code 0..255), circuit kinds and view
-// indices, drawn onto a recording surface.
+// indices, drawn onto a recording surface, and its hit test at any point.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <variant>
 
 #include "FuzzInput.h"
 #include "Require.h"
 #include "WorldTables.h"
 #include "draw/DisplayList.h"
+#include "draw/HitTest.h"
 #include "draw/WorldStrip.h"
 
 namespace velmora::fuzz {
@@ -72,6 +74,42 @@ void CountArrows(const WorldCodes& worlds, Integer view, bool sixteenBit, int& p
   }
 }
 
+// What the hit test finds at (x, y) is what the strip shows there: an arrow of a world on view
+// with the table's code, a gate box drawn round the point, the control dot drawn about it.
+template <typename WorldCodes>
+void CheckHit(const RecordingSurface& drawn, double x, double y, const StripHit& hit,
+              const WorldCodes& worlds, Integer view, bool cz) {
+  if (const auto* arrow = std::get_if<ArrowHit>(&hit)) {
+    Require(arrow->panel >= 0 && arrow->panel < 4, "one of the four panels");
+    const int world = cz ? view * 4 + arrow->panel : static_cast<Integer>(view * 4 + arrow->panel);
+    Require(arrow->world == world && world >= 0 && world < static_cast<int>(worlds.size()),
+            "a world on view, in its panel");
+    Require(arrow->inputState == world / (cz ? 4 : 16), "the world's input state");
+    const int stages = static_cast<int>(worlds[world].size());
+    Require(arrow->stage >= 0 && arrow->stage < stages && arrow->qubit >= 0 && arrow->qubit < 2,
+            "a stage and a qubit of the world");
+    Require(arrow->code == worlds[world][arrow->stage][arrow->qubit] && arrow->code >= 1 &&
+                arrow->code <= 4,
+            "the code of the table, one that is drawn");
+    Require((arrow->endState >= 0) == (arrow->stageKind == StripStage::EndBranch) &&
+                arrow->endState < 4 &&
+                (arrow->endState < 0 || arrow->stage == stages - 4 + arrow->endState),
+            "the last four stages are the end branches");
+  } else if (const auto* gate = std::get_if<GateHit>(&hit)) {
+    bool shown = false;
+    for (const DrawOp& op : drawn.Ops()) {
+      if (gate->controlDot) {
+        shown |= op.kind == DrawOp::Kind::Circle &&
+                 (x - op.x1) * (x - op.x1) + (y - op.y1) * (y - op.y1) <= op.x2 * op.x2;
+      } else {
+        shown |= op.kind == DrawOp::Kind::OutlineBox && x >= op.x1 && x <= op.x2 && y >= op.y1 &&
+                 y <= op.y2;
+      }
+    }
+    Require(shown, "a gate is hit inside its box or its control dot");
+  }
+}
+
 }  // namespace
 }  // namespace velmora::fuzz
 
@@ -84,6 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CxWorldCodes cx{};
   fuzz::FillWorldTable(data, size, cz);
   fuzz::FillWorldTable(data, size, cx);
+  // A point of the strip and a little beyond, last so that the tables come first.
+  const double x = fuzz::Take<std::uint16_t>(data, size) % 9335 - 100.0;
+  const double y = fuzz::Take<std::uint16_t>(data, size) % 7175 - 100.0;
 
   auto draw = [&](const CzWorldCodes& czCodes, const CxWorldCodes& cxCodes) {
     RecordingSurface surface;
@@ -96,6 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RecordingSurface drawn = draw(cz, cx);
   const fuzz::Counts counts = fuzz::CheckShapes(drawn);
   fuzz::Require(draw(cz, cx).Ops() == drawn.Ops(), "the same strip every time");
+  const StripHit hit = HitTestWorldStrip(x, y, circuitKind, czViewIndex, cxViewIndex, cz, cx);
+  if (circuitKind == 0) {
+    fuzz::CheckHit(drawn, x, y, hit, cz, czViewIndex, true);
+  } else {
+    fuzz::CheckHit(drawn, x, y, hit, cx, cxViewIndex, false);
+  }
 
   // Against the bare circuits: each plain arrow adds three black segments, each emphasised
   // one nine blue segments, and nothing else is blue.

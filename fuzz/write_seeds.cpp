@@ -4,6 +4,8 @@
 // and the strip (with every circuit kind and view), every marked state and view for the
 // circuits and the small pictures, one of each drawing operation for the SVG writer, and the
 // command lines of the exporter's usage.
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,25 @@ template <typename T>
 std::string Bytes(const T& value) {
   return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
 }
+
+// Points of the strip for its hit test, in twips plus 100, for each circuit kind: the four end
+// branches of the first world, a gate box, the control dot, an input arrow and a blank.
+const std::array<std::uint16_t, 2> kStripPoints[2][8] = {{{5400, 300},
+                                                          {5720, 300},
+                                                          {6060, 300},
+                                                          {6400, 300},
+                                                          {800, 480},
+                                                          {2880, 540},
+                                                          {600, 433},
+                                                          {100, 100}},
+                                                         {{7400, 300},
+                                                          {7720, 300},
+                                                          {8060, 300},
+                                                          {8400, 300},
+                                                          {800, 480},
+                                                          {3880, 540},
+                                                          {600, 433},
+                                                          {100, 100}}};
 
 // One of each operation, as svg_fuzz reads them: an operation byte, then its values.
 std::string SvgDrawing() {
@@ -79,7 +100,7 @@ int main(int argc, char** argv) {
       const Integer view = static_cast<Integer>(marked % (kind == 0 ? 4 : 16));
       const std::string head = Bytes(kind) + Bytes(view) + Bytes(static_cast<Integer>(2 * marked));
       Write(folder / "world_strip_fuzz" / (name + "_kind_" + std::to_string(kind)),
-            head + Bytes(cz) + Bytes(cx));
+            head + Bytes(cz) + Bytes(cx) + Bytes(kStripPoints[kind][marked]));
     }
   }
   for (Integer i = 0; i < 16; ++i) {
