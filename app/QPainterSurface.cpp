@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/QPainterSurface.h"
 
+#include <QImage>
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+
+#include "app/ThinStroke.h"
 
 namespace velmora {
 
@@ -40,6 +44,12 @@ QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize siz
   painter_.setWorldTransform(QTransform::fromScale(1.0 / imageRatio, 1.0 / imageRatio));
   painter_.setClipRect(QRect(QPoint(0, 0), deviceSize_));
   painter_.setRenderHint(QPainter::Antialiasing, true);
+  // Slanted strokes go straight into an image's pixels; the painter writes there at once, so
+  // the order of drawing holds.
+  if (painter_.device()->devType() == QInternal::Image) {
+    auto* image = static_cast<QImage*>(painter_.device());
+    if (CanFillThinShapes(*image)) image_ = image;
+  }
 }
 
 QPainterSurface::~QPainterSurface() {
@@ -84,8 +94,14 @@ void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour
   }
   // Between the centres of the two end points' stroke squares.
   const double half = width_ / 2.0;
+  const QPointF from(px1 + half, py1 + half), to(px2 + half, py2 + half);
+  if (image_) {
+    FillThinStroke(*image_, QRect(QPoint(0, 0), deviceSize_), from, to, width_,
+                   ToQColor(colour).rgb());
+    return;
+  }
   UseStrokePen(colour);
-  painter_.drawLine(QPointF(px1 + half, py1 + half), QPointF(px2 + half, py2 + half));
+  painter_.drawLine(from, to);
 }
 
 void QPainterSurface::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
@@ -104,11 +120,19 @@ void QPainterSurface::Circle(double x, double y, double radius, Colour colour) {
   const double half = width_ / 2.0;
   const QPointF centre(Px(x) + half, Px(y) + half);
   const double r = radius / double{kTwipsPerPixel} * ratio_;
-  QPainterPath frame;  // a ring one stroke wide on the circle
-  frame.addEllipse(centre, r + half, r + half);
-  frame.addEllipse(centre, std::max(0.0, r - half), std::max(0.0, r - half));
+  const double inner = std::max(0.0, r - half), outer = r + half;  // the frame, one stroke wide
   // The fill colour is never set and stays black.
-  if (fillStyle_ == kFillSolid) {
+  const bool filled = fillStyle_ == kFillSolid;
+  if (image_) {
+    const QRect clip(QPoint(0, 0), deviceSize_);
+    if (filled) FillRing(*image_, clip, centre, 0, r, qRgb(0, 0, 0));
+    FillRing(*image_, clip, centre, inner, outer, ToQColor(colour).rgb());
+    return;
+  }
+  QPainterPath frame;
+  frame.addEllipse(centre, outer, outer);
+  frame.addEllipse(centre, inner, inner);
+  if (filled) {
     QPainterPath disc;
     disc.addEllipse(centre, r, r);
     painter_.fillPath(disc, Qt::black);

@@ -9,6 +9,7 @@
 
 #include "draw/Surface.h"
 
+class QImage;
 class QPainter;
 
 namespace velmora {
@@ -17,7 +18,9 @@ namespace velmora {
 // pixel. Every stroke is one logical pixel wide, StrokeWidth() device pixels, so that a picture
 // at ratio 2 is the ratio-1 picture at twice the resolution. A stroke at a point covers the
 // StrokeWidth() square from that point's device pixel right and down; axis-parallel strokes and
-// box edges are whole device pixels (crisp), slanted strokes are antialiased.
+// box edges are whole device pixels (crisp), slanted strokes and the circle are antialiased.
+// QPainter fills the rectangles; the slanted strokes and circles, a few pixels across, are
+// blended straight into the image's pixels, several times faster than QPainter's wide pens.
 class QPainterSurface : public Surface {
  public:
   // The painter paints on an image from its top-left corner, whatever its transform; size is
@@ -49,6 +52,7 @@ class QPainterSurface : public Surface {
   int width_;
   int fillStyle_ = kFillTransparent;
   std::optional<Colour> penColour_;
+  QImage* image_ = nullptr;  // the painter's image, when thin shapes can go straight into it
 };
 
 QColor ToQColor(Colour colour);
