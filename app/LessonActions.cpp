@@ -114,7 +114,8 @@ void LessonActions::BuildTableMenu() {
     SaveTextAs(QStringLiteral("Save worlds as CSV"), SuggestedWorldsPath(),
                QStringLiteral("CSV file (*.csv)"), &LessonActions::SaveWorlds);
   });
-  // Text5 is display-only: its menu is caught before the box itself would refuse the event.
+  // The table's menu in place of the text box's own, on the box and on the viewport that a
+  // click lands on.
   form_.Text5->installEventFilter(this);
   form_.Text5->viewport()->installEventFilter(this);
 }
