@@ -284,31 +284,37 @@ void LessonActions::OpenMenuOf(QWidget* control) {
   QApplication::sendEvent(control, &event);
 }
 
+// By the event's type first: the controls' last events come while the window is being destroyed,
+// when its members must not be touched.
 bool LessonActions::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu) {
-    QMenu* menu = MenuFor(watched);
-    if (menu == nullptr) return false;
-    Refresh();
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-    event->accept();  // the window's own menu stays closed
-    return true;
+  switch (event->type()) {
+    case QEvent::ContextMenu: {
+      QMenu* menu = MenuFor(watched);
+      if (menu == nullptr) return false;
+      Refresh();
+      menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+      event->accept();  // the window's own menu stays closed
+      return true;
+    }
+    case QEvent::ShortcutOverride:
+      // Ctrl+C in the focused table copies a selection, as in any text box; the window's Ctrl+C
+      // copies the whole table.
+      if (watched == form_.Text5 && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+          form_.Text5->textCursor().hasSelection()) {
+        event->accept();
+        return true;
+      }
+      return false;
+    case QEvent::KeyPress: {
+      if (watched != &form_ || !OpensMenu(*static_cast<QKeyEvent*>(event))) return false;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == nullptr || focus->window() != &form_) return false;
+      OpenMenuOf(focus);
+      return true;
+    }
+    default:
+      return false;
   }
-  // Ctrl+C in the focused table copies a selection, as in any text box; the window's Ctrl+C
-  // copies the whole table.
-  if (watched == form_.Text5 && event->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-      form_.Text5->textCursor().hasSelection()) {
-    event->accept();
-    return true;
-  }
-  if (watched == &form_ && event->type() == QEvent::KeyPress &&
-      OpensMenu(*static_cast<QKeyEvent*>(event))) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != &form_) return false;
-    OpenMenuOf(focus);
-    return true;
-  }
-  return false;
 }
 
 }  // namespace velmora
