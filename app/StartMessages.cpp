@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "tools/Printable.h"
 
 namespace velmora {
 
@@ -41,8 +44,10 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // The fatal message itself is often only "no Qt platform plugin could be initialized";
     // the plugin's own warning before it says why.
     const QString cause = platformComplaint.isEmpty() ? line : platformComplaint;
-    std::fprintf(stderr, "velmora: cannot open the window %s: %s\n", qPrintable(place),
-                 qPrintable(cause));
+    // The display and platform are the user's words: shown, never sent to the terminal.
+    const std::string shown =
+        Printable(QStringLiteral("%1: %2").arg(place, cause).toLocal8Bit().toStdString());
+    std::fprintf(stderr, "velmora: cannot open the window %s\n", shown.c_str());
     std::_Exit(1);
   }
   if (type == QtFatalMsg) {

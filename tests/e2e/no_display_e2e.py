@@ -33,6 +33,10 @@ cases = (
     # The fatal message, not the warning about XDG_RUNTIME_DIR logged before it.
     ("eglfs without a graphics device", [], dict(base, QT_QPA_PLATFORM="eglfs"),
      "velmora: cannot open the window on the eglfs platform: Could not find DRM device!"),
+    # The user's words are shown, not sent: no escape sequence reaches the terminal.
+    ("control bytes in -display", ["-display", tried + "\x1b[2J"], base,
+     "velmora: cannot open the window on display %s\\x1b[2J: could not connect to display %s\\x1b[2J"
+     % (tried, tried)),
     ("unknown platform", ["-platform", "nowhere"], base,
      'velmora: cannot open the window on the nowhere platform: '
      'Could not find the Qt platform plugin "nowhere" in ""'),
