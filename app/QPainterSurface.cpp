@@ -69,10 +69,13 @@ void QPainterSurface::Cls() {
   painter_.fillRect(QRect(QPoint(0, 0), deviceSize_), background_);
 }
 
+QRect QPainterSurface::SpanRect(int x1, int y1, int x2, int y2) const {
+  return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + width_,
+          std::abs(y2 - y1) + width_};
+}
+
 void QPainterSurface::Span(int x1, int y1, int x2, int y2, Colour colour) {
-  const int left = std::min(x1, x2), top = std::min(y1, y2);
-  painter_.fillRect(QRect(left, top, std::abs(x2 - x1) + width_, std::abs(y2 - y1) + width_),
-                    ToQColor(colour));
+  painter_.fillRect(SpanRect(x1, y1, x2, y2), ToQColor(colour));
 }
 
 // A pen is set only when the colour changes: a strip has hundreds of strokes in three colours.
@@ -106,10 +109,17 @@ void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour
 
 void QPainterSurface::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
   const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
-  Span(px1, py1, px2, py1, colour);
-  Span(px1, py2, px2, py2, colour);
-  Span(px1, py1, px1, py2, colour);
-  Span(px2, py1, px2, py2, colour);
+  const QRect edges[] = {SpanRect(px1, py1, px2, py1), SpanRect(px1, py2, px2, py2),
+                         SpanRect(px1, py1, px1, py2), SpanRect(px2, py1, px2, py2)};
+  // The four edges in one call: a strip has a hundred boxes, and four painter calls for each
+  // cost twice as much. Whole pixels, so no antialiasing.
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(ToQColor(colour));
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.drawRects(edges, 4);
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setBrush(Qt::NoBrush);
+  penColour_.reset();  // the stroke pen is set again before the next slanted stroke
 }
 
 void QPainterSurface::FilledBox(double x1, double y1, double x2, double y2, Colour colour) {

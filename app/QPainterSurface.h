@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -42,6 +43,8 @@ class QPainterSurface : public Surface {
 
  private:
   int Px(double twips) const { return DevicePixel(twips, ratio_); }
+  // The whole device pixels that a stroke from one point to another covers.
+  QRect SpanRect(int x1, int y1, int x2, int y2) const;
   void Span(int x1, int y1, int x2, int y2, Colour colour);
   void UseStrokePen(Colour colour);
 

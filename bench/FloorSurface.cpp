@@ -64,10 +64,17 @@ void FloorSurface::Segment(double x1, double y1, double x2, double y2, Colour co
 
 void FloorSurface::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
   const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
-  Span(px1, py1, px2, py1, colour);
-  Span(px1, py2, px2, py2, colour);
-  Span(px1, py1, px1, py2, colour);
-  Span(px2, py1, px2, py2, colour);
+  // The four edges in one painter call, as the program draws them.
+  const QRect edges[] = {QRect(QPoint(px1, py1), QPoint(px2, py1)).normalized(),
+                         QRect(QPoint(px1, py2), QPoint(px2, py2)).normalized(),
+                         QRect(QPoint(px1, py1), QPoint(px1, py2)).normalized(),
+                         QRect(QPoint(px2, py1), QPoint(px2, py2)).normalized()};
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(ToQColor(colour));
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.drawRects(edges, 4);
+  painter_.setBrush(Qt::NoBrush);
+  penColour_.reset();
 }
 
 void FloorSurface::FilledBox(double x1, double y1, double x2, double y2, Colour colour) {

@@ -14,8 +14,9 @@ namespace velmora::bench {
 // The replay floor: the cheapest QPainter rendering of a display list, which the program's
 // own renderer is measured against. Every stroke is one device pixel at any ratio:
 // axis-parallel strokes and boxes are whole device-pixel rectangles, slanted strokes and
-// circles one cosmetic antialiased pen. (The window drew this way before its strokes became
-// one logical pixel wide; it is kept here so that the floor does not move with the program.)
+// circles one cosmetic antialiased pen; a box's four edges go to the painter in one call. (The
+// window drew this way before its strokes became one logical pixel wide; it is kept here so
+// that the floor does not move with the program.)
 class FloorSurface : public Surface {
  public:
   // The painter draws in logical pixels with its origin at the inside corner of the picture;
