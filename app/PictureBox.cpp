@@ -86,6 +86,18 @@ void PictureBox::DrawFocus(QPainter& painter) {
   painter.restore();
 }
 
+void PictureBox::DrawPictureInCache() {
+  const double ratio = cache_.devicePixelRatio();
+  const QPoint origin = DeviceOrigin(QPointF(contentsRect().topLeft()) * ratio);
+  const QSize size =
+      DeviceSize(DrawingSize(), ratio).boundedTo(cache_.size() - QSize(origin.x(), origin.y()));
+  if (size.isEmpty()) return;
+  // A view of the cache's pixels from the picture's corner: the replay writes in place.
+  QImage view(cache_.bits() + origin.y() * cache_.bytesPerLine() + origin.x() * 4, size.width(),
+              size.height(), cache_.bytesPerLine(), cache_.format());
+  RenderPictureOnto(view, list_.Ops(), background_, DrawingSize(), ratio);
+}
+
 bool PictureBox::CacheFits(double devicePixelRatio) const {
   return !cache_.isNull() && cache_.devicePixelRatio() == devicePixelRatio &&
          cache_.size() == size() * devicePixelRatio;
@@ -103,7 +115,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     return;
   }
   if (!CacheFits(ratio)) {
-    cache_ = QPixmap(size() * ratio);
+    cache_ = QImage(size() * ratio, QImage::Format_RGB32);
     cache_.setDevicePixelRatio(ratio);
     // What lies under the box, so that the copy is opaque and the pixels that the frame and
     // the picture leave alone look as they would drawn straight onto the window.
@@ -113,12 +125,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
     pictureStale_ = true;
   }
   if (pictureStale_) {
-    // The replay is clipped to the inside and starts with the background: the frame stays.
-    QPainter onCache(&cache_);
-    DrawPicture(onCache);
+    // The picture is drawn anew over the inside only: the frame stays.
+    DrawPictureInCache();
     pictureStale_ = false;
   }
-  painter.drawPixmap(0, 0, cache_);
+  painter.drawImage(0, 0, cache_);
   DrawFocus(painter);
 }
 

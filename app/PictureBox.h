@@ -3,7 +3,7 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QPixmap>
+#include <QImage>
 
 #include "draw/DisplayList.h"
 
@@ -41,12 +41,14 @@ class PictureBox : public QFrame, public Surface {
   // The display list replayed inside the frame; the painter is in logical pixels from the
   // box's corner.
   void DrawPicture(QPainter& painter);
+  // The same straight into cache_, where the frame's inside falls in it.
+  void DrawPictureInCache();
   void DrawFocus(QPainter& painter);
   bool CacheFits(double devicePixelRatio) const;
 
   QColor background_;
   DisplayList list_;
-  QPixmap cache_;               // the frame and the picture; null while it needs making anew
+  QImage cache_;                // the frame and the picture; null while it needs making anew
   bool pictureStale_ = true;    // something was drawn since the picture in cache_
   bool updatePending_ = false;  // an update was asked for and no paint has come since
 };

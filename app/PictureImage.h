@@ -15,5 +15,8 @@ namespace velmora {
 // start with a clear shows the background under it.
 QImage RenderPicture(const std::vector<DrawOp>& ops, QColor background, QSize size,
                      double devicePixelRatio);
+// The same onto an image of that picture's device size, which may be a view into a larger one.
+void RenderPictureOnto(QImage& image, const std::vector<DrawOp>& ops, QColor background, QSize size,
+                       double devicePixelRatio);
 
 }  // namespace velmora
