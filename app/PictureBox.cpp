@@ -86,9 +86,13 @@ void PictureBox::DrawFocus(QPainter& painter) {
   painter.restore();
 }
 
+QPoint PictureBox::PictureCorner(double devicePixelRatio) const {
+  return DeviceOrigin(QPointF(contentsRect().topLeft()) * devicePixelRatio);
+}
+
 void PictureBox::DrawPictureInCache() {
-  const double ratio = cache_.devicePixelRatio();
-  const QPoint origin = DeviceOrigin(QPointF(contentsRect().topLeft()) * ratio);
+  const double ratio = cacheRatio_;
+  const QPoint origin = PictureCorner(ratio);
   const QSize size =
       DeviceSize(DrawingSize(), ratio).boundedTo(cache_.size() - QSize(origin.x(), origin.y()));
   if (size.isEmpty()) return;
@@ -99,7 +103,7 @@ void PictureBox::DrawPictureInCache() {
 }
 
 bool PictureBox::CacheFits(double devicePixelRatio) const {
-  return !cache_.isNull() && cache_.devicePixelRatio() == devicePixelRatio &&
+  return !cache_.isNull() && cacheRatio_ == devicePixelRatio &&
          cache_.size() == size() * devicePixelRatio;
 }
 
@@ -116,12 +120,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
   }
   if (!CacheFits(ratio)) {
     cache_ = QImage(size() * ratio, QImage::Format_RGB32);
-    cache_.setDevicePixelRatio(ratio);
+    cacheRatio_ = ratio;
     // What lies under the box, so that the copy is opaque and the pixels that the frame and
     // the picture leave alone look as they would drawn straight onto the window.
     cache_.fill(palette().color(QPalette::Window));
-    QPainter onCache(&cache_);
-    drawFrame(&onCache);
+    cache_.setDevicePixelRatio(ratio);  // the frame is drawn at the box's ratio
+    {
+      QPainter onCache(&cache_);
+      drawFrame(&onCache);
+    }
+    cache_.setDevicePixelRatio(1);  // and the copy is pixel for pixel, not scaled
     pictureStale_ = true;
   }
   if (pictureStale_) {
@@ -129,7 +137,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     DrawPictureInCache();
     pictureStale_ = false;
   }
-  painter.drawImage(0, 0, cache_);
+  // In device pixels, with the picture where DrawPicture would put it.
+  const QPoint corner =
+      DeviceOrigin(painter.deviceTransform().map(QPointF(contentsRect().topLeft()))) -
+      PictureCorner(ratio);
+  painter.save();
+  painter.resetTransform();
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  painter.drawImage(corner, cache_);
+  painter.restore();
   DrawFocus(painter);
 }
 

@@ -43,12 +43,15 @@ class PictureBox : public QFrame, public Surface {
   void DrawPicture(QPainter& painter);
   // The same straight into cache_, where the frame's inside falls in it.
   void DrawPictureInCache();
+  // Where the picture starts in a copy of the box at a ratio, in device pixels.
+  QPoint PictureCorner(double devicePixelRatio) const;
   void DrawFocus(QPainter& painter);
   bool CacheFits(double devicePixelRatio) const;
 
   QColor background_;
   DisplayList list_;
   QImage cache_;                // the frame and the picture; null while it needs making anew
+  double cacheRatio_ = 0;       // the device pixel ratio cache_ was made at
   bool pictureStale_ = true;    // something was drawn since the picture in cache_
   bool updatePending_ = false;  // an update was asked for and no paint has come since
 };
