@@ -42,6 +42,14 @@ void ShowBare(std::unique_ptr<QWidget>& window, const QString& caption) {
   ShowUntilPainted(b, {&b, b.button});
 }
 
+void ShowBareCaptions(std::unique_ptr<QWidget>& window) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  auto bare = std::make_unique<BareWindowCaptions>();
+  BareWindowCaptions& b = *bare;
+  window = std::move(bare);
+  ShowUntilPainted(b, {&b, b.buttons[0], b.buttons[1], b.buttons[2], b.buttons[3]});
+}
+
 void ShowBareLatin(std::unique_ptr<QWidget>& window) {
   ShowBare(window, QStringLiteral("OK"));
 }
@@ -67,6 +75,7 @@ constexpr WindowKind kWindows[] = {
     {"form1", ShowForm1, CheckCaptionFont},
     {"bare", ShowBareLatin, nullptr},
     {"bare-ja", ShowBareJapanese, nullptr},
+    {"bare-captions", ShowBareCaptions, nullptr},
 };
 
 const WindowKind* KindOf(std::string_view window) {
@@ -147,13 +156,19 @@ BENCHMARK_CAPTURE(BM_ColdStart, BareWindowJapanese, std::string_view("bare-ja"))
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_ColdStart, BareWindowCaptions, std::string_view("bare-captions"))
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 
 int ColdStart(std::string_view window, Clock::time_point processStart) {
   const WindowKind* kind = KindOf(window);
   if (kind == nullptr) {
-    std::fprintf(stderr, "velmora-bench: --cold-start takes form1, bare or bare-ja\n");
+    std::fprintf(stderr,
+                 "velmora-bench: --cold-start takes form1, bare, bare-ja or bare-captions\n");
     return 2;
   }
   const Clock::time_point windowStart = Clock::now();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // velmora-bench: the benchmarks of Velmora, on Qt's offscreen platform.
 //   velmora-bench [--scale=N] [benchmark options]   N is the device pixel ratio (QT_SCALE_FACTOR)
-//   velmora-bench --cold-start=form1|bare|bare-ja    one cold start-up (used by the benchmarks)
+//   velmora-bench --cold-start=form1|bare|bare-ja|bare-captions   one cold start-up (used by the
+//   benchmarks)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

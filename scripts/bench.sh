@@ -104,8 +104,11 @@ for circuit in ("CZ", "CX"):
     run, alone = ms("BM_Execute/" + circuit, "1", "min"), ms("BM_RunFloor/" + circuit, "1", "min")
     print("  %s click %.3f ms against the run floor (simulation and table text) %.3f ms: %.2fx" %
           (circuit, run, alone, run / alone))
-print("  cold start-up Form1 %.1f ms, bare window %.1f ms (Latin caption), %.1f ms (Japanese)" %
-      (ms(form, "1", "min"), ms(cold % "BareWindow", "1", "min"), ms(floor, "1", "min")))
+print("  cold start-up Form1 %.1f ms, bare window %.1f ms (Latin caption), %.1f ms (Japanese), "
+      "%.1f ms (Form1's four Japanese captions): Form1 / it %.2fx" %
+      (ms(form, "1", "min"), ms(cold % "BareWindow", "1", "min"), ms(floor, "1", "min"),
+       ms(cold % "BareWindowCaptions", "1", "min"),
+       ms(form, "1", "min") / ms(cold % "BareWindowCaptions", "1", "min")))
 print("  CX run with its repaint %.3f ms at ratio 1, %.3f ms at 1.5, %.3f ms at 2" %
       tuple(ms("BM_ExecuteAndRepaint/CX", s, "min") for s in scales))
 PY
