@@ -3,7 +3,6 @@
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/PictureImage.h"
 #include "app/QPainterSurface.h"
 #include "app/Version.h"
 #include "draw/BranchGlyphs.h"
@@ -230,21 +230,6 @@ QString PageHtml(const std::vector<Picture>& p) {
 
 }  // namespace
 
-QImage RenderPicture(const std::vector<DrawOp>& ops, QSize size, QColor background, double scale) {
-  QImage image(static_cast<int>(std::ceil(size.width() * scale)),
-               static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_RGB32);
-  image.fill(background);
-  // The surface works in logical pixels scaled to the image's own.
-  image.setDevicePixelRatio(scale);
-  QPainter painter(&image);
-  QPainterSurface surface(painter, background, size, scale);
-  surface.Cls();
-  Replay(ops, surface);
-  painter.end();
-  image.setDevicePixelRatio(1);
-  return image;
-}
-
 HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("Help"));
   setWindowTitle(QStringLiteral("Velmora Help"));
@@ -258,7 +243,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowse
   const std::vector<Picture> pictures = DrawPictures(face);
   for (const Picture& picture : pictures) {
     QImage image =
-        RenderPicture(picture.ops.Ops(), picture.size, picture.background, picture.zoom * ratio);
+        RenderPicture(picture.ops.Ops(), picture.background, picture.size, picture.zoom * ratio);
     image.setDevicePixelRatio(ratio);
     page_->document()->addResource(QTextDocument::ImageResource,
                                    QUrl(QStringLiteral("velmora:") + QLatin1String(picture.name)),

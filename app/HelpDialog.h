@@ -2,19 +2,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
-#include <QSize>
-#include <vector>
-
-#include "draw/DisplayList.h"
 
 class QTextBrowser;
 
 namespace velmora {
-
-// A picture drawn by the program's own drawing code: operations replayed through the QPainter
-// surface into an image of `size` logical pixels, `scale` image pixels to a logical pixel.
-QImage RenderPicture(const std::vector<DrawOp>& ops, QSize size, QColor background, double scale);
 
 // How to read the window: worlds, arrows, the stages of both panels, the table and the steps,
 // with small pictures drawn as the window draws them. Closed with Escape.
