@@ -223,8 +223,10 @@ QString PageHtml(const std::vector<Picture>& p) {
       "<li><b>Step through the views</b> (表示する回路を選択, Select circuit to show): the next "
       "four worlds, 4 views for CZ and 16 for CX.</li></ol>"
       "<h3>Keys</h3><p>F1 opens this help; Ctrl+Q closes the window. A right click on the "
-      "window's background opens a menu with this help, the About box and the choice of "
-      "English captions (also <tt>velmora --language en</tt>).</p>");
+      "window's background, or the Menu key or Shift+F10 on a button, opens a menu with this "
+      "help, the About box and the choice of English captions (also <tt>velmora --language "
+      "en</tt>). On the table and the pictures, the same keys open their copy and save menus."
+      "</p>");
   return html;
 }
 

@@ -58,11 +58,12 @@ QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
 bool ReadingAids::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &form_ || event->type() != QEvent::ContextMenu) return false;
   auto* request = static_cast<QContextMenuEvent*>(event);
-  // A control's own menu, or none, is its own: only the background offers this one. A
-  // request from the keyboard comes from the control with the focus.
-  const bool onBackground = request->reason() == QContextMenuEvent::Keyboard
-                                ? form_.focusWidget() == nullptr || form_.focusWidget() == &form_
-                                : form_.childAt(request->pos()) == nullptr;
+  // A pointer on a control asks for that control's menu, or none: only the background offers
+  // this one. The Menu key asks from the focused control; one with a menu of its own has taken
+  // the request already, so a button's request gets the window's menu, which is then the only
+  // way to it from the keyboard.
+  const bool onBackground =
+      request->reason() == QContextMenuEvent::Keyboard || form_.childAt(request->pos()) == nullptr;
   if (!onBackground) return false;
   QMenu* menu = CreateBackgroundMenu(&form_);
   menu->setAttribute(Qt::WA_DeleteOnClose);

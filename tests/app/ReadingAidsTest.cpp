@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <utility>
 #include <vector>
 
 #include "QtApp.h"
@@ -356,6 +357,18 @@ TEST_F(ReadingAidsTest, TheBackgroundMenuOpensOnTheBackgroundOnly) {
   EXPECT_TRUE(request(&form, QPoint(1000, 500)));
   EXPECT_FALSE(request(form.Command2, form.Command2->rect().center()));
   EXPECT_FALSE(request(form.Picture2, QPoint(100, 100)));
+}
+
+TEST_F(ReadingAidsTest, TheMenuKeysOnAButtonOpenTheWindowsMenu) {
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+    form.Command1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << key;
+    EXPECT_EQ(menu->objectName(), QLatin1String("BackgroundMenu"));
+    menu->close();
+  }
 }
 
 TEST_F(ReadingAidsTest, CtrlQClosesTheWindow) {
