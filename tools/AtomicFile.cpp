@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "tools/AtomicFile.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -50,6 +51,11 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
   if (target.isDir()) return Fail(QString::fromLocal8Bit(std::strerror(EISDIR)), error);
   if (target.exists() && !target.isFile()) {
     return WriteDirectly(path, bytes, error);
+  }
+  // QSaveFile's own words for an old file it may not replace name the file and not the cause
+  // (a read-only file system, a missing permission).
+  if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+    return Fail(QString::fromLocal8Bit(std::strerror(errno)), error);
   }
   QSaveFile file(path);
   // Never fall back to writing over the target in place: that is what loses the old file.

@@ -145,7 +145,7 @@ struct ReadOnlyFolder {
     if (!root) ::chmod(path.toLocal8Bit().constData(), 0755);
   }
   // Over the old file, Qt itself refuses a file the system reports unwritable.
-  const char* ReasonOverOld() const { return root ? "is not writable" : std::strerror(EACCES); }
+  const char* ReasonOverOld() const { return std::strerror(root ? EROFS : EACCES); }
   const char* ReasonForNew() const { return std::strerror(root ? EROFS : EACCES); }
 
   QString path;
