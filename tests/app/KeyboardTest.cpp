@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -27,14 +26,7 @@ class KeyboardTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::EnsureApp(); }
 
-  void SetUp() override {
-    form.show();
-    form.activateWindow();
-    for (QDeadlineTimer deadline(5000); !form.isActiveWindow() && !deadline.hasExpired();) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    ASSERT_TRUE(form.isActiveWindow());
-  }
+  void SetUp() override { ASSERT_TRUE(testing::ShowActive(form)); }
 
   // A key press and release, delivered as the window system delivers them: to the focus widget.
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

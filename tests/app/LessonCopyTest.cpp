@@ -58,14 +58,7 @@ class LessonCopyTest : public ::testing::Test {
 
   LessonActions& Lesson() { return *form.lesson; }
 
-  void Show() {
-    form.show();
-    form.activateWindow();
-    for (QDeadlineTimer deadline(5000); !form.isActiveWindow() && !deadline.hasExpired();) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    ASSERT_TRUE(form.isActiveWindow());
-  }
+  void Show() { ASSERT_TRUE(testing::ShowActive(form)); }
 
   // Keys as the window system delivers them: shortcuts first, then the focused control.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace velmora::testing {
 
@@ -18,6 +20,17 @@ inline QApplication& EnsureApp() {
   auto* app = new QApplication(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   return *app;
+}
+
+// Shows window and waits until it is active, as it is on a desktop once it has opened; keys go
+// to an active window only. Returns whether it became active.
+inline bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  for (QDeadlineTimer deadline(5000); !window.isActiveWindow() && !deadline.hasExpired();) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return window.isActiveWindow();
 }
 
 }  // namespace velmora::testing

@@ -67,14 +67,7 @@ class ReadingAidsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::EnsureApp(); }
 
-  void SetUp() override {
-    form.show();
-    form.activateWindow();
-    for (QDeadlineTimer deadline(5000); !form.isActiveWindow() && !deadline.hasExpired();) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    ASSERT_TRUE(form.isActiveWindow());
-  }
+  void SetUp() override { ASSERT_TRUE(testing::ShowActive(form)); }
   void TearDown() override { QToolTip::hideText(); }
 
   ReadingAids& Aids() { return *ReadingAidsOf(form); }
