@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Version.h"
+#include "tools/Printable.h"
 
 namespace velmora {
 
@@ -24,20 +25,11 @@ const QString kHelpName = QStringLiteral("help");
 const QString kVersionName = QStringLiteral("version");
 const QString kLanguageName = QStringLiteral("language");
 
-// The argument as typed, with characters that could steer a terminal shown as \xHH (and a
-// backslash as \\), so that echoing it cannot retitle or clear the terminal.
+// The argument as typed, quoted, with what could steer a terminal shown as \xHH.
 QString Quoted(const QString& argument) {
-  QString shown;
-  for (const QChar c : argument) {
-    if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) {
-      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    } else if (c == QLatin1Char('\\')) {
-      shown += QStringLiteral("\\\\");
-    } else {
-      shown += c;
-    }
-  }
-  return QLatin1Char('\'') + shown + QLatin1Char('\'');
+  return QLatin1Char('\'') +
+         QString::fromStdString(Printable(argument.toLocal8Bit().toStdString())) +
+         QLatin1Char('\'');
 }
 
 // The argument that the parser reports by its bare name: "bogus" for --bogus or -bogus=1.

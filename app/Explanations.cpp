@@ -111,15 +111,6 @@ bool RunOnDisplay(const Form1& form) {
   return !form.Picture2->Display().IsBlank();
 }
 
-template <typename Signs>
-int LineSum(const Signs& signs, int line) {
-  int sum = 0;
-  for (const auto& group : signs[line]) {
-    for (Integer sign : group) sum += sign;
-  }
-  return sum;
-}
-
 }  // namespace
 
 QString AsTip(const QString& plain) {
@@ -155,8 +146,9 @@ QString ExplainStripAt(const Form1& form, QPoint position) {
 QString ExplainTableLine(const Form1& form, int line) {
   if (!RunOnDisplay(form) || line < 0 || line > 3) return {};
   const bool cz = form.circuitKind == 0;
-  const int sum = cz ? LineSum(CzEndBranchSigns(form.czWorldCodes), line)
-                     : LineSum(CxEndBranchSigns(form.cxWorldCodes), line);
+  const auto t = static_cast<std::size_t>(line);
+  const int sum = cz ? EndStateSum(CzEndBranchSigns(form.czWorldCodes), t)
+                     : EndStateSum(CxEndBranchSigns(form.cxWorldCodes), t);
   const int branches = cz ? 16 : 64;
   const int divisor = cz ? 8 : 16;
   const double amplitude = static_cast<double>(sum) / divisor;

@@ -20,8 +20,7 @@
 #include "draw/ViewArrows.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
-#include "sim/Realign.h"
-#include "sim/StateTable.h"
+#include "tools/TextExport.h"
 
 namespace velmora {
 
@@ -60,12 +59,8 @@ QSize Twips(int width, int height) {
 }
 
 std::vector<Picture> DrawPictures(QColor face) {
-  CzWorldCodes cz{};
-  CzStepCodes czStep{};
-  CxWorldCodes cx{};
-  CxStepCodes cxStep{};
-  RunCzCircuit(kExampleMarkedState, cz, czStep);
-  RunCxCircuit(kExampleMarkedState, cx, cxStep);
+  const CzWorldCodes cz = CzWorldsFor(kExampleMarkedState);
+  const CxWorldCodes cx = CxWorldsFor(kExampleMarkedState);
 
   std::vector<Picture> pictures(6);
   pictures[0].name = "cz-world";
@@ -108,10 +103,8 @@ std::vector<Picture> DrawPictures(QColor face) {
 }
 
 QString ExampleTable() {
-  CzWorldCodes cz{};
-  CzStepCodes czStep{};
-  RunCzCircuit(kExampleMarkedState, cz, czStep);
-  QString text = QString::fromStdString(RealignStateTable(WriteCzStateTable(cz)).text);
+  QString text =
+      QString::fromStdString(StateTableText(ExportRequest::Circuit::Cz, kExampleMarkedState));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text.toHtmlEscaped();
 }

@@ -15,14 +15,13 @@
 
 #include "app/Form1.h"
 #include "tools/AtomicFile.h"
+#include "tools/ExportArguments.h"
 #include "tools/PictureExport.h"
 #include "tools/TextExport.h"
 
 namespace velmora {
 
 namespace {
-
-const char* const kPictureKinds[] = {"strip", "marked", "view"};
 
 struct FileFormat {
   const char* suffix;
@@ -33,6 +32,11 @@ const FileFormat kPng = {"png", "PNG image (*.png)"};
 
 const FileFormat& FormatOf(ExportRequest::Format format) {
   return format == ExportRequest::Format::Png ? kPng : kSvg;
+}
+
+// File names use velmora-export's own words for the circuit and the picture.
+QLatin1String Latin1(std::string_view word) {
+  return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 QByteArray Bytes(const std::string& bytes) {
@@ -147,7 +151,7 @@ Integer LessonActions::View() const {
 
 QString LessonActions::NameStem() const {
   return QStringLiteral("velmora-%1-marked%2")
-      .arg(Circuit() == ExportRequest::Circuit::Cz ? QStringLiteral("cz") : QStringLiteral("cx"))
+      .arg(Latin1(ArgumentName(Circuit())))
       .arg(form_.markedState);
 }
 
@@ -222,8 +226,7 @@ QString LessonActions::SuggestedPicturePath(Picture picture, Format format) cons
                    QStringLiteral("%1-view%2-%3.%4")
                        .arg(NameStem())
                        .arg(View())
-                       .arg(QLatin1String(kPictureKinds[static_cast<std::size_t>(picture)]),
-                            QLatin1String(FormatOf(format).suffix)));
+                       .arg(Latin1(ArgumentName(picture)), QLatin1String(FormatOf(format).suffix)));
 }
 
 QString LessonActions::SuggestedTablePath() const {

@@ -63,18 +63,24 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
-void PictureBox::DrawPicture(QPainter& painter) {
-  const QImage picture =
-      RenderPicture(list_.Ops(), background_, DrawingSize(), devicePixelRatioF());
-  // The frame can put the inside corner between device pixels (at ratio 1.5, say); the picture
-  // starts at the nearest whole one, in device pixels, as the export's does.
-  const QPoint origin =
-      DeviceOrigin(painter.deviceTransform().map(QPointF(contentsRect().topLeft())));
+// The painter's device pixel where the picture starts: the inside corner, which the frame can put
+// between device pixels (at ratio 1.5, say), moved to the nearest whole one, as the export's is.
+QPoint PictureBox::PictureOrigin(const QPainter& painter) const {
+  return DeviceOrigin(painter.deviceTransform().map(QPointF(contentsRect().topLeft())));
+}
+
+void PictureBox::DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& image) {
   painter.save();
   painter.resetTransform();
   painter.setWorldTransform(painter.deviceTransform().inverted());
-  painter.drawImage(origin, picture);
+  painter.drawImage(at, image);
   painter.restore();
+}
+
+void PictureBox::DrawPicture(QPainter& painter) {
+  const QImage picture =
+      RenderPicture(list_.Ops(), background_, DrawingSize(), devicePixelRatioF());
+  DrawInDevicePixels(painter, PictureOrigin(painter), picture);
 }
 
 // Focus shows on the frame only, so the picture is the same focused or not.
@@ -137,15 +143,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     DrawPictureInCache();
     pictureStale_ = false;
   }
-  // In device pixels, with the picture where DrawPicture would put it.
-  const QPoint corner =
-      DeviceOrigin(painter.deviceTransform().map(QPointF(contentsRect().topLeft()))) -
-      PictureCorner(ratio);
-  painter.save();
-  painter.resetTransform();
-  painter.setWorldTransform(painter.deviceTransform().inverted());
-  painter.drawImage(corner, cache_);
-  painter.restore();
+  // With the picture where DrawPicture would put it.
+  DrawInDevicePixels(painter, PictureOrigin(painter) - PictureCorner(ratio), cache_);
   DrawFocus(painter);
 }
 

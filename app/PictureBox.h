@@ -43,6 +43,10 @@ class PictureBox : public QFrame, public Surface {
   void DrawPicture(QPainter& painter);
   // The same straight into cache_, where the frame's inside falls in it.
   void DrawPictureInCache();
+  // Where the picture starts on the painter's device, in its pixels.
+  QPoint PictureOrigin(const QPainter& painter) const;
+  // image at a point of the painter's device, pixel for pixel, whatever its transform.
+  static void DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& image);
   // Where the picture starts in a copy of the box at a ratio, in device pixels.
   QPoint PictureCorner(double devicePixelRatio) const;
   void DrawFocus(QPainter& painter);

@@ -15,7 +15,6 @@ namespace {
 
 // How far beyond its strokes an arrow still counts as under the pointer: three pixels.
 constexpr double kArrowReach = 45;
-constexpr double kControlDotRadius = 80;
 constexpr int kEndBranches = 4;
 
 constexpr StripStage kCzStages[] = {
@@ -87,9 +86,9 @@ StripHit HitGate(double x, double y, const WorldStripState& strip, int panel,
       }
     }
   }
-  const double dx = x - (GateColumnLeft(strip, circuit.controlColumn) + size / 2);
-  const double dy = y - (GateBoxTop(strip, Wire::Upper) + size / 2);
-  if (dx * dx + dy * dy <= kControlDotRadius * kControlDotRadius) {
+  const ControlDot dot = ControlDotOf(strip, circuit);
+  const double dx = x - dot.x, dy = y - dot.y;
+  if (dx * dx + dy * dy <= dot.radius * dot.radius) {
     for (const GatePlacement& box : circuit.boxesBeforeControl) {
       if (box.column == circuit.controlColumn) {
         return GateHit{panel, box.column, 0, box.letter, true, true};

@@ -32,6 +32,12 @@ double GateBoxTop(const WorldStripState& strip, Wire wire) {
                              : strip.panelTop + m.boxTopOffset + m.wireGap;
 }
 
+ControlDot ControlDotOf(const WorldStripState& strip, const PanelCircuit& circuit) {
+  const double half = strip.metrics.boxSize / 2.0;
+  return {GateColumnLeft(strip, circuit.controlColumn) + half,
+          GateBoxTop(strip, Wire::Upper) + half, kControlDotRadius};
+}
+
 std::array<Integer, kMaxPanelStages> StageOffsets(const PanelMetrics& m, int stages) {
   std::array<Integer, kMaxPanelStages> offsets{};
   const int lastPitched = stages - kTailStages - 1;
@@ -60,12 +66,10 @@ void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const Panel
 
   DrawBoxes(canvas, strip, circuit.boxesBeforeControl);
 
-  const double half = m.boxSize / 2.0;
-  const double middle = GateColumnLeft(strip, circuit.controlColumn) + half;
-  const double dotY = GateBoxTop(strip, Wire::Upper) + half;
-  canvas.Segment(middle, GateBoxTop(strip, Wire::Lower), middle, dotY, kBlack);
+  const ControlDot dot = ControlDotOf(strip, circuit);
+  canvas.Segment(dot.x, GateBoxTop(strip, Wire::Lower), dot.x, dot.y, kBlack);
   canvas.SetFillStyle(kFillSolid);
-  canvas.Circle(middle, dotY, kControlDotRadius, kBlack);
+  canvas.Circle(dot.x, dot.y, dot.radius, kBlack);
   canvas.SetFillStyle(kFillTransparent);
 
   DrawBoxes(canvas, strip, circuit.boxesAfterControl);

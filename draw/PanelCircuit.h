@@ -32,6 +32,12 @@ struct PanelCircuit {
 double GateColumnLeft(const WorldStripState& strip, int column);
 double GateBoxTop(const WorldStripState& strip, Wire wire);
 
+// The controlled gate's filled dot on the upper wire, in the middle of its column.
+struct ControlDot {
+  double x, y, radius;
+};
+ControlDot ControlDotOf(const WorldStripState& strip, const PanelCircuit& circuit);
+
 inline constexpr int kMaxPanelStages = 11;
 
 // X offset from panelLeft of each arrow stage: stage 0 at the wires' left end, then stepOffset

@@ -29,17 +29,15 @@ std::string FormatStateTable(const EndSigns<Groups>& signs, std::string_view gro
   std::string text;
   for (std::size_t t = 0; t < 4; ++t) {
     if (t > 0) text += "\r\n";
-    Integer total = 0;
     for (std::size_t g = 0; g < Groups; ++g) {
       if (g > 0) text += groupSeparator;
       for (std::size_t k = 0; k < 4; ++k) {
         if (k > 0) text += "  ";
         text += std::to_string(signs[t][g][k]);
-        total = static_cast<Integer>(total + signs[t][g][k]);
       }
     }
     text += groupSeparator;
-    text += std::to_string(total);
+    text += std::to_string(EndStateSum(signs, t));
   }
   return text;
 }

@@ -15,6 +15,16 @@ using EndSigns = std::array<std::array<std::array<Integer, 4>, Groups>, 4>;
 using CzEndSigns = EndSigns<4>;   // [t][s][k], world 4 s + k at stage 5 + t
 using CxEndSigns = EndSigns<16>;  // [u][g][k], world 4 g + k at column 7 + u
 
+// The sum of the signs on the line of end basis state t: the line's last number in the table.
+template <std::size_t Groups>
+Integer EndStateSum(const EndSigns<Groups>& signs, std::size_t t) {
+  Integer total = 0;
+  for (const auto& group : signs[t]) {
+    for (Integer sign : group) total = static_cast<Integer>(total + sign);
+  }
+  return total;
+}
+
 CzEndSigns CzEndBranchSigns(const CzWorldCodes& czWorldCodes);
 CxEndSigns CxEndBranchSigns(const CxWorldCodes& cxWorldCodes);
 

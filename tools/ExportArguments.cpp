@@ -44,6 +44,14 @@ const Choice<ExportRequest::Picture> kPictures[] = {{"strip", ExportRequest::Pic
 const Choice<ExportRequest::Format> kFormats[] = {{"svg", ExportRequest::Format::Svg},
                                                   {"png", ExportRequest::Format::Png}};
 
+template <typename Value, std::size_t N>
+std::string_view NameOf(const Choice<Value> (&choices)[N], Value value) {
+  for (const auto& choice : choices) {
+    if (choice.value == value) return choice.name;
+  }
+  return {};
+}
+
 // Options of each command, in the order a missing one is reported; "--scale" may be left out.
 const std::vector<std::string_view> kTextOptions = {"--circuit", "--marked"};
 const std::vector<std::string_view> kPictureOptions = {"--circuit", "--marked", "--view",
@@ -171,6 +179,14 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     request.view = *view;
   }
   return request;
+}
+
+std::string_view ArgumentName(ExportRequest::Circuit circuit) {
+  return NameOf(kCircuits, circuit);
+}
+
+std::string_view ArgumentName(ExportRequest::Picture picture) {
+  return NameOf(kPictures, picture);
 }
 
 }  // namespace velmora
