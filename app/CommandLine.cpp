@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Version.h"
-#include "tools/Printable.h"
+#include "Version.h"
+#include "export/Printable.h"
 
 namespace velmora {
 

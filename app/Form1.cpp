@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <string>
 
-#include "app/Accessibility.h"
-#include "app/LessonActions.h"
-#include "app/ReadingAids.h"
+#include "app/access/Accessibility.h"
+#include "app/copying/CopyAndSave.h"
+#include "app/reading/ReadingAids.h"
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
 #include "sim/CxCircuit.h"
@@ -157,7 +157,7 @@ void Form1::BuildControls() {
   connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
   connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
   LabelControls(*this);
-  lesson = new LessonActions(*this);
+  copying = new CopyAndSave(*this);
 }
 
 void Form1::Form_Load() {
@@ -178,7 +178,7 @@ void Form1::Command16_Click() {
   Picture4->Cls();
   Text5->SetText("");
   DescribePictures(*this);
-  lesson->Refresh();
+  copying->Refresh();
 }
 
 void Form1::Command1_Click() {
@@ -193,14 +193,14 @@ void Form1::Command1_Click() {
   Command15->setEnabled(false);
   Text5->SetText("");
   DescribePictures(*this);
-  lesson->Refresh();
+  copying->Refresh();
 }
 
 void Form1::Command2_Click() {
   RunSimulation();
   HandOver(Command2, Command15);
   DescribePictures(*this);
-  lesson->Refresh();
+  copying->Refresh();
 }
 
 void Form1::Command15_Click() {
@@ -212,7 +212,7 @@ void Form1::Command15_Click() {
   }
   DrawWorldStrip();
   DescribePictures(*this);
-  lesson->Refresh();
+  copying->Refresh();
 }
 
 void Form1::Command9_Click() {
@@ -220,7 +220,7 @@ void Form1::Command9_Click() {
   Text1->setText(Decimal(result.sampleLength));
   Text2->setText(Decimal(result.blankRunCount));
   Text5->SetText(result.pass4Text);
-  lesson->Refresh();
+  copying->Refresh();
 }
 
 void Form1::RunSimulation() {

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-class LessonActions;
+class CopyAndSave;
 
 // The one window. Its controls and variables are public so that tests can look at exactly
 // what a user sees and what the procedures share.
@@ -40,7 +40,7 @@ class Form1 : public QWidget {
   QLineEdit* Text6;
 
   // Copy and save of the pictures and the table.
-  LessonActions* lesson = nullptr;
+  CopyAndSave* copying = nullptr;
 
   // Shared state.
   PictureBox* canvas = nullptr;

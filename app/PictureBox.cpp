@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-#include "app/PictureImage.h"
-#include "app/QPainterSurface.h"
+#include "render/PictureImage.h"
+#include "render/QPainterSurface.h"
 
 namespace velmora {
 

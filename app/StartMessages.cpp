@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "tools/Printable.h"
+#include "export/Printable.h"
 
 namespace velmora {
 

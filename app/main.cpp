@@ -9,8 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
 #include "app/Form1.h"
-#include "app/ReadingAids.h"
 #include "app/StartMessages.h"
+#include "app/reading/ReadingAids.h"
 
 namespace {
 

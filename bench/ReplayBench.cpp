@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "app/Form1.h"
-#include "app/QPainterSurface.h"
 #include "bench/FirstFrame.h"
 #include "bench/FloorSurface.h"
 #include "bench/Statistics.h"
+#include "render/QPainterSurface.h"
 
 namespace velmora::bench {
 namespace {

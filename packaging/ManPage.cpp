@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "app/CommandLine.h"
-#include "app/Version.h"
 #include "tools/ExportUsage.h"
 
 namespace {
@@ -100,8 +100,8 @@ std::string MarkedStates() {
       "_\n";
   for (int marked = 0; marked < 8; ++marked) {
     const int basis = marked / 2;
-    roff += std::to_string(marked) + ";" + std::to_string(basis) + ";" +
-            std::to_string(basis / 2) + ";" + std::to_string(basis % 2) + ";" +
+    roff += std::to_string(marked) + ";" + std::to_string(basis) + ";" + std::to_string(basis / 2) +
+            ";" + std::to_string(basis % 2) + ";" +
             (marked % 2 == 0 ? "the first qubit" : "the second qubit") + "\n";
   }
   return roff + ".TE\n";
@@ -172,11 +172,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Page page = program == "velmora" ? VelmoraPage() : ExportPage();
-  const std::pair<std::string_view, std::string> kBlocks[] = {
-      {"@SYNOPSIS@", page.synopsis},
-      {"@OPTIONS@", page.options},
-      {"@COMMANDS@", page.commands},
-      {"@MARKED_STATES@", MarkedStates()}};
+  const std::pair<std::string_view, std::string> kBlocks[] = {{"@SYNOPSIS@", page.synopsis},
+                                                              {"@OPTIONS@", page.options},
+                                                              {"@COMMANDS@", page.commands},
+                                                              {"@MARKED_STATES@", MarkedStates()}};
   std::string text;
   for (std::string line; std::getline(source, line);) {
     bool replaced = false;

@@ -11,10 +11,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [coverage]}
 report=${2:-}
 out=build-fuzz
-targets=(circuit_fuzz export_arguments_fuzz pictures_fuzz realign_fuzz state_table_fuzz svg_fuzz
-  world_strip_fuzz)
 
 cmake -S fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+# The targets as fuzz/CMakeLists.txt lists them.
+IFS=';' read -r -a targets <"$out/fuzz-targets.txt"
 cmake --build "$out" -j 8 >/dev/null
 rm -rf "$out/seeds"
 "$out/write_seeds" "$out/seeds"
@@ -60,6 +60,6 @@ if [[ $report == coverage ]]; then
   objects=()
   for target in "${targets[@]:1}"; do objects+=(-object "$cov/$target"); done
   llvm-cov report "$cov/${targets[0]}" "${objects[@]}" -instr-profile="$cov/all.profdata" \
-    "$PWD/sim" "$PWD/draw" "$PWD/tools/ExportArguments.cpp" "$PWD/tools/Printable.cpp"
+    "$PWD/sim" "$PWD/draw" "$PWD/tools/ExportArguments.cpp" "$PWD/export/Printable.cpp"
 fi
 exit "$failed"

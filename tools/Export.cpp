@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "export/Output.h"
+#include "export/PictureExport.h"
+#include "export/TextExport.h"
 #include "tools/ExportArguments.h"
-#include "tools/Output.h"
-#include "tools/PictureExport.h"
-#include "tools/TextExport.h"
 
 namespace velmora {
 

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/Printable.h"
+#include "export/ExportNames.h"
+#include "export/Printable.h"
 
 namespace velmora {
 
@@ -19,38 +20,6 @@ using Command = ExportRequest::Command;
 
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 8;
-
-template <typename Value>
-struct Choice {
-  std::string_view name;
-  Value value;
-};
-
-template <typename Value, std::size_t N>
-std::optional<Value> Choose(const Choice<Value> (&choices)[N], std::string_view name) {
-  for (const auto& choice : choices) {
-    if (choice.name == name) return choice.value;
-  }
-  return std::nullopt;
-}
-
-const Choice<Command> kCommands[] = {
-    {"table", Command::Table}, {"worlds", Command::Worlds}, {"picture", Command::Picture}};
-const Choice<ExportRequest::Circuit> kCircuits[] = {{"cz", ExportRequest::Circuit::Cz},
-                                                    {"cx", ExportRequest::Circuit::Cx}};
-const Choice<ExportRequest::Picture> kPictures[] = {{"strip", ExportRequest::Picture::Strip},
-                                                    {"marked", ExportRequest::Picture::Marked},
-                                                    {"view", ExportRequest::Picture::View}};
-const Choice<ExportRequest::Format> kFormats[] = {{"svg", ExportRequest::Format::Svg},
-                                                  {"png", ExportRequest::Format::Png}};
-
-template <typename Value, std::size_t N>
-std::string_view NameOf(const Choice<Value> (&choices)[N], Value value) {
-  for (const auto& choice : choices) {
-    if (choice.value == value) return choice.name;
-  }
-  return {};
-}
 
 // Options of each command, in the order a missing one is reported; "--scale" may be left out.
 const std::vector<std::string_view> kTextOptions = {"--circuit", "--marked"};
@@ -179,14 +148,6 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     request.view = *view;
   }
   return request;
-}
-
-std::string_view ArgumentName(ExportRequest::Circuit circuit) {
-  return NameOf(kCircuits, circuit);
-}
-
-std::string_view ArgumentName(ExportRequest::Picture picture) {
-  return NameOf(kPictures, picture);
 }
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "tools/ExportRequest.h"
+#include "export/ExportRequest.h"
 #include "tools/ExportUsage.h"
 
 namespace velmora {
@@ -23,9 +23,5 @@ using ParsedArguments = std::variant<ExportRequest, ShowUsage, ShowVersion, BadA
 
 // The arguments after the program name.
 ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments);
-
-// The command line's word for a circuit ("cz", "cx") and a picture kind ("strip", ...).
-std::string_view ArgumentName(ExportRequest::Circuit circuit);
-std::string_view ArgumentName(ExportRequest::Picture picture);
 
 }  // namespace velmora

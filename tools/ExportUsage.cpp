@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/Version.h"
+#include "Version.h"
 
 namespace velmora {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Accessibility.h"
 #include "app/Form1.h"
+#include "app/access/Accessibility.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "app/CommandLine.h"
-#include "app/Version.h"
 
 namespace velmora {
 namespace {

@@ -18,7 +18,7 @@ namespace {
 
 using testing::ExporterOutput;
 using testing::kRunCases;
-using Picture = LessonActions::Picture;
+using Picture = CopyAndSave::Picture;
 
 // See KeyboardTest: the input devices' registry has to outlive the test program's application.
 const bool kInputDevicesOutliveTheApp = (QInputDevice::devices(), true);
@@ -52,11 +52,11 @@ class LessonCopyTest : public ::testing::Test {
   static void SetUpTestSuite() { testing::EnsureApp(); }
 
   void TearDown() override {
-    for (Picture picture : LessonActions::kPictures) Lesson().ItemsOf(picture).menu->hide();
+    for (Picture picture : CopyAndSave::kPictures) Lesson().ItemsOf(picture).menu->hide();
     Lesson().TableMenu()->hide();
   }
 
-  LessonActions& Lesson() { return *form.lesson; }
+  CopyAndSave& Lesson() { return *form.copying; }
 
   void Show() { ASSERT_TRUE(testing::ShowActive(form)); }
 
@@ -67,7 +67,7 @@ class LessonCopyTest : public ::testing::Test {
 
   void ExpectEnabled(bool pictures, bool table, const char* state) {
     SCOPED_TRACE(state);
-    for (Picture picture : LessonActions::kPictures) {
+    for (Picture picture : CopyAndSave::kPictures) {
       EXPECT_EQ(Lesson().ItemsOf(picture).copy->isEnabled(), pictures);
       EXPECT_EQ(Lesson().ItemsOf(picture).save->isEnabled(), pictures);
     }
@@ -100,7 +100,7 @@ TEST_F(LessonCopyTest, ItemsAreEnabledOnlyWhileARunIsOnDisplay) {
 
 TEST_F(LessonCopyTest, NothingIsCopiedBeforeARun) {
   QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-  for (Picture picture : LessonActions::kPictures) Lesson().CopyPicture(picture);
+  for (Picture picture : CopyAndSave::kPictures) Lesson().CopyPicture(picture);
   Lesson().CopyTable();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
@@ -110,10 +110,10 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
     SCOPED_TRACE(run.label);
     Form1 shown;
     testing::Reach(shown, run);
-    for (Picture picture : LessonActions::kPictures) {
+    for (Picture picture : CopyAndSave::kPictures) {
       const char* kind = kKinds[static_cast<int>(picture)];
       SCOPED_TRACE(kind);
-      shown.lesson->ItemsOf(picture).copy->trigger();
+      shown.copying->ItemsOf(picture).copy->trigger();
       const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
       EXPECT_TRUE(formats.contains(QStringLiteral("image/png"))) << formats.join(' ').toStdString();
       EXPECT_TRUE(formats.contains(QStringLiteral("image/svg+xml")));
@@ -127,10 +127,10 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
       };
       EXPECT_EQ(Clipboard("image/svg+xml"), with({"svg"}));
       // The offscreen screen has one device pixel per logical pixel.
-      ASSERT_EQ(shown.lesson->ItemsOf(picture).box->devicePixelRatioF(), 1.0);
+      ASSERT_EQ(shown.copying->ItemsOf(picture).box->devicePixelRatioF(), 1.0);
       EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "1"}));
     }
-    shown.lesson->CopyTableAction()->trigger();
+    shown.copying->CopyTableAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               TableOnTheClipboard(run.circuit, run.marked));
   }
@@ -196,7 +196,7 @@ TEST_F(LessonCopyTest, MenuKeyAndShiftF10OpenTheFocusedPicturesMenu) {
     Qt::KeyboardModifiers modifiers;
   } keys[] = {{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
   for (const auto& key : keys) {
-    for (Picture picture : LessonActions::kPictures) {
+    for (Picture picture : CopyAndSave::kPictures) {
       const auto& items = Lesson().ItemsOf(picture);
       items.box->setFocus(Qt::TabFocusReason);
       ASSERT_EQ(QApplication::focusWidget(), items.box);
@@ -215,7 +215,7 @@ TEST_F(LessonCopyTest, RightClickOpensTheMenusOfThePicturesAndTheDisplayOnlyTabl
   ContextMenuCounter window;
   form.installEventFilter(&window);
   std::vector<std::pair<QWidget*, QMenu*>> targets = {{form.Text5, Lesson().TableMenu()}};
-  for (Picture picture : LessonActions::kPictures) {
+  for (Picture picture : CopyAndSave::kPictures) {
     targets.emplace_back(Lesson().ItemsOf(picture).box, Lesson().ItemsOf(picture).menu);
   }
   for (auto [control, menu] : targets) {

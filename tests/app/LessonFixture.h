@@ -14,7 +14,7 @@
 
 #include "QtApp.h"
 #include "app/Form1.h"
-#include "app/LessonActions.h"
+#include "app/copying/CopyAndSave.h"
 #include "tools/Export.h"
 
 namespace velmora::testing {

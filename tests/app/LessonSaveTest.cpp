@@ -26,8 +26,8 @@ namespace {
 
 using testing::ExporterOutput;
 using testing::kRunCases;
-using Picture = LessonActions::Picture;
-using Format = LessonActions::Format;
+using Picture = CopyAndSave::Picture;
+using Format = CopyAndSave::Format;
 
 // The user's settings of this test program, where a file dialog would keep its history.
 QTemporaryDir& ConfigHome() {
@@ -61,7 +61,7 @@ class LessonSaveTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
   QString In(const char* name) const { return folder.filePath(QLatin1String(name)); }
-  LessonActions& Lesson() { return *form.lesson; }
+  CopyAndSave& Lesson() { return *form.copying; }
 
   // Runs save, which must fail with a message box; returns the box's text.
   QString FailedSave(const std::function<bool()>& save) {
@@ -96,8 +96,8 @@ TEST_F(LessonSaveTest, SavesHoldTheExportersBytesAndReplaceALongerFileExactly) {
     SCOPED_TRACE(run.label);
     Form1 shown;
     testing::Reach(shown, run);
-    LessonActions& lesson = *shown.lesson;
-    for (Picture picture : LessonActions::kPictures) {
+    CopyAndSave& lesson = *shown.copying;
+    for (Picture picture : CopyAndSave::kPictures) {
       const char* kind = kinds[static_cast<int>(picture)];
       SCOPED_TRACE(kind);
       for (auto [format, name] : {std::pair{Format::Svg, "svg"}, std::pair{Format::Png, "png"}}) {
@@ -259,7 +259,7 @@ TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) 
   Form1 next;
   next.Command1->click();
   next.Command2->click();
-  EXPECT_EQ(next.lesson->SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
+  EXPECT_EQ(next.copying->SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
   qputenv("HOME", home);
 }
 

@@ -12,7 +12,7 @@
 
 #include "QtApp.h"
 #include "app/Form1.h"
-#include "app/QPainterSurface.h"
+#include "render/QPainterSurface.h"
 
 namespace velmora {
 namespace {

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "QtApp.h"
+#include "Version.h"
 #include "app/CommandLine.h"
-#include "app/Explanations.h"
 #include "app/Form1.h"
-#include "app/Language.h"
-#include "app/ReadingAids.h"
-#include "app/Version.h"
+#include "app/reading/Explanations.h"
+#include "app/reading/Language.h"
+#include "app/reading/ReadingAids.h"
 
 namespace velmora {
 namespace {

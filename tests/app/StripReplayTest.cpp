@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "QtApp.h"
-#include "app/PictureImage.h"
 #include "pictures/StripStrokes.h"
+#include "render/PictureImage.h"
 
 namespace velmora {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "QtApp.h"
 #include "app/Form1.h"
-#include "app/QPainterSurface.h"
+#include "export/PictureExport.h"
 #include "pictures/StripStrokes.h"
-#include "tools/PictureExport.h"
+#include "render/QPainterSurface.h"
 
 namespace velmora {
 namespace {

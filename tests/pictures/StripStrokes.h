@@ -10,9 +10,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/QPainterSurface.h"
 #include "draw/DisplayList.h"
 #include "draw/WorldStrip.h"
+#include "render/QPainterSurface.h"
 #include "sim/CzCircuit.h"
 
 namespace velmora::testing {

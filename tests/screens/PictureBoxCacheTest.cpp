@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "app/PictureBox.h"
-#include "app/QPainterSurface.h"
+#include "render/QPainterSurface.h"
 
 namespace velmora {
 namespace {

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "tools/AtomicFile.h"
+#include "export/AtomicFile.h"
 
 namespace velmora {
 namespace {

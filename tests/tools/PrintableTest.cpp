@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "tools/Printable.h"
+#include "export/Printable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/Explanations.h"
+#include "app/reading/Explanations.h"
 
 #include <QHelpEvent>
 #include <QStringList>

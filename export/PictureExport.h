@@ -6,7 +6,7 @@
 #include <string>
 
 #include "draw/DisplayList.h"
-#include "tools/ExportRequest.h"
+#include "export/ExportRequest.h"
 
 namespace velmora {
 

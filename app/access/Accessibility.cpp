@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/Accessibility.h"
+#include "app/access/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -10,7 +10,7 @@
 #include <QWidgetList>
 
 #include "app/Form1.h"
-#include "app/ReadOnlyTextAccessible.h"
+#include "app/access/ReadOnlyTextAccessible.h"
 
 namespace velmora {
 

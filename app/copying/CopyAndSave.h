@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "tools/ExportRequest.h"
+#include "export/ExportRequest.h"
 
 namespace velmora {
 
@@ -19,7 +19,7 @@ class PictureBox;
 // Copy and save of what the window shows, in velmora-export's bytes: a context menu on each
 // picture box and on Text5, and the window's shortcuts for them. Nothing is placed on the
 // window's face, and nothing is kept between runs.
-class LessonActions : public QObject {
+class CopyAndSave : public QObject {
   Q_OBJECT
 
  public:
@@ -30,7 +30,7 @@ class LessonActions : public QObject {
   static constexpr std::array kPictures = {Picture::Strip, Picture::Marked, Picture::View};
 
   // Made once the controls exist and before the first command runs.
-  explicit LessonActions(Form1& form);
+  explicit CopyAndSave(Form1& form);
 
   // Enables the items for what is on display now; called after every command.
   void Refresh();
@@ -85,7 +85,7 @@ class LessonActions : public QObject {
   bool Save(const std::string& bytes, const QString& path);
   void SavePictureAs(Picture picture);
   void SaveTextAs(const QString& title, const QString& suggested, const QString& filter,
-                  bool (LessonActions::*save)(const QString&));
+                  bool (CopyAndSave::*save)(const QString&));
 
   Form1& form_;
   std::array<PictureItems, 3> pictures_{};

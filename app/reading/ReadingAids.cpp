@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/ReadingAids.h"
+#include "app/reading/ReadingAids.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
 
-#include "app/Explanations.h"
 #include "app/Form1.h"
+#include "app/reading/Explanations.h"
 
 namespace velmora {
 

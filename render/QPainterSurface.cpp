@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/QPainterSurface.h"
+#include "render/QPainterSurface.h"
 
 #include <QImage>
 
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ThinStroke.h"
+#include "render/ThinStroke.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "tools/TextExport.h"
+#include "export/TextExport.h"
 
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "tools/AtomicFile.h"
+#include "export/AtomicFile.h"
 
 #include <unistd.h>
 #include <QFile>

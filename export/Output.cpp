@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "tools/Output.h"
+#include "export/Output.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/AtomicFile.h"
-#include "tools/Printable.h"
+#include "export/AtomicFile.h"
+#include "export/Printable.h"
 
 namespace velmora {
 

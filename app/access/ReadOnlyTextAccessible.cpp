@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/ReadOnlyTextAccessible.h"
+#include "app/access/ReadOnlyTextAccessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

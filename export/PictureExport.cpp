@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "tools/PictureExport.h"
+#include "export/PictureExport.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -8,16 +8,16 @@
 #include <sstream>
 #include <string>
 
-#include "app/PictureImage.h"
-#include "app/QPainterSurface.h"
 #include "draw/DisplayList.h"
 #include "draw/MarkedState.h"
 #include "draw/SvgWriter.h"
 #include "draw/ViewArrows.h"
 #include "draw/WorldStrip.h"
+#include "export/Output.h"
+#include "render/PictureImage.h"
+#include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
-#include "tools/Output.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/HelpDialog.h"
+#include "app/reading/HelpDialog.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -10,17 +10,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/PictureImage.h"
-#include "app/QPainterSurface.h"
-#include "app/Version.h"
+#include "Version.h"
 #include "draw/BranchGlyphs.h"
 #include "draw/CxWorldPanel.h"
 #include "draw/CzWorldPanel.h"
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
+#include "export/TextExport.h"
+#include "render/PictureImage.h"
+#include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
-#include "tools/TextExport.h"
 
 namespace velmora {
 

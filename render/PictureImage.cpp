@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/PictureImage.h"
+#include "render/PictureImage.h"
 
 #include <QPainter>
 
-#include "app/QPainterSurface.h"
+#include "render/QPainterSurface.h"
 
 namespace velmora {
 

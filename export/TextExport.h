@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/ExportRequest.h"
+#include "export/ExportRequest.h"
 
 namespace velmora {
 

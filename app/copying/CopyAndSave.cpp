@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/LessonActions.h"
+#include "app/copying/CopyAndSave.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 
 #include "app/Form1.h"
-#include "tools/AtomicFile.h"
-#include "tools/ExportArguments.h"
-#include "tools/PictureExport.h"
-#include "tools/TextExport.h"
+#include "export/AtomicFile.h"
+#include "export/ExportNames.h"
+#include "export/PictureExport.h"
+#include "export/TextExport.h"
 
 namespace velmora {
 
@@ -65,7 +65,7 @@ bool OpensMenu(const QKeyEvent& key) {
 
 }  // namespace
 
-LessonActions::LessonActions(Form1& form) : QObject(&form), form_(form) {
+CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form) {
   BuildPictureMenu(Picture::Strip, form.Picture2, QStringLiteral("World strip"));
   BuildPictureMenu(Picture::Marked, form.Picture1, QStringLiteral("Marked state"));
   BuildPictureMenu(Picture::View, form.Picture4, QStringLiteral("Circuit view"));
@@ -86,7 +86,7 @@ LessonActions::LessonActions(Form1& form) : QObject(&form), form_(form) {
   Refresh();
 }
 
-void LessonActions::BuildPictureMenu(Picture picture, PictureBox* box, const QString& name) {
+void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box, const QString& name) {
   // The menu belongs to its box: the window keeps exactly its controls as children.
   auto* menu = new QMenu(name, box);
   menu->setAccessibleName(name);
@@ -100,7 +100,7 @@ void LessonActions::BuildPictureMenu(Picture picture, PictureBox* box, const QSt
   pictures_[static_cast<std::size_t>(picture)] = {box, menu, copy, save};
 }
 
-void LessonActions::BuildTableMenu() {
+void CopyAndSave::BuildTableMenu() {
   tableMenu_ = new QMenu(QStringLiteral("State table"), form_.Text5);
   tableMenu_->setAccessibleName(QStringLiteral("State table"));
   copyTable_ = tableMenu_->addAction(QStringLiteral("Copy table"));
@@ -109,14 +109,14 @@ void LessonActions::BuildTableMenu() {
   copyTable_->setStatusTip(QStringLiteral("Copy the table of signs as text"));
   saveTable_->setStatusTip(QStringLiteral("Save the table of signs as a text file"));
   saveWorlds_->setStatusTip(QStringLiteral("Save every world's codes and signs as CSV"));
-  connect(copyTable_, &QAction::triggered, this, &LessonActions::CopyTable);
+  connect(copyTable_, &QAction::triggered, this, &CopyAndSave::CopyTable);
   connect(saveTable_, &QAction::triggered, this, [this] {
     SaveTextAs(QStringLiteral("Save table as"), SuggestedTablePath(),
-               QStringLiteral("Text file (*.txt)"), &LessonActions::SaveTable);
+               QStringLiteral("Text file (*.txt)"), &CopyAndSave::SaveTable);
   });
   connect(saveWorlds_, &QAction::triggered, this, [this] {
     SaveTextAs(QStringLiteral("Save worlds as CSV"), SuggestedWorldsPath(),
-               QStringLiteral("CSV file (*.csv)"), &LessonActions::SaveWorlds);
+               QStringLiteral("CSV file (*.csv)"), &CopyAndSave::SaveWorlds);
   });
   // The table's menu in place of the text box's own, on the box and on the viewport that a
   // click lands on.
@@ -124,7 +124,7 @@ void LessonActions::BuildTableMenu() {
   form_.Text5->viewport()->installEventFilter(this);
 }
 
-void LessonActions::Refresh() {
+void CopyAndSave::Refresh() {
   // Only a run leaves execute disabled; stepping the marked state or the circuit enables it.
   const bool shown = !form_.Command2->isEnabled();
   if (shown && !runOnDisplay_) tableOfRun_ = form_.Text5->Text();
@@ -141,21 +141,21 @@ void LessonActions::Refresh() {
   for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(tableOnDisplay_);
 }
 
-ExportRequest::Circuit LessonActions::Circuit() const {
+ExportRequest::Circuit CopyAndSave::Circuit() const {
   return form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx;
 }
 
-Integer LessonActions::View() const {
+Integer CopyAndSave::View() const {
   return form_.circuitKind == 0 ? form_.czViewIndex : form_.cxViewIndex;
 }
 
-QString LessonActions::NameStem() const {
+QString CopyAndSave::NameStem() const {
   return QStringLiteral("velmora-%1-marked%2")
       .arg(Latin1(ArgumentName(Circuit())))
       .arg(form_.markedState);
 }
 
-void LessonActions::CopyPicture(Picture picture) {
+void CopyAndSave::CopyPicture(Picture picture) {
   if (!runOnDisplay_) return;
   const PictureBox& box = *ItemsOf(picture).box;
   auto* data = new QMimeData;
@@ -167,7 +167,7 @@ void LessonActions::CopyPicture(Picture picture) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void LessonActions::CopyTable() {
+void CopyAndSave::CopyTable() {
   if (!tableOnDisplay_) return;
   // Plain line breaks: the platform's clipboard turns them into its own line ends.
   QString text = QString::fromStdString(form_.Text5->Text());
@@ -175,7 +175,7 @@ void LessonActions::CopyTable() {
   QGuiApplication::clipboard()->setText(text);
 }
 
-bool LessonActions::SavePicture(Picture picture, Format format, const QString& path) {
+bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& path) {
   if (!runOnDisplay_) return false;
   const PictureBox& box = *ItemsOf(picture).box;
   if (format == Format::Svg) return Save(PictureSvg(picture, box.Display()), path);
@@ -189,18 +189,18 @@ bool LessonActions::SavePicture(Picture picture, Format format, const QString& p
   return Save(*png, path);
 }
 
-bool LessonActions::SaveTable(const QString& path) {
+bool CopyAndSave::SaveTable(const QString& path) {
   // Bytes as they are, CR LF line ends included.
   return tableOnDisplay_ && Save(form_.Text5->Text(), path);
 }
 
-bool LessonActions::SaveWorlds(const QString& path) {
+bool CopyAndSave::SaveWorlds(const QString& path) {
   if (!tableOnDisplay_) return false;
   return Save(
       form_.circuitKind == 0 ? WorldsCsv(form_.czWorldCodes) : WorldsCsv(form_.cxWorldCodes), path);
 }
 
-bool LessonActions::Save(const std::string& bytes, const QString& path) {
+bool CopyAndSave::Save(const std::string& bytes, const QString& path) {
   QString problem;
   if (!WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                            &problem)) {
@@ -213,15 +213,15 @@ bool LessonActions::Save(const std::string& bytes, const QString& path) {
   return true;
 }
 
-QString LessonActions::Suggested(QStandardPaths::StandardLocation location,
-                                 const QString& name) const {
+QString CopyAndSave::Suggested(QStandardPaths::StandardLocation location,
+                               const QString& name) const {
   QString folder = lastFolder_;
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(location);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   return QDir(folder).filePath(name);
 }
 
-QString LessonActions::SuggestedPicturePath(Picture picture, Format format) const {
+QString CopyAndSave::SuggestedPicturePath(Picture picture, Format format) const {
   return Suggested(QStandardPaths::PicturesLocation,
                    QStringLiteral("%1-view%2-%3.%4")
                        .arg(NameStem())
@@ -229,15 +229,15 @@ QString LessonActions::SuggestedPicturePath(Picture picture, Format format) cons
                        .arg(Latin1(ArgumentName(picture)), QLatin1String(FormatOf(format).suffix)));
 }
 
-QString LessonActions::SuggestedTablePath() const {
+QString CopyAndSave::SuggestedTablePath() const {
   return Suggested(QStandardPaths::DocumentsLocation, NameStem() + QStringLiteral("-table.txt"));
 }
 
-QString LessonActions::SuggestedWorldsPath() const {
+QString CopyAndSave::SuggestedWorldsPath() const {
   return Suggested(QStandardPaths::DocumentsLocation, NameStem() + QStringLiteral("-worlds.csv"));
 }
 
-void LessonActions::SavePictureAs(Picture picture) {
+void CopyAndSave::SavePictureAs(Picture picture) {
   if (!runOnDisplay_) return;
   KeepDialogStateToThisRun();
   QFileDialog dialog(&form_, QStringLiteral("Save picture as"),
@@ -261,8 +261,8 @@ void LessonActions::SavePictureAs(Picture picture) {
   SavePicture(picture, png ? Format::Png : Format::Svg, path);
 }
 
-void LessonActions::SaveTextAs(const QString& title, const QString& suggested,
-                               const QString& filter, bool (LessonActions::*save)(const QString&)) {
+void CopyAndSave::SaveTextAs(const QString& title, const QString& suggested, const QString& filter,
+                             bool (CopyAndSave::*save)(const QString&)) {
   if (!tableOnDisplay_) return;
   KeepDialogStateToThisRun();
   QFileDialog dialog(&form_, title, suggested);
@@ -273,7 +273,7 @@ void LessonActions::SaveTextAs(const QString& title, const QString& suggested,
   (this->*save)(dialog.selectedFiles().constFirst());
 }
 
-QMenu* LessonActions::MenuFor(QObject* control) const {
+QMenu* CopyAndSave::MenuFor(QObject* control) const {
   for (const PictureItems& items : pictures_) {
     if (control == items.box) return items.menu;
   }
@@ -281,7 +281,7 @@ QMenu* LessonActions::MenuFor(QObject* control) const {
   return nullptr;
 }
 
-void LessonActions::OpenMenuOf(QWidget* control) {
+void CopyAndSave::OpenMenuOf(QWidget* control) {
   const QPoint middle = control->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, control->mapToGlobal(middle));
   QApplication::sendEvent(control, &event);
@@ -289,7 +289,7 @@ void LessonActions::OpenMenuOf(QWidget* control) {
 
 // By the event's type first: the controls' last events come while the window is being destroyed,
 // when its members must not be touched.
-bool LessonActions::eventFilter(QObject* watched, QEvent* event) {
+bool CopyAndSave::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ContextMenu: {
       QMenu* menu = MenuFor(watched);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/ThinStroke.h"
+#include "render/ThinStroke.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "app/HelpDialog.h"
-#include "app/Language.h"
+#include "app/reading/HelpDialog.h"
+#include "app/reading/Language.h"
 
 class QMenu;
 

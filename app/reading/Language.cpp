@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/Language.h"
+#include "app/reading/Language.h"
 
-#include "app/Explanations.h"
 #include "app/Form1.h"
+#include "app/reading/Explanations.h"
 
 namespace velmora {
 
 CaptionLanguage::CaptionLanguage(Form1& form) : QObject(&form) {
-  // Compiled from app/i18n/velmora_en.ts at build time.
+  // Compiled from app/reading/i18n/velmora_en.ts at build time.
   const bool loaded = english_.load(QStringLiteral(":/i18n/velmora_en.qm"));
   Q_ASSERT(loaded);
   (void)loaded;
