@@ -7,8 +7,7 @@
 #include "app/MultiLineTextBox.h"
 
 #include "app/PictureBox.h"
-#include "draw/WorldStrip.h"
-#include "sim/Types.h"
+#include "form/FormState.h"
 
 namespace velmora {
 
@@ -42,17 +41,26 @@ class Form1 : public QWidget {
   // Copy and save of the pictures and the table.
   CopyAndSave* copying = nullptr;
 
-  // Shared state.
-  PictureBox* canvas = nullptr;
-  Integer markedState = 0;
-  Byte circuitKind = 0;
-  Integer czViewIndex = 0;
-  Integer cxViewIndex = 0;
-  WorldStripState strip;
-  CzWorldCodes czWorldCodes{};
-  CzStepCodes czStepCodes{};
-  CxWorldCodes cxWorldCodes{};
-  CxStepCodes cxStepCodes{};
+  // The state and the steps of the commands, which the page in a browser shares; the names
+  // below read and write it.
+  FormState state;
+  PictureBox* canvas = nullptr;  // the picture box of state.canvas
+  Integer& markedState = state.markedState;
+  Byte& circuitKind = state.circuitKind;
+  Integer& czViewIndex = state.czViewIndex;
+  Integer& cxViewIndex = state.cxViewIndex;
+  WorldStripState& strip = state.strip;
+  CzWorldCodes& czWorldCodes = state.czWorldCodes;
+  CzStepCodes& czStepCodes = state.czStepCodes;
+  CxWorldCodes& cxWorldCodes = state.cxWorldCodes;
+  CxStepCodes& cxStepCodes = state.cxStepCodes;
+
+  // A run is on display: its table, its view and its strip.
+  bool RunOnDisplay() const { return state.RunOnDisplay(); }
+
+ signals:
+  // After each command, once the window shows its new state.
+  void CommandDone();
 
  public slots:
   void Form_Load();
@@ -76,6 +84,9 @@ class Form1 : public QWidget {
 
  private:
   void BuildControls();
+  // The controls and pictures as the state has them.
+  void ShowState();
+  QWidget* Widget(Control control) const;
 };
 
 }  // namespace velmora

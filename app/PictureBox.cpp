@@ -28,6 +28,13 @@ void PictureBox::Cls() {
   Changed();
 }
 
+// A list only grows between its clears, so its clear count and length tell whether it changed.
+void PictureBox::Show(const DisplayList& list) {
+  if (list.ClearCount() == list_.ClearCount() && list.Ops().size() == list_.Ops().size()) return;
+  list_ = list;
+  Changed();
+}
+
 void PictureBox::Segment(double x1, double y1, double x2, double y2, Colour colour) {
   list_.Segment(x1, y1, x2, y2, colour);
   Changed();

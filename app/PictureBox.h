@@ -26,6 +26,8 @@ class PictureBox : public QFrame, public Surface {
   void Circle(double x, double y, double radius, Colour colour) override;
   void SetFillStyle(int fillStyle) override;
 
+  // Shows a display list kept elsewhere: a copy of it, taken only when it has changed.
+  void Show(const DisplayList& list);
   const DisplayList& Display() const { return list_; }
   QColor Background() const { return background_; }
   // Inside area in logical pixels, where the twip origin lies.

@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "ButtonModel.h"
+#include "model/ButtonModel.h"
 #include "QtApp.h"
-#include "TableShape.h"
+#include "model/TableShape.h"
 #include "app/Form1.h"
 
 namespace velmora {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "TableShape.h"
+#include "model/TableShape.h"
 
 #include <numeric>
 #include <sstream>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "ButtonModel.h"
+#include "model/ButtonModel.h"
 
 #include <array>
 

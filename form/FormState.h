@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "draw/DisplayList.h"
+#include "draw/PanelMetrics.h"
+#include "form/Controls.h"
+#include "sim/Types.h"
+
+namespace velmora {
+
+// What a user can see of one control.
+struct ControlState {
+  std::string text;
+  bool enabled = true;
+  bool visible = true;
+};
+
+// The window without a toolkit: the controls' values and states, the three pictures' display
+// lists, the variables that the procedures share, and the procedures themselves, with the
+// window's names. A front end builds its controls from kControls, calls the event procedures
+// on clicks and shows this state after each of them.
+class FormState {
+ public:
+  // Every variable zero and every control as built; Form_Load has not run.
+  FormState();
+
+  ControlState& operator[](Control control) { return controls_[IndexOf(control)]; }
+  const ControlState& operator[](Control control) const { return controls_[IndexOf(control)]; }
+
+  // Called once an event procedure, with every procedure it runs, has finished: the moment a
+  // front end shows the new state.
+  void OnCommandDone(std::function<void()> done) { commandDone_ = std::move(done); }
+
+  // A run's table and strip are on display (the Shown state): the strip is drawn.
+  bool RunOnDisplay() const { return !Picture2.IsBlank(); }
+  // The display list of a picture box control, or null for any other control.
+  const DisplayList* PictureOf(Control control) const;
+
+  void Form_Load();
+  void Command1_Click();
+  void Command2_Click();
+  void Command9_Click();
+  void Command15_Click();
+  void Command16_Click();
+
+  void RunSimulation();
+  void RunCzCircuit();
+  void RunCxCircuit();
+  void WriteCzStateTable();
+  void WriteCxStateTable();
+  void RealignStateTable();
+  void NextCzCircuitView();
+  void ShowCxCircuitView();
+  void DrawWorldStrip();
+  void DrawMarkedState();
+
+  DisplayList Picture1;
+  DisplayList Picture2;
+  DisplayList Picture4;
+
+  DisplayList* canvas = nullptr;
+  Integer markedState = 0;
+  Byte circuitKind = 0;
+  Integer czViewIndex = 0;
+  Integer cxViewIndex = 0;
+  WorldStripState strip;
+  CzWorldCodes czWorldCodes{};
+  CzStepCodes czStepCodes{};
+  CxWorldCodes cxWorldCodes{};
+  CxStepCodes cxStepCodes{};
+
+ private:
+  // Marks a procedure's run; the outermost one tells the front end when it ends.
+  class Step {
+   public:
+    explicit Step(FormState& form);
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    FormState& form_;
+  };
+
+  void SetText(Control control, std::string text) { (*this)[control].text = std::move(text); }
+  void SetEnabled(Control control, bool enabled) { (*this)[control].enabled = enabled; }
+
+  std::array<ControlState, kControlCount> controls_;
+  std::function<void()> commandDone_;
+  int depth_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: Apache-2.0
+// The commands without a toolkit: random clicks held against the reference model, and the one
+// notification that a front end shows the state on.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "form/FormState.h"
+#include "model/ButtonModel.h"
+#include "model/TableShape.h"
+
+namespace velmora {
+namespace {
+
+using testing::Button;
+using testing::ButtonModel;
+using testing::Text5Content;
+
+Control ControlOf(Button button) {
+  switch (button) {
+    case Button::Command1:
+      return Control::Command1;
+    case Button::Command2:
+      return Control::Command2;
+    case Button::Command9:
+      return Control::Command9;
+    case Button::Command15:
+      return Control::Command15;
+    case Button::Command16:
+      return Control::Command16;
+  }
+  return Control::Command1;
+}
+
+// A click as a front end makes it: a disabled button raises no event.
+void Click(FormState& form, Button button) {
+  if (!form[ControlOf(button)].enabled) return;
+  switch (button) {
+    case Button::Command1:
+      return form.Command1_Click();
+    case Button::Command2:
+      return form.Command2_Click();
+    case Button::Command9:
+      return form.Command9_Click();
+    case Button::Command15:
+      return form.Command15_Click();
+    case Button::Command16:
+      return form.Command16_Click();
+  }
+}
+
+struct FirstSeen {
+  std::map<std::pair<int, int>, std::string> tables;
+  std::map<std::tuple<int, int, int>, std::vector<DrawOp>> strips;
+};
+
+std::string Disagreement(const FormState& form, const ButtonModel& model, FirstSeen& seen) {
+  for (Button b : {Button::Command1, Button::Command2, Button::Command9, Button::Command15,
+                   Button::Command16}) {
+    if (form[ControlOf(b)].enabled != model.Enabled(b)) return testing::NameOf(b);
+  }
+  if (form.markedState != model.markedState) return "markedState";
+  if (form.circuitKind != model.circuitKind) return "circuitKind";
+  if (form.czViewIndex != model.czViewIndex) return "czViewIndex";
+  if (form.cxViewIndex != model.cxViewIndex) return "cxViewIndex";
+  if (form[Control::Text6].text != (model.circuitKind == 0 ? "CZ" : "CX")) return "Text6";
+  if (form[Control::Text1].text != model.text1) return "Text1";
+  if (form[Control::Text2].text != model.text2) return "Text2";
+  if (form.RunOnDisplay() != model.shown) return "RunOnDisplay";
+  const std::string& text5 = form[Control::Text5].text;
+  switch (model.text5) {
+    case Text5Content::Empty:
+      if (!text5.empty()) return "Text5 not empty";
+      break;
+    case Text5Content::SelfTest:
+      if (text5 != testing::kSelfTestText) return "Text5 not the self-test";
+      break;
+    case Text5Content::Table: {
+      const auto key = std::make_pair(int{model.circuitKind}, int{model.markedState});
+      const auto [first, isNew] = seen.tables.try_emplace(key, text5);
+      const std::string shape = model.circuitKind == 0
+                                    ? testing::CzTableShapeError(text5, model.markedState)
+                                    : testing::CxTableShapeError(text5, model.markedState);
+      if (!shape.empty()) return "Text5 " + shape;
+      if (text5 != first->second) return "Text5 differs from its first run";
+      break;
+    }
+  }
+  if (form.Picture1.Ops() != testing::MarkedStatePicture(model.markedState)) return "Picture1";
+  if (form.Picture4.Ops() !=
+      (model.shown ? testing::ViewPicture(model) : testing::ClearedPicture()))
+    return "Picture4";
+  if (!model.shown) return form.Picture2.IsBlank() ? "" : "Picture2 not blank";
+  const auto key =
+      std::make_tuple(int{model.circuitKind}, int{model.markedState}, int{model.View()});
+  const auto [first, isNew] = seen.strips.try_emplace(key, form.Picture2.Ops());
+  return isNew || form.Picture2.Ops() == first->second ? "" : "Picture2 differs from its first";
+}
+
+TEST(FormStateTest, BuiltStateIsTheControlsTable) {
+  const FormState form;
+  for (const ControlSpec& spec : kControls) {
+    EXPECT_EQ(form[spec.control].text, spec.text) << spec.name;
+    EXPECT_EQ(form[spec.control].visible, spec.visible) << spec.name;
+  }
+  EXPECT_FALSE(form[Control::Text5].enabled);
+  EXPECT_FALSE(form[Control::Text6].enabled);
+  EXPECT_EQ(form.canvas, nullptr);
+}
+
+TEST(FormStateTest, RandomClicksAgreeWithTheModel) {
+  std::mt19937 random(4242);
+  std::discrete_distribution<int> pick({2, 3, 1, 4, 2});  // in the order of Button
+  FormState form;
+  form.Form_Load();
+  ButtonModel model;
+  FirstSeen seen;
+  ASSERT_EQ(Disagreement(form, model, seen), "") << "after Form_Load";
+  EXPECT_EQ(form.canvas, &form.Picture1);
+  // The view button in runs of up to twenty, to reach the last CX views; the marked state in
+  // runs of up to nine, to wrap around.
+  for (int i = 1; i <= 30'000;) {
+    const auto button = static_cast<Button>(pick(random));
+    const int longest = button == Button::Command15 ? 20 : button == Button::Command16 ? 9 : 1;
+    for (int n = std::uniform_int_distribution<int>(1, longest)(random); n > 0; --n, ++i) {
+      Click(form, button);
+      model.Click(button);
+      const std::string what = Disagreement(form, model, seen);
+      ASSERT_EQ(what, "") << "click " << i << ", " << testing::NameOf(button);
+    }
+  }
+  EXPECT_EQ(seen.strips.size(), 8u * 4u + 8u * 16u);  // every view of both circuits was seen
+}
+
+TEST(FormStateTest, EachCommandNotifiesOnceWithItsWholeOutcome) {
+  FormState form;
+  std::vector<std::tuple<std::string, bool, int>> seen;  // Text6, a run on display, markedState
+  form.OnCommandDone(
+      [&] { seen.emplace_back(form[Control::Text6].text, form.RunOnDisplay(), form.markedState); });
+  using Step = void (FormState::*)();
+  const struct {
+    Step step;
+    std::tuple<std::string, bool, int> outcome;
+  } kCases[] = {
+      {&FormState::Form_Load, {"CZ", false, 0}},
+      {&FormState::Command16_Click, {"CZ", false, 1}},
+      {&FormState::Command2_Click, {"CZ", true, 1}},
+      {&FormState::Command15_Click, {"CZ", true, 1}},
+      {&FormState::Command9_Click, {"CZ", true, 1}},
+      // Runs Command16_Click inside: still one notification, after both.
+      {&FormState::Command1_Click, {"CX", false, 0}},
+      {&FormState::RunSimulation, {"CX", true, 0}},
+  };
+  for (const auto& c : kCases) {
+    seen.clear();
+    (form.*c.step)();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front(), c.outcome);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
