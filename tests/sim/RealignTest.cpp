@@ -31,12 +31,15 @@ TEST(RealignTest, CountsAndLinesForEveryMarkedState) {
 }
 
 TEST(RealignTest, WorkedLines) {
+  // A wrong run may give fewer lines: fail on the count, not on a read past the end.
   const auto zero = testing::SplitLines(RealignedRun(0).text);
+  ASSERT_GE(zero.size(), 4u);
   EXPECT_EQ(zero[0],
             "1  -1  -1  -1      -1  -1   1  -1      -1   1  -1  -1      -1  -1  -1   1      -  8");
   EXPECT_EQ(zero[1],
             "1   1  -1   1      -1   1   1   1      -1  -1  -1   1      -1   1  -1  -1         0");
   const auto six = testing::SplitLines(RealignedRun(6).text);
+  ASSERT_GE(six.size(), 4u);
   for (int t = 0; t < 4; ++t) EXPECT_TRUE(six[t].starts_with("-1 ")) << six[t];
   EXPECT_TRUE(six[3].ends_with("-  8")) << six[3];
 }
