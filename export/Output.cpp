@@ -35,7 +35,14 @@ int WriteOutput(const std::string& bytes, const std::string& output, std::ostrea
                 std::ostream& err) {
   if (output == "-") return WriteToStream(bytes, out, err);
   QString reason;
-  const QString path = QFile::decodeName(QByteArray::fromStdString(output));
+  const QByteArray name = QByteArray::fromStdString(output);
+  const QString path = QFile::decodeName(name);
+  // A byte that the conversion replaces would name another file.
+  if (QFile::encodeName(path) != name) {
+    err << "velmora-export: cannot write " << Printable(output)
+        << ": the name is not valid UTF-8, and a file of another name is not written\n";
+    return kExportNotWritten;
+  }
   if (!WriteFileAtomically(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())), &reason)) {
     err << "velmora-export: cannot write " << Printable(output) << ": "
         << Printable(reason.toStdString()) << '\n';

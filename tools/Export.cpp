@@ -17,7 +17,8 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
   if (std::holds_alternative<ShowVersion>(parsed))
     return WriteOutput(ExportVersion(), "-", out, err);
   if (const auto* bad = std::get_if<BadArguments>(&parsed)) {
-    err << "velmora-export: " << bad->problem << '\n' << ExportUsage();
+    err << "velmora-export: " << bad->problem
+        << "\nTry 'velmora-export --help' for more information.\n";
     return kExportBadArguments;
   }
   const auto& request = std::get<ExportRequest>(parsed);

@@ -133,12 +133,15 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
       return Bad(*problem);
     }
   }
+  // The marked-state arrows are one picture whatever the view.
+  const bool viewless =
+      *command == Command::Picture && request.picture == ExportRequest::Picture::Marked;
   for (std::string_view option : options) {
-    if (!given[option] && option != "--scale") {
+    if (!given[option] && option != "--scale" && !(viewless && option == "--view")) {
       return Bad(commandName + " needs " + std::string(option));
     }
   }
-  if (*command == Command::Picture) {
+  if (*command == Command::Picture && !(viewless && !given["--view"])) {
     const bool cz = request.circuit == ExportRequest::Circuit::Cz;
     const auto view = WholeNumber(viewText, 0, cz ? 3 : 15);
     if (!view) {

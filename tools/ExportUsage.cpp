@@ -33,7 +33,9 @@ constexpr UsageTerm kOptions[] = {
     {"--marked N",
      "the marked state, 0 to 7: twice the marked basis state (0 to 3) plus the qubit that "
      "carries the minus sign (0 the first, 1 the second)"},
-    {"--view V", "the group of four worlds on view, 0 to 3 for cz, 0 to 15 for cx"},
+    {"--view V",
+     "the group of four worlds on view, 0 to 3 for cz, 0 to 15 for cx; the marked picture does "
+     "not need it"},
     {"--format svg|png",
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
      "drawn by the window's renderer"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HelpColumns.h"
 #include "Version.h"
 #include "app/CommandLine.h"
 
@@ -80,6 +81,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionTheProjectVersion) {
     }
     EXPECT_TRUE(help.contains(option.description)) << qPrintable(option.description);
   }
+  EXPECT_EQ(testing::HelpColumnProblem(help.toStdString(), "Options:"), "") << qPrintable(help);
   EXPECT_EQ(VersionText(), QStringLiteral("velmora ") + QLatin1String(kVersion) + '\n');
 }
 

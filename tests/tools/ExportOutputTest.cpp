@@ -140,7 +140,7 @@ TEST(ExportOutputTest, WriteErrorsSayWhy) {
   } cases[] = {
       {folder / "missing/view.svg", "", "No such file or directory"},
       {folder.Path(), "", "Is a directory"},
-      {locked + "/view.svg", asNobody, "Permission denied"},
+      {locked + "/view.svg", asNobody, "Permission denied to make files in the folder " + locked},
   };
   for (const auto& c : cases) {
     const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", c.output), {c.shell});
@@ -149,6 +149,138 @@ TEST(ExportOutputTest, WriteErrorsSayWhy) {
     EXPECT_EQ(run.err, "velmora-export: cannot write " + c.output + ": " + c.reason + "\n");
   }
   EXPECT_EQ(folder.Names(), std::set<std::string>{"locked"});
+}
+
+// A writable file in a folder that refuses new files: the folder, where the new copy would be
+// made, is the cause.
+TEST(ExportOutputTest, AFolderThatRefusesTheNewCopyIsNamed) {
+  const Folder folder;
+  const std::string locked = folder / "locked";
+  fs::create_directory(locked);
+  const std::string path = locked + "/view.svg";
+  WriteBytes(path, "old");
+  fs::permissions(path, fs::perms::all);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const std::string asNobody =
+      geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" \"$@\"" : "";
+  const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", path), {asNobody});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velmora-export: cannot write " + path +
+                         ": Permission denied to make files in the folder " + locked + "\n");
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
+// The save's last steps, the flush to disk and the rename, made to fail: the reason is given,
+// and the old file stays whole.
+TEST(ExportOutputTest, AFailedCommitSaysWhyAndKeepsTheOldFile) {
+  for (const std::string step : {"sync", "rename"}) {
+    SCOPED_TRACE(step);
+    const Folder folder;
+    const std::string path = folder / "view.svg";
+    WriteBytes(path, "old");
+    const std::string preload =
+        "export LD_PRELOAD=" VELMORA_FAILING_COMMIT " VELMORA_FAIL=" + step +
+        " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0";
+    const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", path), {preload});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "velmora-export: cannot write " + path + ": Input/output error\n")
+        << run.err;
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"view.svg"});
+  }
+}
+
+// /dev/stdout and its like name the descriptor a shell opened: the picture goes through it, at
+// the end of a file opened for appending, and the file itself is not replaced.
+TEST(ExportOutputTest, ANameOfAnOpenDescriptorIsWrittenThroughIt) {
+  const std::string svg = RunExportProgram(Picture("view", "cz", "svg", "1", "-")).out;
+  ASSERT_FALSE(svg.empty());
+  const struct {
+    std::string output, shell;
+  } cases[] = {
+      {"/dev/stdout", "exec >>\"$LOG\""},
+      {"/proc/self/fd/1", "exec >>\"$LOG\""},
+      {"/dev/fd/7", "exec 7>>\"$LOG\""},
+      {"/dev//fd/../fd/7", "exec 7>>\"$LOG\""},
+      {"$LINK", "ln -s /dev/fd/7 \"$LINK\"; exec 7>>\"$LOG\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const Folder folder;
+    const std::string log = folder / "log.txt";
+    WriteBytes(log, "before\n");
+    const struct stat old = [&] {
+      struct stat info {};
+      stat(log.c_str(), &info);
+      return info;
+    }();
+    std::string output = c.output == "$LINK" ? folder / "link.svg" : c.output;
+    const std::string shell = "LOG='" + log + "' LINK='" + (folder / "link.svg") + "'; " + c.shell;
+    const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", output),
+                                         {.shell = shell, .standardOutput = "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(log), "before\n" + svg);
+    struct stat now {};
+    stat(log.c_str(), &now);
+    EXPECT_EQ(now.st_ino, old.st_ino) << "the same file, not a new one renamed over it";
+  }
+  const Outcome closed = RunExportProgram(Picture("view", "cz", "svg", "1", "/dev/fd/9"));
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "velmora-export: cannot write /dev/fd/9: Bad file descriptor\n");
+}
+
+// A name that UTF-8 cannot hold would come out as another name: nothing is written.
+TEST(ExportOutputTest, ANameThatIsNotUtf8IsRefused) {
+  const Folder folder;
+  const std::string bad = folder / "a\xff.svg";
+  const std::string replaced = folder / "a\xef\xbf\xbd.svg";
+  WriteBytes(replaced, "keep");
+  const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", bad));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velmora-export: cannot write " + folder.Path() +
+                         "/a\\xff.svg: the name is not valid UTF-8, and a file of another name "
+                         "is not written\n");
+  EXPECT_EQ(ReadFile(replaced), "keep");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"a\xef\xbf\xbd.svg"});
+  // The same character typed as UTF-8 is a name like any other.
+  EXPECT_EQ(RunExportProgram(Picture("view", "cz", "svg", "1", replaced)).status, 0);
+  EXPECT_NE(ReadFile(replaced), "keep");
+}
+
+// A replaced file keeps what its owner gave it: mode, owner and group; a file with a second
+// hard link is written in place, so that both names show the new picture.
+TEST(ExportOutputTest, AReplacedFileKeepsItsModeOwnerAndLinks) {
+  const Folder folder;
+  const std::string path = folder / "view.svg";
+  const std::string svg = RunExportProgram(Picture("view", "cz", "svg", "1", "-")).out;
+  WriteBytes(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
+  }
+  struct stat before {};
+  stat(path.c_str(), &before);
+
+  ASSERT_EQ(RunExportProgram(Picture("view", "cz", "svg", "1", path)).status, 0);
+  struct stat after {};
+  stat(path.c_str(), &after);
+  EXPECT_EQ(ReadFile(path), svg);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  if (!root) GTEST_LOG_(INFO) << "owner and group tried only as root";
+
+  const std::string link = folder / "linked.svg";
+  WriteBytes(link, "old");
+  ASSERT_EQ(::link(link.c_str(), (folder / "second.svg").c_str()), 0);
+  ASSERT_EQ(RunExportProgram(Picture("view", "cz", "svg", "1", link)).status, 0);
+  EXPECT_EQ(ReadFile(link), svg);
+  EXPECT_EQ(ReadFile(folder / "second.svg"), svg);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"view.svg", "linked.svg", "second.svg"}));
 }
 
 TEST(ExportOutputTest, AFullStandardOutputFails) {

@@ -3,6 +3,7 @@
 // status.
 #include <gtest/gtest.h>
 
+#include "HelpColumns.h"
 #include "RunProgram.h"
 
 #include <algorithm>
@@ -87,9 +88,12 @@ TEST(ExportProcessTest, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, ExportUsage());
   EXPECT_EQ(run.err, "");
+  for (const char* heading : {"Commands:", "Options:"}) {
+    EXPECT_EQ(testing::HelpColumnProblem(run.out, heading), "") << heading << "\n" << run.out;
+  }
 }
 
-TEST(ExportProcessTest, BadArgumentsExitTwoWithOneLineAndTheUsageOnStandardError) {
+TEST(ExportProcessTest, BadArgumentsExitTwoWithOneLineAndAPointerToTheHelp) {
   const std::vector<std::vector<std::string>> kCases = {
       {},
       {"tabel", "--circuit", "cz", "--marked", "0"},
@@ -110,12 +114,16 @@ TEST(ExportProcessTest, BadArgumentsExitTwoWithOneLineAndTheUsageOnStandardError
     EXPECT_EQ(run.out, "") << what;
     ASSERT_TRUE(run.err.starts_with("velmora-export: ")) << what << run.err;
     const std::size_t lineEnd = run.err.find('\n');
-    EXPECT_EQ(run.err.substr(lineEnd + 1), ExportUsage()) << what;
+    EXPECT_EQ(run.err.substr(lineEnd + 1), "Try 'velmora-export --help' for more information.\n")
+        << what;
   }
 }
 
 // An echoed argument cannot retitle or clear the terminal: its control bytes are shown.
 TEST(ExportProcessTest, ControlBytesInEchoedArgumentsAreShownVisibly) {
+  // A regular file's child cannot be made on any machine (ENOTDIR).
+  const std::string file = testing::UniqueTempPath("velmora-plain-file");
+  std::ofstream(file) << "plain";
   const std::string attack = "\x1b]2;pwned\a\x1b[2J";
   const std::string shown = "\\x1b]2;pwned\\x07\\x1b[2J";
   const std::vector<std::vector<std::string>> kCases = {
@@ -124,7 +132,7 @@ TEST(ExportProcessTest, ControlBytesInEchoedArgumentsAreShownVisibly) {
       {"worlds", "--circuit", "cz", "--marked", "1", attack},
       {"table", "--circuit", "cz", "--marked", "1", "--" + attack, "1"},
       {"picture", "marked", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "svg",
-       "--output", "/nonexistent/" + attack},
+       "--output", file + "/" + attack},
   };
   for (const auto& arguments : kCases) {
     const Outcome run = RunExportProgram(arguments);
@@ -135,6 +143,25 @@ TEST(ExportProcessTest, ControlBytesInEchoedArgumentsAreShownVisibly) {
     EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; }))
         << what << line;
   }
+  std::remove(file.c_str());
+}
+
+// The marked-state arrows do not depend on the view: it may be left out, and is still checked
+// when given.
+TEST(ExportProcessTest, MarkedPictureNeedsNoView) {
+  const std::vector<std::string> marked = {"picture",  "marked", "--circuit", "cx", "--marked", "5",
+                                           "--format", "svg",    "--output",  "-"};
+  const Outcome without = RunExportProgram(marked);
+  EXPECT_EQ(without.status, 0) << without.err;
+  std::vector<std::string> withView = marked;
+  withView.insert(withView.end(), {"--view", "15"});
+  EXPECT_EQ(RunExportProgram(withView).out, without.out);
+  withView.back() = "16";
+  EXPECT_EQ(RunExportProgram(withView).status, 2);
+  const Outcome strip = RunExportProgram(
+      {"picture", "strip", "--circuit", "cx", "--marked", "5", "--format", "svg", "--output", "-"});
+  EXPECT_EQ(strip.status, 2);
+  EXPECT_TRUE(strip.err.starts_with("velmora-export: picture needs --view\n")) << strip.err;
 }
 
 // A well-formed picture command gets past the argument checks to the picture writer.

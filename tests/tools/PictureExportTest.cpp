@@ -277,7 +277,9 @@ TEST(PictureExportTest, BadPictureInputExitsTwo) {
     EXPECT_EQ(run.status, 2) << what;
     EXPECT_EQ(run.out, "") << what;
     ASSERT_TRUE(run.err.starts_with("velmora-export: ")) << what << run.err;
-    EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), ExportUsage()) << what;
+    EXPECT_EQ(run.err.substr(run.err.find('\n') + 1),
+              "Try 'velmora-export --help' for more information.\n")
+        << what;
   }
 }
 
