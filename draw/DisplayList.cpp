@@ -36,7 +36,6 @@ void RecordingSurface::SetFillStyle(int fillStyle) {
 
 void DisplayList::Cls() {
   ops_.clear();
-  ++clearCount_;
   RecordingSurface::Cls();
 }
 

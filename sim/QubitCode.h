@@ -32,6 +32,16 @@ constexpr Byte Not(Byte code) {
   return detail::Lookup(detail::kNot, code);
 }
 
+// Whether a code holds a value and a sign: 0 means not yet computed.
+constexpr bool IsComputed(Byte code) {
+  return code >= 1 && code <= 4;
+}
+
+// A basis state 0..3 as its two qubit values, first qubit first: "00" .. "11".
+constexpr std::array<char, 2> BasisDigits(int state) {
+  return {static_cast<char>('0' + ((state >> 1) & 1)), static_cast<char>('0' + (state & 1))};
+}
+
 constexpr bool IsOne(Byte code) {
   return code == 3 || code == 4;
 }

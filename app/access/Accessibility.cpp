@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <QWidgetList>
 
+#include "app/BasisText.h"
 #include "app/Form1.h"
 #include "app/access/ReadOnlyTextAccessible.h"
+#include "sim/QubitCode.h"
 
 namespace velmora {
 
@@ -96,25 +98,6 @@ QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* objec
   return nullptr;
 }
 
-// A basis state 0..3 as its two qubit values, first qubit first: "00" .. "11".
-QString Basis(int state) {
-  return QStringLiteral("%1%2").arg((state >> 1) & 1).arg(state & 1);
-}
-
-// +1 for codes 1 and 3, -1 for codes 2 and 4, 0 for a code not yet computed.
-int CodeSign(Byte code) {
-  switch (code) {
-    case 1:
-    case 3:
-      return 1;
-    case 2:
-    case 4:
-      return -1;
-    default:
-      return 0;
-  }
-}
-
 // The signs of one world's four end branches, the product of its two codes' signs each.
 template <typename WorldCodes>
 QString DescribeWorldEnds(const WorldCodes& codes, int world, int firstEndStage,
@@ -122,12 +105,12 @@ QString DescribeWorldEnds(const WorldCodes& codes, int world, int firstEndStage,
   QStringList ends;
   for (int end = 0; end < 4; ++end) {
     const auto& stage = codes[world][firstEndStage + end];
-    const int sign = CodeSign(stage[0]) * CodeSign(stage[1]);
-    if (sign == 0) {
+    if (!IsComputed(stage[0]) || !IsComputed(stage[1])) {
       return QStringLiteral("World %1 (%2): end signs not computed.").arg(world).arg(branch);
     }
-    ends << QStringLiteral("%1 %2").arg(
-        Basis(end), sign > 0 ? QStringLiteral("plus") : QStringLiteral("minus"));
+    ends << QStringLiteral("%1 %2").arg(Basis(end), WorldSign(stage[0], stage[1]) > 0
+                                                        ? QStringLiteral("plus")
+                                                        : QStringLiteral("minus"));
   }
   return QStringLiteral("World %1 (%2): end signs %3.").arg(world).arg(branch, ends.join(", "));
 }
@@ -146,7 +129,7 @@ QString DescribeMarkedState(const Form1& form) {
 }
 
 QString DescribeView(const Form1& form) {
-  if (form.Picture4->Display().IsBlank()) return kEmpty;
+  if (!form.RunOnDisplay()) return kEmpty;
   if (form.circuitKind == 0) {
     return QStringLiteral("CZ view %1 of 4: the worlds of input state %2.")
         .arg(form.czViewIndex)
@@ -159,7 +142,7 @@ QString DescribeView(const Form1& form) {
 }
 
 QString DescribeStrip(const Form1& form) {
-  if (form.Picture2->Display().IsBlank()) return kEmpty;
+  if (!form.RunOnDisplay()) return kEmpty;
   QStringList parts;
   if (form.circuitKind == 0) {
     const int first = 4 * form.czViewIndex;

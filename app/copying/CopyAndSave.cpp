@@ -125,8 +125,7 @@ void CopyAndSave::BuildTableMenu() {
 }
 
 void CopyAndSave::Refresh() {
-  // Only a run leaves execute disabled; stepping the marked state or the circuit enables it.
-  const bool shown = !form_.Command2->isEnabled();
+  const bool shown = form_.RunOnDisplay();
   if (shown && !runOnDisplay_) tableOfRun_ = form_.Text5->Text();
   runOnDisplay_ = shown;
   // The hidden self-test writes its own result over the table.

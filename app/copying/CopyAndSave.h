@@ -36,7 +36,6 @@ class CopyAndSave : public QObject {
   void Refresh();
 
   // A run's pictures are on display, and the table it wrote is still in Text5.
-  bool RunOnDisplay() const { return runOnDisplay_; }
   bool TableOnDisplay() const { return tableOnDisplay_; }
 
   void CopyPicture(Picture picture);

@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <variant>
 
+#include "app/BasisText.h"
 #include "app/Form1.h"
 #include "draw/HitTest.h"
 #include "sim/StateTable.h"
@@ -18,11 +19,6 @@ namespace {
 const QString kMinus = QStringLiteral("\u2212");
 // Characters in a line of a tooltip: a tooltip of a few short lines is read at a glance.
 constexpr qsizetype kTipLineLength = 72;
-
-// A basis state 0..3 as its two qubit values, first qubit first: "00" .. "11".
-QString Basis(int state) {
-  return QStringLiteral("%1%2").arg((state >> 1) & 1).arg(state & 1);
-}
 
 // A whole number with a true minus sign.
 QString Signed(int value) {
@@ -107,10 +103,6 @@ QString ExplainGate(const GateHit& gate) {
       .arg(Qubit(gate.qubit));
 }
 
-bool RunOnDisplay(const Form1& form) {
-  return !form.Picture2->Display().IsBlank();
-}
-
 }  // namespace
 
 QString AsTip(const QString& plain) {
@@ -130,7 +122,7 @@ QString AsTip(const QString& plain) {
 }
 
 QString ExplainStripAt(const Form1& form, QPoint position) {
-  if (!RunOnDisplay(form)) return {};
+  if (!form.RunOnDisplay()) return {};
   const QPoint inside = position - form.Picture2->contentsRect().topLeft();
   // The middle of the pixel, in twips.
   const double x = (inside.x() + 0.5) * kTwipsPerPixel;
@@ -144,7 +136,7 @@ QString ExplainStripAt(const Form1& form, QPoint position) {
 }
 
 QString ExplainTableLine(const Form1& form, int line) {
-  if (!RunOnDisplay(form) || line < 0 || line > 3) return {};
+  if (!form.RunOnDisplay() || line < 0 || line > 3) return {};
   const bool cz = form.circuitKind == 0;
   const auto t = static_cast<std::size_t>(line);
   const int sum = cz ? EndStateSum(CzEndBranchSigns(form.czWorldCodes), t)

@@ -24,7 +24,6 @@ class ReadingAids : public QObject {
   explicit ReadingAids(Form1& form);
 
   CaptionLanguage& Captions() { return *captions_; }
-  Explanations& Hover() { return *explanations_; }
   // Opens the help page, or raises it when it is open.
   HelpDialog* ShowHelp();
   HelpDialog* Help() const { return help_; }

@@ -245,6 +245,7 @@ class StripDescriptionTest : public AccessibilityTest {
   void Describe() {
     form.Picture2->Cls();
     form.Picture2->Segment(500, 500, 6500, 500, kBlack);  // anything drawn
+    form.Command2->setEnabled(false);                     // as a run leaves it
     DescribePictures(form);
   }
 };
