@@ -36,6 +36,7 @@ void RecordingSurface::SetFillStyle(int fillStyle) {
 
 void DisplayList::Cls() {
   ops_.clear();
+  ++clearCount_;
   RecordingSurface::Cls();
 }
 

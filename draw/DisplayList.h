@@ -44,6 +44,10 @@ class DisplayList : public RecordingSurface {
   void Cls() override;
   // True when nothing but a clear has been drawn since the last clear (or ever).
   bool IsBlank() const;
+  int ClearCount() const { return clearCount_; }
+
+ private:
+  int clearCount_ = 0;
 };
 
 // Plays operations onto another surface, in order.
