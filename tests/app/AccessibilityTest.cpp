@@ -243,9 +243,8 @@ class StripDescriptionTest : public AccessibilityTest {
     for (int end = 0; end < 4; ++end) codes[world][firstEndStage + end] = ends[end];
   }
   void Describe() {
-    form.Picture2->Cls();
-    form.Picture2->Segment(500, 500, 6500, 500, kBlack);  // anything drawn
-    form.Command2->setEnabled(false);                     // as a run leaves it
+    form.state.Picture2.Cls();
+    form.state.Picture2.Segment(500, 500, 6500, 500, kBlack);  // anything drawn
     DescribePictures(form);
   }
 };
