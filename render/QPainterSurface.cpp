@@ -44,7 +44,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize siz
   painter_.setWorldTransform(QTransform::fromScale(1.0 / imageRatio, 1.0 / imageRatio));
   painter_.setClipRect(QRect(QPoint(0, 0), deviceSize_));
   painter_.setRenderHint(QPainter::Antialiasing, true);
-  // Slanted strokes go straight into an image's pixels; the painter writes there at once, so
+  // Strokes and shapes go straight into an image's pixels; the painter writes there at once, so
   // the order of drawing holds.
   if (painter_.device()->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(painter_.device());
@@ -75,6 +75,11 @@ QRect QPainterSurface::SpanRect(int x1, int y1, int x2, int y2) const {
 }
 
 void QPainterSurface::Span(int x1, int y1, int x2, int y2, Colour colour) {
+  if (image_) {
+    FillOpaqueRect(*image_, QRect(QPoint(0, 0), deviceSize_), SpanRect(x1, y1, x2, y2),
+                   ToQColor(colour).rgb());
+    return;
+  }
   painter_.fillRect(SpanRect(x1, y1, x2, y2), ToQColor(colour));
 }
 
@@ -111,6 +116,11 @@ void QPainterSurface::OutlineBox(double x1, double y1, double x2, double y2, Col
   const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
   const QRect edges[] = {SpanRect(px1, py1, px2, py1), SpanRect(px1, py2, px2, py2),
                          SpanRect(px1, py1, px1, py2), SpanRect(px2, py1, px2, py2)};
+  if (image_) {
+    const QRect clip(QPoint(0, 0), deviceSize_);
+    for (const QRect& edge : edges) FillOpaqueRect(*image_, clip, edge, ToQColor(colour).rgb());
+    return;
+  }
   // The four edges in one call: a strip has a hundred boxes, and four painter calls for each
   // cost twice as much. Whole pixels, so no antialiasing.
   painter_.setPen(Qt::NoPen);

@@ -20,8 +20,9 @@ namespace velmora {
 // at ratio 2 is the ratio-1 picture at twice the resolution. A stroke at a point covers the
 // StrokeWidth() square from that point's device pixel right and down; axis-parallel strokes and
 // box edges are whole device pixels (crisp), slanted strokes and the circle are antialiased.
-// QPainter fills the rectangles; the slanted strokes and circles, a few pixels across, are
-// blended straight into the image's pixels, several times faster than QPainter's wide pens.
+// On an image every stroke, box and circle goes straight into its pixels: each is a few pixels
+// across, where QPainter's setup for a call costs more than the pixels. QPainter clears the
+// background, a large area where its vectorised fill is fastest; on any other device it draws all.
 class QPainterSurface : public Surface {
  public:
   // The painter paints on an image from its top-left corner, whatever its transform; size is

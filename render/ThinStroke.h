@@ -15,6 +15,13 @@ namespace velmora {
 // Whether the image has the opaque 32-bit pixels these functions draw on.
 bool CanFillThinShapes(const QImage& image);
 
+// over mixed into under at alpha 0..255 in each channel, rounded to nearest: the antialiased
+// edge of every shape here.
+QRgb MixPixel(QRgb under, QRgb over, int alpha);
+
+// An opaque rectangle of whole pixels inside clip: the straight strokes and box edges.
+void FillOpaqueRect(QImage& image, QRect clip, QRect rect, QRgb colour);
+
 // A straight stroke of the given width with flat ends, from one point to another.
 void FillThinStroke(QImage& image, QRect clip, QPointF from, QPointF to, double width, QRgb colour);
 
