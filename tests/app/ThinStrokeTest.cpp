@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The pixels the strokes' own filler writes straight into an image: the same as the plain
 // arithmetic and the painter's fill they stand in for, so that the pictures do not change.
-#include "app/ThinStroke.h"
+#include "render/ThinStroke.h"
 
 #include <gtest/gtest.h>
 
