@@ -9,8 +9,10 @@
 namespace velmora {
 
 // A surface that writes SVG: the view box in twips, the size in logical pixels (15 twips each),
-// one element per drawing operation in drawing order, and strokes one pixel wide at any zoom.
-// A clear paints the whole box in its background colour.
+// one element per drawing operation in drawing order. Strokes are one logical pixel wide and
+// scale with the picture, centred on the operation's coordinates: the window puts a stroke on the
+// pixel its point falls in, which lies there on average. A clear paints the whole picture in its
+// background colour.
 class SvgWriter : public Surface {
  public:
   // Writes the opening of the document; Finish writes its end.

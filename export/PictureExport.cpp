@@ -80,8 +80,11 @@ DisplayList DrawPicture(const ExportRequest& request) {
 
 std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list) {
   const PictureBoxSpec box = BoxOf(picture);
+  constexpr int kFrameTwips = kFramePixels * kTwipsPerPixel;
   std::ostringstream text;
-  SvgWriter svg(text, box.widthTwips, box.heightTwips, box.background);
+  // The inside of the box, as the PNG.
+  SvgWriter svg(text, box.widthTwips - 2 * kFrameTwips, box.heightTwips - 2 * kFrameTwips,
+                box.background);
   Replay(list.Ops(), svg);
   svg.Finish();
   return text.str();

@@ -86,7 +86,7 @@ Colour ColourOf(const std::string& text) {
 struct ReadSvg {
   std::map<std::string, std::string> root;  // the svg element's attributes
   std::vector<DrawOp> ops;                  // one per element after it, the clear first
-  int thinStrokes = 0;                      // elements whose stroke stays one pixel wide
+  int pixelStrokes = 0;                     // elements stroked one logical pixel wide
 };
 
 // The attributes of one element's text, name="value" pairs.
@@ -117,7 +117,7 @@ ReadSvg Parse(const std::string& svg) {
       result.root = a;
       continue;
     }
-    result.thinStrokes += a["stroke-width"] == "1" && a["vector-effect"] == "non-scaling-stroke";
+    result.pixelStrokes += a["stroke-width"] == "15" && !a.contains("vector-effect");
     DrawOp op;
     if (name == "line") {
       op = DrawOp::MakeSegment(Number(a, "x1"), Number(a, "y1"), Number(a, "x2"), Number(a, "y2"),
@@ -154,16 +154,16 @@ ReadSvg Parse(const std::string& svg) {
 struct SvgCase {
   std::string picture, circuit;
   int marked, view;
-  int width, height;  // twips
+  int width, height;  // twips: the inside of the box, as the PNG
   Colour background;
 };
 
 TEST(PictureExportTest, SvgHoldsOneElementPerOperationInDrawingOrder) {
   const Colour face = Rgb(239, 239, 239);
   const SvgCase cases[] = {
-      {"strip", "cz", 0, 0, 9135, 6975, kWhite},  {"strip", "cz", 5, 2, 9135, 6975, kWhite},
-      {"strip", "cx", 3, 15, 9135, 6975, kWhite}, {"marked", "cx", 6, 9, 495, 1095, face},
-      {"view", "cx", 0, 9, 735, 1215, face},      {"view", "cz", 7, 3, 735, 1215, face},
+      {"strip", "cz", 0, 0, 9105, 6945, kWhite},  {"strip", "cz", 5, 2, 9105, 6945, kWhite},
+      {"strip", "cx", 3, 15, 9105, 6945, kWhite}, {"marked", "cx", 6, 9, 465, 1065, face},
+      {"view", "cx", 0, 9, 705, 1185, face},      {"view", "cz", 7, 3, 705, 1185, face},
   };
   for (const SvgCase& c : cases) {
     SCOPED_TRACE(c.picture + " " + c.circuit + " marked " + std::to_string(c.marked) + " view " +
@@ -174,19 +174,21 @@ TEST(PictureExportTest, SvgHoldsOneElementPerOperationInDrawingOrder) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const ReadSvg svg = Parse(run.out);
+    // The view box starts a tenth of a twip up and left, so that crisp renderers pick the
+    // window's pixel for a stroke on a pixel edge.
     EXPECT_EQ(svg.root.at("viewBox"),
-              "0 0 " + std::to_string(c.width) + " " + std::to_string(c.height));
+              "-0.1 -0.1 " + std::to_string(c.width) + " " + std::to_string(c.height));
     EXPECT_EQ(svg.root.at("width"), std::to_string(c.width / 15));
     EXPECT_EQ(svg.root.at("height"), std::to_string(c.height / 15));
 
     const std::vector<DrawOp> expected = Expected(c.picture, c.circuit, c.marked, c.view);
     ASSERT_EQ(svg.ops.size(), expected.size());
-    EXPECT_EQ(svg.thinStrokes, static_cast<int>(expected.size()) - 1) << "all but the clear";
+    EXPECT_EQ(svg.pixelStrokes, static_cast<int>(expected.size()) - 1) << "all but the clear";
     const DrawOp& clear = svg.ops.front();
     EXPECT_EQ(clear.kind, Kind::Clear);
     EXPECT_EQ(clear.colour, c.background);
-    EXPECT_EQ(clear.x2, c.width);
-    EXPECT_EQ(clear.y2, c.height);
+    EXPECT_EQ(clear.x2 - clear.x1, c.width) << "the whole view box";
+    EXPECT_EQ(clear.y2 - clear.y1, c.height);
     for (std::size_t i = 1; i < expected.size(); ++i) {
       const DrawOp& got = svg.ops[i];
       const DrawOp& want = expected[i];
