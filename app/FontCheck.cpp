@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QRawFont>
 
+#include "form/Controls.h"
+
 namespace velmora {
 
 namespace {
@@ -41,8 +43,11 @@ QString FontFamilyCovering(const QString& text) {
 }
 
 QString AllCaptions() {
-  return QString::fromUtf8(
-      "マイナスにするビットを選択CZ回路 か CX回路 を選択表示する回路を選択実行");
+  QString captions;
+  for (const ControlSpec& spec : kControls) {
+    if (spec.kind == ControlKind::Button && spec.visible) captions += QString::fromUtf8(spec.text);
+  }
+  return captions;
 }
 
 }  // namespace velmora

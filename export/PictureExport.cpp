@@ -10,6 +10,7 @@
 
 #include "draw/DisplayList.h"
 #include "draw/MarkedState.h"
+#include "draw/PictureBoxes.h"
 #include "draw/SvgWriter.h"
 #include "draw/ViewArrows.h"
 #include "draw/WorldStrip.h"
@@ -25,25 +26,16 @@ namespace {
 
 constexpr int kFramePixels = 1;  // the picture box's frame, on each side
 
-// The window's face colour, which the marked-state and view boxes show as their background.
-constexpr Colour kWindowFace = Rgb(239, 239, 239);
-
-struct PictureBoxSpec {
-  int widthTwips;
-  int heightTwips;
-  Colour background;
-};
-
-PictureBoxSpec BoxOf(ExportRequest::Picture picture) {
+const PictureBoxSpec& BoxOf(ExportRequest::Picture picture) {
   switch (picture) {
     case ExportRequest::Picture::Strip:
-      return {9135, 6975, kWhite};  // Picture2
+      return kStripBox;
     case ExportRequest::Picture::Marked:
-      return {495, 1095, kWindowFace};  // Picture1
+      return kMarkedBox;
     case ExportRequest::Picture::View:
-      return {735, 1215, kWindowFace};  // Picture4
+      return kViewBox;
   }
-  return {9135, 6975, kWhite};
+  return kStripBox;
 }
 
 // The strip as the window shows it after a run stepped to the requested view.
@@ -84,7 +76,7 @@ std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list) 
   std::ostringstream text;
   // The inside of the box, as the PNG.
   SvgWriter svg(text, box.widthTwips - 2 * kFrameTwips, box.heightTwips - 2 * kFrameTwips,
-                box.background);
+                BackgroundOf(box));
   Replay(list.Ops(), svg);
   svg.Finish();
   return text.str();
@@ -96,7 +88,7 @@ std::optional<std::string> PicturePng(ExportRequest::Picture picture, const Disp
   const PictureBoxSpec box = BoxOf(picture);
   const QSize inside(box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
                      box.heightTwips / kTwipsPerPixel - 2 * kFramePixels);
-  QImage image = RenderPicture(list.Ops(), ToQColor(box.background), inside, scale);
+  QImage image = RenderPicture(list.Ops(), ToQColor(BackgroundOf(box)), inside, scale);
   if (image.isNull()) return std::nullopt;
   const int dotsPerMetre = static_cast<int>(std::lround(96 * scale / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "draw/PictureBoxes.h"
+
 namespace velmora {
 
 enum class ControlKind { TextBox, MultiLineTextBox, Button, PictureBox };
@@ -50,20 +52,20 @@ inline constexpr std::array<ControlSpec, kControlCount> kControls = {{
      false},
     {Control::Text4, "Text4", ControlKind::TextBox, 15000, 6360, 615, 270, "Text4", false, true,
      false},
-    {Control::Picture2, "Picture2", ControlKind::PictureBox, 120, 1440, 9135, 6975, "", true, true,
-     true},
+    {Control::Picture2, "Picture2", ControlKind::PictureBox, 120, 1440, kStripBox.widthTwips,
+     kStripBox.heightTwips, "", true, true, kStripBox.white},
     {Control::Command9, "Command9", ControlKind::Button, 15720, 5280, 615, 255, "test", false, true,
      false},
     {Control::Command16, "Command16", ControlKind::Button, 10200, 2040, 2415, 375,
      "マイナスにするビットを選択", true, true, false},
-    {Control::Picture1, "Picture1", ControlKind::PictureBox, 9360, 2040, 495, 1095, "", true, true,
-     false},
+    {Control::Picture1, "Picture1", ControlKind::PictureBox, 9360, 2040, kMarkedBox.widthTwips,
+     kMarkedBox.heightTwips, "", true, true, kMarkedBox.white},
     {Control::Text5, "Text5", ControlKind::MultiLineTextBox, 120, 120, 18975, 1095, "Text5", true,
      false, false},
     {Control::Command1, "Command1", ControlKind::Button, 10200, 1440, 2415, 375,
      "CZ回路 か CX回路 を選択", true, true, false},
-    {Control::Picture4, "Picture4", ControlKind::PictureBox, 9360, 3360, 735, 1215, "", true, true,
-     false},
+    {Control::Picture4, "Picture4", ControlKind::PictureBox, 9360, 3360, kViewBox.widthTwips,
+     kViewBox.heightTwips, "", true, true, kViewBox.white},
     {Control::Command15, "Command15", ControlKind::Button, 10200, 3360, 2295, 495,
      "表示する回路を選択", true, true, false},
     {Control::Text7, "Text7", ControlKind::TextBox, 15000, 6720, 615, 270, "Text7", false, true,

@@ -15,6 +15,7 @@
 #include "draw/CxWorldPanel.h"
 #include "draw/CzWorldPanel.h"
 #include "draw/MarkedState.h"
+#include "draw/PictureBoxes.h"
 #include "draw/ViewArrows.h"
 #include "export/TextExport.h"
 #include "render/PictureImage.h"
@@ -90,13 +91,13 @@ std::vector<Picture> DrawPictures(QColor face) {
 
   pictures[4].name = "marked-state";
   DrawMarkedState(pictures[4].ops, kExampleMarkedState);
-  pictures[4].size = Twips(495, 1095);
+  pictures[4].size = Twips(kMarkedBox.widthTwips, kMarkedBox.heightTwips);
   pictures[4].background = face;
   pictures[4].zoom = kSmallZoom;
 
   pictures[5].name = "view";
   DrawCzCircuitView(pictures[5].ops, 1);
-  pictures[5].size = Twips(735, 1215);
+  pictures[5].size = Twips(kViewBox.widthTwips, kViewBox.heightTwips);
   pictures[5].background = face;
   pictures[5].zoom = kSmallZoom;
   return pictures;

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include "draw/Surface.h"
+
+namespace velmora {
+
+// The three picture boxes as the window has them: their size in twips and their background,
+// used by the window, the exporter and the help alike.
+struct PictureBoxSpec {
+  int widthTwips;
+  int heightTwips;
+  bool white;  // on white; otherwise on the window's face colour
+};
+
+inline constexpr PictureBoxSpec kStripBox = {9135, 6975, true};   // Picture2
+inline constexpr PictureBoxSpec kMarkedBox = {495, 1095, false};  // Picture1
+inline constexpr PictureBoxSpec kViewBox = {735, 1215, false};    // Picture4
+
+// The face colour of the window's default style, for a picture drawn away from the window.
+inline constexpr Colour kDefaultWindowFace = Rgb(239, 239, 239);
+
+// A box's background, given the face colour where it is shown.
+constexpr Colour BackgroundOf(const PictureBoxSpec& box, Colour face = kDefaultWindowFace) {
+  return box.white ? kWhite : face;
+}
+
+}  // namespace velmora
