@@ -12,11 +12,13 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "app/Form1.h"
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
 #include "export/PictureExport.h"
+#include "export/TableHtml.h"
 #include "export/TextExport.h"
 
 namespace velmora {
@@ -56,6 +58,14 @@ void KeepDialogStateToThisRun() {
   }();
   (void)moved;
 }
+
+}  // namespace
+
+double CopyScale(double devicePixelRatio) {
+  return std::max(2.0, 2 * devicePixelRatio);
+}
+
+namespace {
 
 bool OpensMenu(const QKeyEvent& key) {
   const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -106,7 +116,7 @@ void CopyAndSave::BuildTableMenu() {
   copyTable_ = tableMenu_->addAction(QStringLiteral("Copy table"));
   saveTable_ = tableMenu_->addAction(QStringLiteral("Save table as…"));
   saveWorlds_ = tableMenu_->addAction(QStringLiteral("Save worlds as CSV…"));
-  copyTable_->setStatusTip(QStringLiteral("Copy the table of signs as text"));
+  copyTable_->setStatusTip(QStringLiteral("Copy the table of signs as text and as a table"));
   saveTable_->setStatusTip(QStringLiteral("Save the table of signs as a text file"));
   saveWorlds_->setStatusTip(QStringLiteral("Save every world's codes and signs as CSV"));
   connect(copyTable_, &QAction::triggered, this, &CopyAndSave::CopyTable);
@@ -158,8 +168,9 @@ void CopyAndSave::CopyPicture(Picture picture) {
   if (!runOnDisplay_) return;
   const PictureBox& box = *ItemsOf(picture).box;
   auto* data = new QMimeData;
-  // The screen's pixels for office programs, the drawing itself for vector editors.
-  if (const auto png = PicturePng(picture, box.Display(), box.devicePixelRatioF())) {
+  // Pixels for office programs, fine enough for a projected slide; the drawing itself for
+  // vector editors.
+  if (const auto png = PicturePng(picture, box.Display(), CopyScale(box.devicePixelRatioF()))) {
     data->setData(QStringLiteral("image/png"), Bytes(*png));
   }
   data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureSvg(picture, box.Display())));
@@ -171,7 +182,12 @@ void CopyAndSave::CopyTable() {
   // Plain line breaks: the platform's clipboard turns them into its own line ends.
   QString text = QString::fromStdString(form_.Text5->Text());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QGuiApplication::clipboard()->setText(text);
+  auto* data = new QMimeData;
+  data->setText(text);
+  // Rows and columns for office programs.
+  data->setHtml(form_.circuitKind == 0 ? StateTableHtml(form_.czWorldCodes)
+                                       : StateTableHtml(form_.cxWorldCodes));
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& path) {

@@ -16,6 +16,10 @@ namespace velmora {
 class Form1;
 class PictureBox;
 
+// The device pixel ratio of a copied PNG: twice the screen's, at least 2, so that a picture
+// pasted into a projected slide stays sharp. Save keeps the screen's ratio.
+double CopyScale(double devicePixelRatio);
+
 // Copy and save of what the window shows, in velmora-export's bytes: a context menu on each
 // picture box and on Text5, and the window's shortcuts for them. Nothing is placed on the
 // window's face, and nothing is kept between runs.

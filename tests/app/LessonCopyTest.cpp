@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QInputDevice>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 
@@ -36,6 +37,51 @@ std::string TableOnTheClipboard(const char* circuit, const char* marked) {
   EXPECT_NE(table.find("\r\n"), std::string::npos);
   for (std::size_t at; (at = table.find("\r\n")) != std::string::npos;) table.erase(at, 1);
   return table;
+}
+
+// The cells of each row of an HTML table, tags stripped.
+std::vector<QStringList> TableRows(const QString& html) {
+  std::vector<QStringList> rows;
+  static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
+                                      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression cell(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"));
+  for (auto r = row.globalMatch(html); r.hasNext();) {
+    QStringList cells;
+    const QString text = r.next().captured(1);
+    for (auto c = cell.globalMatch(text); c.hasNext();) cells << c.next().captured(1);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The copied HTML holds the window's table: a header row, then the end states' rows with their
+// labels, a column for each group of four worlds with its signs, and the sum.
+void ExpectTableHtml(const QString& html, const std::string& table) {
+  EXPECT_EQ(html.count(QStringLiteral("<table")), 1);
+  const std::vector<QStringList> rows = TableRows(html);
+  ASSERT_EQ(rows.size(), 5u) << html.toStdString();
+  const QStringList lines =
+      QString::fromStdString(table).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4);
+  const QStringList first = lines[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const qsizetype groups = first.size() / 4;
+  ASSERT_EQ(rows[0].size(), groups + 2);
+  EXPECT_EQ(rows[0].front(), QStringLiteral("End state"));
+  EXPECT_EQ(rows[0][1], QStringLiteral("Worlds 1\u20134"));
+  EXPECT_EQ(rows[0].back(), QStringLiteral("Sum"));
+  const char* const labels[] = {"00", "01", "10", "11"};
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(labels[t]);
+    const QStringList numbers = lines[t].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList& cells = rows[static_cast<std::size_t>(t) + 1];
+    ASSERT_EQ(cells.size(), groups + 2);
+    EXPECT_EQ(cells.front(), QLatin1String(labels[t]));
+    for (qsizetype g = 0; g < groups; ++g) {
+      EXPECT_EQ(cells[g + 1], numbers.mid(4 * g, 4).join(QLatin1Char(' '))) << "group " << g;
+    }
+    // The realigned CZ table sets the sum's minus apart: "-  8".
+    EXPECT_EQ(cells.back(), numbers.mid(4 * groups).join(QString())) << "the sum";
+  }
 }
 
 // Counts the context menu events that reach the window itself, where its own menu would open.
@@ -126,13 +172,21 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
         return ExporterOutput(all);
       };
       EXPECT_EQ(Clipboard("image/svg+xml"), with({"svg"}));
-      // The offscreen screen has one device pixel per logical pixel.
+      // The offscreen screen has one device pixel per logical pixel; a copy has two.
       ASSERT_EQ(shown.copying->ItemsOf(picture).box->devicePixelRatioF(), 1.0);
-      EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "1"}));
+      EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "2"}));
     }
     shown.copying->CopyTableAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               TableOnTheClipboard(run.circuit, run.marked));
+    ExpectTableHtml(QGuiApplication::clipboard()->mimeData()->html(),
+                    TableOnTheClipboard(run.circuit, run.marked));
+  }
+}
+
+TEST(CopyScaleTest, TwiceTheScreensRatioAndAtLeastTwo) {
+  for (auto [ratio, scale] : {std::pair{1.0, 2.0}, {1.5, 3.0}, {2.0, 4.0}, {0.75, 2.0}}) {
+    EXPECT_EQ(CopyScale(ratio), scale) << ratio;
   }
 }
 

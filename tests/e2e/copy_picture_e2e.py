@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
-"""Copy picture from the strip's own menu, opened with a real right click, and the clipboard read
-back by another program, as a slide editor would paste it, on screens of ratio 1 and 2."""
+"""Copy picture from the strip's own menu, opened with a real right click, and the table copied
+with Ctrl+C, the clipboard read back by another program, as a slide editor would paste it, on
+screens of ratio 1 and 2."""
+import re
 import subprocess
 import sys
 import time
@@ -50,16 +52,33 @@ def copy_strip(program, exporter, ratio):
         png = clipboard(session, "image/png")
         size = png_size(png)
         inside = (PICTURE2[2] - 2, PICTURE2[3] - 2)
-        check(size == tuple(int(c * scale) for c in inside),
-              label + "the clipboard holds a PNG of the strip's size in device pixels (%s)"
+        # Twice the screen's pixels, for a projected slide.
+        copy_scale = 2 * scale
+        check(size == tuple(int(c * copy_scale) for c in inside),
+              label + "the clipboard holds a PNG of twice the strip's size in device pixels (%s)"
               % (size,))
         exported = subprocess.run([exporter, "picture", "strip", "--circuit", "cz", "--marked", "0",
-                                   "--view", "0", "--format", "png", "--scale", ratio,
+                                   "--view", "0", "--format", "png", "--scale", "%g" % copy_scale,
                                    "--output", "-"], capture_output=True, check=True).stdout
-        check(png == exported, label + "its bytes are velmora-export's at --scale " + ratio)
+        check(png == exported, label + "its bytes are velmora-export's at --scale %g" % copy_scale)
         svg = clipboard(session, "image/svg+xml")
         check(svg.startswith(b"<?xml") or svg.startswith(b"<svg"),
               label + "the SVG is an SVG document")
+
+        session.run("xdotool", "key", "ctrl+c")
+        time.sleep(0.5)
+        table = subprocess.run([exporter, "table", "--circuit", "cz", "--marked", "0"],
+                               capture_output=True, check=True).stdout.decode()
+        text = clipboard(session, "UTF8_STRING").decode()
+        check(text == table.replace("\r\n", "\n"),
+              label + "Ctrl+C gives the window's table as text (%r)" % text[:40])
+        html = clipboard(session, "text/html").decode(errors="replace")
+        rows = re.findall(r"<tr>(.*?)</tr>", html, re.S)
+        labels = [re.sub(r"<[^>]*>", "", re.findall(r"<t[hd][^>]*>.*?</t[hd]>", row)[0])
+                  for row in rows[1:]]
+        check(html.count("<table") == 1 and len(rows) == 5 and labels == ["00", "01", "10", "11"],
+              label + "text/html holds a table: a header row and the rows 00, 01, 10, 11 (%s)"
+              % labels)
     finally:
         session.close()
 

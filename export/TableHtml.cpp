@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "export/TableHtml.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "sim/StateTable.h"
+
+namespace velmora {
+
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TableHtml", text);
+}
+
+QString Cell(const char* tag, const QString& text, const char* style = nullptr) {
+  const QString open =
+      style ? QStringLiteral("<%1 style=\"%2\">").arg(QLatin1String(tag), QLatin1String(style))
+            : QStringLiteral("<%1>").arg(QLatin1String(tag));
+  return open + text + QStringLiteral("</%1>").arg(QLatin1String(tag));
+}
+
+template <std::size_t Groups>
+QString Html(const EndSigns<Groups>& signs) {
+  QString html =
+      QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table border=\"1\">\n<tr>");
+  html += Cell("th", Tr("End state"));
+  for (std::size_t g = 0; g < Groups; ++g) {
+    const int first = static_cast<int>(4 * g + 1);
+    html += Cell("th", Tr("Worlds %1\u2013%2").arg(first).arg(first + 3));
+  }
+  html += Cell("th", Tr("Sum")) + QStringLiteral("</tr>\n");
+  for (std::size_t t = 0; t < 4; ++t) {
+    // The label stays text: a spreadsheet would read 01 as the number 1.
+    html += QStringLiteral("<tr>") +
+            Cell("th", QString::number(t / 2) + QString::number(t % 2), "mso-number-format:'\\@'");
+    for (const auto& group : signs[t]) {
+      QStringList four;
+      for (Integer sign : group) four << QString::number(sign);
+      html += Cell("td", four.join(QLatin1Char(' ')));
+    }
+    html += Cell("td", QString::number(EndStateSum(signs, t))) + QStringLiteral("</tr>\n");
+  }
+  return html + QStringLiteral("</table></body></html>\n");
+}
+
+}  // namespace
+
+QString StateTableHtml(const CzWorldCodes& czWorldCodes) {
+  return Html(CzEndBranchSigns(czWorldCodes));
+}
+
+QString StateTableHtml(const CxWorldCodes& cxWorldCodes) {
+  return Html(CxEndBranchSigns(cxWorldCodes));
+}
+
+}  // namespace velmora
