@@ -5,7 +5,9 @@
 // The source's lines @SYNOPSIS@, @OPTIONS@, @COMMANDS@ and @MARKED_STATES@ are replaced; @VERSION@
 // and @DATE@ anywhere.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -189,11 +191,14 @@ int main(int argc, char** argv) {
   }
   ReplaceAll(text, "@VERSION@", velmora::kVersion);
   ReplaceAll(text, "@DATE@", argv[4]);
+  errno = 0;
   std::ofstream out(argv[3]);
   out << text;
   out.close();
   if (!out) {
-    std::fprintf(stderr, "velmora-manpage: cannot write %s\n", argv[3]);
+    // The stream keeps no reason; the system's is in errno when it gave one.
+    std::fprintf(stderr, "velmora-manpage: cannot write %s: %s\n", argv[3],
+                 errno != 0 ? std::strerror(errno) : "write failed");
     return 1;
   }
   return 0;
