@@ -20,7 +20,8 @@ struct Choice {
 inline constexpr Choice<ExportRequest::Command> kCommands[] = {
     {"table", ExportRequest::Command::Table},
     {"worlds", ExportRequest::Command::Worlds},
-    {"picture", ExportRequest::Command::Picture}};
+    {"picture", ExportRequest::Command::Picture},
+    {"handout", ExportRequest::Command::Handout}};
 inline constexpr Choice<ExportRequest::Circuit> kCircuits[] = {{"cz", ExportRequest::Circuit::Cz},
                                                                {"cx", ExportRequest::Circuit::Cx}};
 inline constexpr Choice<ExportRequest::Picture> kPictures[] = {
@@ -29,6 +30,10 @@ inline constexpr Choice<ExportRequest::Picture> kPictures[] = {
     {"view", ExportRequest::Picture::View}};
 inline constexpr Choice<ExportRequest::Format> kFormats[] = {{"svg", ExportRequest::Format::Svg},
                                                              {"png", ExportRequest::Format::Png}};
+inline constexpr Choice<ExportRequest::Paper> kPapers[] = {
+    {"a4", ExportRequest::Paper::A4}, {"letter", ExportRequest::Paper::Letter}};
+inline constexpr Choice<ExportRequest::Language> kLanguages[] = {
+    {"ja", ExportRequest::Language::Japanese}, {"en", ExportRequest::Language::English}};
 
 template <typename Value, std::size_t N>
 constexpr std::optional<Value> Choose(const Choice<Value> (&choices)[N], std::string_view name) {

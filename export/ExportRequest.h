@@ -9,7 +9,7 @@ namespace velmora {
 
 // One export, as the command line asks for it; every value already checked.
 struct ExportRequest {
-  enum class Command { Table, Worlds, Picture } command = Command::Table;
+  enum class Command { Table, Worlds, Picture, Handout } command = Command::Table;
   enum class Circuit { Cz, Cx } circuit = Circuit::Cz;
   Integer marked = 0;
   enum class Picture { Strip, Marked, View } picture = Picture::Strip;
@@ -17,6 +17,9 @@ struct ExportRequest {
   enum class Format { Svg, Png } format = Format::Svg;
   double scale = 1;
   std::string output;  // path or "-" for stdout
+  // The handout's paper and language; the locale's when not given.
+  enum class Paper { Locale, A4, Letter } paper = Paper::Locale;
+  enum class Language { Desktop, Japanese, English } language = Language::Desktop;
 };
 
 }  // namespace velmora

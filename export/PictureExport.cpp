@@ -82,13 +82,21 @@ std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list) 
   return text.str();
 }
 
+QSize PictureInside(ExportRequest::Picture picture) {
+  const PictureBoxSpec box = BoxOf(picture);
+  return {box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
+          box.heightTwips / kTwipsPerPixel - 2 * kFramePixels};
+}
+
+QColor PictureBackground(ExportRequest::Picture picture) {
+  return ToQColor(BackgroundOf(BoxOf(picture)));
+}
+
 // The inside of the box, at scale device pixels per logical pixel, as the window paints it.
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
                                       double scale) {
-  const PictureBoxSpec box = BoxOf(picture);
-  const QSize inside(box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
-                     box.heightTwips / kTwipsPerPixel - 2 * kFramePixels);
-  QImage image = RenderPicture(list.Ops(), ToQColor(BackgroundOf(box)), inside, scale);
+  QImage image =
+      RenderPicture(list.Ops(), PictureBackground(picture), PictureInside(picture), scale);
   if (image.isNull()) return std::nullopt;
   const int dotsPerMetre = static_cast<int>(std::lround(96 * scale / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QColor>
+#include <QSize>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,5 +25,9 @@ DisplayList DrawPicture(const ExportRequest& request);
 std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list);
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
                                       double scale);
+
+// The inside of a picture box of that kind, in logical pixels, and the background it shows.
+QSize PictureInside(ExportRequest::Picture picture);
+QColor PictureBackground(ExportRequest::Picture picture);
 
 }  // namespace velmora

@@ -1,14 +1,64 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "tools/Export.h"
 
+#include <QGuiApplication>
+#include <memory>
 #include <string>
 
+#include "export/Handout.h"
 #include "export/Output.h"
+#include "export/Paper.h"
 #include "export/PictureExport.h"
 #include "export/TextExport.h"
 #include "tools/ExportArguments.h"
 
 namespace velmora {
+
+namespace {
+
+// Text needs the font database, which comes with a GUI application; the offscreen platform needs
+// no display.
+std::unique_ptr<QGuiApplication> GuiForText() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  static int argc = 3;
+  static char name[] = "velmora-export", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {name, platform, offscreen, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+HandoutRequest HandoutOf(const ExportRequest& request) {
+  HandoutRequest handout{request.circuit, request.marked, DesktopHandoutLanguage()};
+  if (request.language == ExportRequest::Language::Japanese) {
+    handout.language = HandoutLanguage::Japanese;
+  } else if (request.language == ExportRequest::Language::English) {
+    handout.language = HandoutLanguage::English;
+  }
+  return handout;
+}
+
+QPageSize::PageSizeId PaperOf(const ExportRequest& request) {
+  switch (request.paper) {
+    case ExportRequest::Paper::A4:
+      return QPageSize::A4;
+    case ExportRequest::Paper::Letter:
+      return QPageSize::Letter;
+    case ExportRequest::Paper::Locale:
+      break;
+  }
+  return LocalePaper(PaperLocale());
+}
+
+int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+  const auto gui = GuiForText();
+  const auto pdf = HandoutPdf(HandoutOf(request), PaperOf(request));
+  if (!pdf) {
+    err << "velmora-export: cannot make the PDF handout\n";
+    return kExportNotWritten;
+  }
+  return WriteOutput(*pdf, request.output, out, err);
+}
+
+}  // namespace
 
 int RunExport(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const ParsedArguments parsed = ParseExportArguments(arguments);
@@ -30,6 +80,8 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
       return WriteOutput(WorldsCsv(request.circuit, request.marked), "-", out, err);
     case ExportRequest::Command::Picture:
       return WritePicture(request, out, err);
+    case ExportRequest::Command::Handout:
+      return WriteHandout(request, out, err);
   }
   return kExportBadArguments;
 }

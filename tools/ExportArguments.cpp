@@ -21,10 +21,27 @@ using Command = ExportRequest::Command;
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 8;
 
-// Options of each command, in the order a missing one is reported; "--scale" may be left out.
+// Options of each command, in the order a missing one is reported.
 const std::vector<std::string_view> kTextOptions = {"--circuit", "--marked"};
 const std::vector<std::string_view> kPictureOptions = {"--circuit", "--marked", "--view",
                                                        "--format",  "--output", "--scale"};
+const std::vector<std::string_view> kHandoutOptions = {"--circuit", "--marked", "--output",
+                                                       "--paper", "--language"};
+// Options that may be left out.
+const std::vector<std::string_view> kOptional = {"--scale", "--paper", "--language"};
+
+const std::vector<std::string_view>& OptionsOf(Command command) {
+  switch (command) {
+    case Command::Picture:
+      return kPictureOptions;
+    case Command::Handout:
+      return kHandoutOptions;
+    case Command::Table:
+    case Command::Worlds:
+      break;
+  }
+  return kTextOptions;
+}
 
 std::optional<Integer> WholeNumber(std::string_view text, int low, int high) {
   int value = 0;
@@ -81,6 +98,14 @@ std::optional<std::string> Apply(ExportRequest& request, std::string_view option
     const auto scale = Scale(value);
     if (!scale) return "--scale must be a number from 0.25 to 8" + got;
     request.scale = *scale;
+  } else if (option == "--paper") {
+    const auto paper = Choose(kPapers, value);
+    if (!paper) return "--paper must be a4 or letter" + got;
+    request.paper = *paper;
+  } else if (option == "--language") {
+    const auto language = Choose(kLanguages, value);
+    if (!language) return "--language must be ja or en" + got;
+    request.language = *language;
   } else if (option == "--output") {
     if (value.empty()) return std::string("--output must name a file, or - for standard output");
     request.output = std::string(value);
@@ -110,7 +135,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     ++next;
   }
 
-  const auto& options = *command == Command::Picture ? kPictureOptions : kTextOptions;
+  const auto& options = OptionsOf(*command);
   std::map<std::string_view, bool> given;
   std::string_view viewText;
   const std::string commandName(arguments[0]);
@@ -137,7 +162,10 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   const bool viewless =
       *command == Command::Picture && request.picture == ExportRequest::Picture::Marked;
   for (std::string_view option : options) {
-    if (!given[option] && option != "--scale" && !(viewless && option == "--view")) {
+    const bool optional =
+        std::find(kOptional.begin(), kOptional.end(), option) != kOptional.end() ||
+        (viewless && option == "--view");
+    if (!given[option] && !optional) {
       return Bad(commandName + " needs " + std::string(option));
     }
   }

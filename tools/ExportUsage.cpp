@@ -14,6 +14,8 @@ constexpr UsageForm kForms[] = {
     {"worlds --circuit cz|cx --marked N", {}},
     {"picture strip|marked|view --circuit cz|cx --marked N --view V",
      "--format svg|png [--scale S] --output FILE|-"},
+    {"handout --circuit cz|cx --marked N --output FILE|-",
+     "[--paper a4|letter] [--language ja|en]"},
     {"-h|--help", {}},
     {"--version", {}},
 };
@@ -24,6 +26,10 @@ constexpr UsageTerm kCommands[] = {
     {"picture",
      "a picture as the window draws it: the world strip (strip), the marked-state arrows "
      "(marked) or the view arrows (view)"},
+    {"handout",
+     "the whole run as a PDF handout: page one the circuit, the marked state, the sign table "
+     "with each end state's sum, amplitude and probability, and how to read the arrows; then "
+     "every view's strip, labelled, two to a page"},
 };
 
 constexpr UsageTerm kOptions[] = {
@@ -40,7 +46,15 @@ constexpr UsageTerm kOptions[] = {
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
      "drawn by the window's renderer"},
     {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
-    {"--output FILE|-", "the file to write the picture to, or - for standard output"},
+    {"--output FILE|-",
+     "the file to write the picture or handout to, or - for standard output; a file is "
+     "replaced whole or not at all"},
+    {"--paper a4|letter",
+     "the handout's paper (default: the locale's, from LC_ALL, LC_PAPER or LANG: letter in the "
+     "United States, Canada and the other countries that use it, else a4)"},
+    {"--language ja|en",
+     "the handout's language, Japanese or English (default: the desktop's, Japanese or else "
+     "English)"},
     {"-h, --help", "show this help and exit"},
     {"--version", "show the version and exit"},
 };

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "export/Handout.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "draw/BranchGlyphs.h"
+#include "draw/DisplayList.h"
+#include "draw/WorldStrip.h"
+#include "export/PictureExport.h"
+#include "render/QPainterSurface.h"
+#include "sim/CxCircuit.h"
+#include "sim/CzCircuit.h"
+#include "sim/StateTable.h"
+
+namespace velmora {
+
+namespace {
+
+using Circuit = ExportRequest::Circuit;
+
+constexpr double kMargin = 36;        // points, on every side of the page
+constexpr double kPixel = 0.75;       // points per logical pixel: the screen's 96 dots per inch
+constexpr double kPictureRatio = 2;   // the renderer's pixel grid on paper, as on a 2x screen
+constexpr double kLabelHeight = 16;   // points above each strip
+constexpr double kFooterHeight = 14;  // points at the foot of each page
+constexpr double kSlotGap = 12;       // points between the two strips of a page
+constexpr int kGroupsPerBand = 8;     // groups of worlds side by side in the sign table
+const QColor kRule(160, 160, 160);    // table rules and picture frames
+const QColor kFaint(90, 90, 90);      // footers and notes
+
+// A sans-serif face for Latin text and a TrueType one for the Japanese: Qt's PDF engine embeds
+// TrueType outlines with their characters, so that the text can be selected and searched.
+QFont HandoutFont(double points, bool bold = false) {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("DejaVu Sans"), QStringLiteral("VL PGothic"), QStringLiteral("VL Gothic")});
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  // No ligatures: "fi" stays two letters that a search finds.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
+// The page area that the handout uses, in points from the page's top-left corner.
+QRectF ContentArea(const QPageLayout& layout) {
+  const QRectF full = layout.fullRect(QPageLayout::Point);
+  const QRectF paint = layout.paintRect(QPageLayout::Point);
+  return paint.intersected(full.adjusted(kMargin, kMargin, -kMargin, -kMargin));
+}
+
+double Snap(double points, double grid) {
+  return std::round(points / grid) * grid;
+}
+
+// Draws on one page in points from the page's top-left corner, whatever the device's origin
+// and resolution.
+class PageWriter {
+ public:
+  PageWriter(QPainter& painter, const QPageLayout& layout)
+      : painter_(painter),
+        unit_(painter.device()->logicalDpiY() / 72.0),
+        origin_(layout.paintRect(QPageLayout::Point).topLeft()),
+        content_(ContentArea(layout)) {}
+
+  const QRectF& Content() const { return content_; }
+
+  QRectF ToDevice(const QRectF& points) const {
+    return {(points.left() - origin_.x()) * unit_, (points.top() - origin_.y()) * unit_,
+            points.width() * unit_, points.height() * unit_};
+  }
+
+  // Text in a box of width points at (x, y), wrapped; returns its height in points.
+  double Text(double x, double y, double width, const QString& text, const QFont& font,
+              int flags = Qt::AlignLeft, QColor colour = Qt::black) {
+    painter_.setFont(font);
+    painter_.setPen(colour);
+    const QRectF box = ToDevice(QRectF(x, y, width, 10000));
+    const QRectF used = painter_.boundingRect(box, flags | Qt::TextWordWrap, text);
+    painter_.drawText(box, flags | Qt::TextWordWrap, text);
+    return used.height() / unit_;
+  }
+
+  double TextWidth(const QString& text, const QFont& font) const {
+    return QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / unit_;
+  }
+
+  void Rule(double x1, double y1, double x2, double y2) {
+    painter_.setPen(QPen(kRule, 0.5 * unit_));
+    painter_.drawLine(QPointF((x1 - origin_.x()) * unit_, (y1 - origin_.y()) * unit_),
+                      QPointF((x2 - origin_.x()) * unit_, (y2 - origin_.y()) * unit_));
+  }
+
+  // A picture box's list replayed through the window's renderer, as vectors: its inside, of
+  // size logical pixels, at the top-left corner given, pixel points apart, framed like the box.
+  void Picture(const std::vector<DrawOp>& ops, QColor background, QSize size, QPointF corner,
+               double pixel) {
+    const QRectF inside(corner, QSizeF(size.width() * pixel, size.height() * pixel));
+    painter_.save();
+    painter_.setPen(QPen(kRule, pixel * unit_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(ToDevice(inside.adjusted(-pixel / 2, -pixel / 2, pixel / 2, pixel / 2)));
+    painter_.setViewport(ToDevice(inside).toRect());
+    painter_.setWindow(QRect(QPoint(0, 0), DeviceSize(size, kPictureRatio)));
+    {
+      QPainterSurface surface(painter_, background, size, kPictureRatio);
+      if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
+      Replay(ops, surface);
+    }
+    painter_.restore();
+  }
+
+  void Footer(const QString& text) {
+    Text(content_.left(), content_.bottom() - kFooterHeight + 4, content_.width(), text,
+         HandoutFont(7.5), Qt::AlignRight, kFaint);
+  }
+
+ private:
+  QPainter& painter_;
+  double unit_;
+  QPointF origin_;
+  QRectF content_;
+};
+
+QString Tr(const HandoutRequest& request, const char* source) {
+  return HandoutTr(request.language, source);
+}
+
+// Where the strips go: the same for the painter and for HandoutStripRect.
+struct StripPlacement {
+  double pixel;  // points per logical pixel
+  QRectF strips[kStripsPerPage];
+};
+
+StripPlacement PlaceStrips(const QRectF& content) {
+  const QSize size = PictureInside(ExportRequest::Picture::Strip);
+  const double slotHeight = (content.height() - kFooterHeight - kSlotGap) / kStripsPerPage;
+  const double fitHeight = (slotHeight - kLabelHeight - 2 * kPixel) / size.height();
+  const double fitWidth = (content.width() - 2 * kPixel) / size.width();
+  StripPlacement placement{};
+  placement.pixel = std::min({kPixel, fitHeight, fitWidth});
+  const QSizeF inside(size.width() * placement.pixel, size.height() * placement.pixel);
+  // On the renderer's pixel grid, so that the page shows the window's pixels at 96 dots per inch.
+  const double grid = placement.pixel / kPictureRatio;
+  for (int slot = 0; slot < kStripsPerPage; ++slot) {
+    const double left = content.center().x() - inside.width() / 2;
+    const double top = content.top() + slot * (slotHeight + kSlotGap) + kLabelHeight + kPixel;
+    placement.strips[slot] = QRectF(QPointF(Snap(left, grid), Snap(top, grid)), inside);
+  }
+  return placement;
+}
+
+// The end-branch signs of the run, [end state][group][world in group], and a branch's weight.
+struct RunSigns {
+  std::vector<std::vector<std::vector<Integer>>> signs;
+  int weight;  // the amplitude of an end state is its sum over weight
+};
+
+template <std::size_t Groups>
+RunSigns Collect(const EndSigns<Groups>& end, int weight) {
+  RunSigns run{{}, weight};
+  for (const auto& row : end) {
+    auto& groups = run.signs.emplace_back();
+    for (const auto& group : row) groups.emplace_back(group.begin(), group.end());
+  }
+  return run;
+}
+
+RunSigns SignsOf(const HandoutRequest& request) {
+  if (request.circuit == Circuit::Cz)
+    return Collect(CzEndBranchSigns(CzWorldsFor(request.marked)), 8);
+  return Collect(CxEndBranchSigns(CxWorldsFor(request.marked)), 16);
+}
+
+// A table's rows, the first a header; columns right-aligned but the first.
+double Table(PageWriter& page, double y, const std::vector<std::vector<QString>>& rows,
+             const std::vector<double>& widths, const QFont& font, const QFont& headerFont) {
+  const double rowHeight = font.pointSizeF() * 1.7;
+  const double left = page.Content().left();
+  double total = 0;
+  for (double w : widths) total += w;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double x = left;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+      page.Text(x + 3, y + 3, widths[c] - 6, rows[r][c], r == 0 ? headerFont : font, align);
+      x += widths[c];
+    }
+    y += rowHeight;
+    if (r == 0 || r + 1 == rows.size()) page.Rule(left, y, left + total, y);
+  }
+  return y;
+}
+
+double Heading(PageWriter& page, double y, const QString& text) {
+  return y + 10 +
+         page.Text(page.Content().left(), y + 10, page.Content().width(), text,
+                   HandoutFont(11.5, true)) +
+         3;
+}
+
+double Paragraph(PageWriter& page, double y, const QString& text, double indent = 0) {
+  return y +
+         page.Text(page.Content().left() + indent, y, page.Content().width() - indent, text,
+                   HandoutFont(9.5)) +
+         3;
+}
+
+// A row for each end state and a column for each sign, four to a group of worlds, in as few
+// bands as the page's width allows.
+double SignTable(PageWriter& page, double y, const HandoutRequest& request, const RunSigns& run) {
+  const QFont font = HandoutFont(8.5);
+  const QFont header = HandoutFont(7);
+  const QString corner = Tr(request, QT_TRANSLATE_NOOP("Handout", "End state"));
+  const double stateWidth = page.TextWidth(corner, header) + 8;
+  const double signWidth = page.TextWidth(QStringLiteral("-1"), font) + 3;
+  const double groupWidth = 4 * signWidth + 7;
+  const double rowHeight = 13;
+  const int groups = static_cast<int>(run.signs[0].size());
+  const int fit = std::max(1, static_cast<int>((page.Content().width() - stateWidth) / groupWidth));
+  const int bands = (groups + fit - 1) / fit;
+  const int perBand = (groups + bands - 1) / bands;
+  const double left = page.Content().left();
+  for (int first = 0; first < groups; first += perBand) {
+    const int last = std::min(groups, first + perBand);
+    const double right = left + stateWidth + (last - first) * groupWidth;
+    page.Text(left, y + 3, stateWidth, corner, header);
+    for (int g = first; g < last; ++g) {
+      const double x = left + stateWidth + (g - first) * groupWidth;
+      page.Text(
+          x, y + 3, groupWidth - 2,
+          Tr(request, QT_TRANSLATE_NOOP("Handout", "Worlds %1–%2")).arg(4 * g + 1).arg(4 * g + 4),
+          header, Qt::AlignRight);
+    }
+    y += rowHeight;
+    page.Rule(left, y, right, y);
+    for (int t = 0; t < 4; ++t) {
+      page.Text(left, y + 2, stateWidth, BasisBits(t), font);
+      for (int g = first; g < last; ++g) {
+        for (int k = 0; k < 4; ++k) {
+          const double x = left + stateWidth + (g - first) * groupWidth + 7 + k * signWidth;
+          page.Text(x, y + 2, signWidth - 2, QString::number(run.signs[t][g][k]), font,
+                    Qt::AlignRight);
+        }
+      }
+      y += rowHeight;
+    }
+    page.Rule(left, y, right, y);
+    y += 8;
+  }
+  return y;
+}
+
+double SumTable(PageWriter& page, double y, const HandoutRequest& request, const RunSigns& run) {
+  const QFont font = HandoutFont(9.5);
+  const QFont header = HandoutFont(9, true);
+  std::vector<std::vector<QString>> rows = {
+      {Tr(request, QT_TRANSLATE_NOOP("Handout", "End state")),
+       Tr(request, QT_TRANSLATE_NOOP("Handout", "Sum")),
+       Tr(request, QT_TRANSLATE_NOOP("Handout", "Amplitude")),
+       Tr(request, QT_TRANSLATE_NOOP("Handout", "Probability"))}};
+  for (int t = 0; t < 4; ++t) {
+    int sum = 0;
+    for (const auto& group : run.signs[t]) {
+      for (Integer sign : group) sum += sign;
+    }
+    const double amplitude = static_cast<double>(sum) / run.weight;
+    rows.push_back({BasisBits(t), QString::number(sum), ExactDecimal(amplitude),
+                    ExactDecimal(amplitude * amplitude)});
+  }
+  std::vector<double> widths;
+  for (const QString& title : rows[0])
+    widths.push_back(std::max(70.0, page.TextWidth(title, header) + 16));
+  return Table(page, y, rows, widths, font, header);
+}
+
+// The legend's arrows, drawn by the strip's own arrow routines in a small picture each.
+void LegendArrow(PageWriter& page, QPointF corner, int code) {
+  WorldStripState strip;
+  PlaceStripPanel(strip, 0, 0, 0);
+  strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);
+  strip.panelLeft = 75;
+  const QSize size(12, 22);
+  DisplayList list;
+  list.Cls();
+  // The upper row's arrows start at arrowTop; lifted into the small picture.
+  strip.metrics.arrowTop = 60;
+  DrawQubitGlyphs(list, strip, static_cast<Byte>(code), 0, 0);
+  page.Picture(list.Ops(), Qt::white, size, corner, kPixel);
+}
+
+double Legend(PageWriter& page, double y, const HandoutRequest& request) {
+  y = Paragraph(page, y,
+                Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                              "Each panel of a strip is one world: the upper wire "
+                                              "is the first qubit, the lower wire the second. At "
+                                              "every stage an arrow shows a qubit's value.")));
+  struct Entry {
+    int code;
+    const char* text;
+  };
+  const Entry entries[] = {
+      {1, QT_TRANSLATE_NOOP("Handout", "Up arrow: the qubit's value is 0.")},
+      {3, QT_TRANSLATE_NOOP("Handout", "Down arrow: the qubit's value is 1.")},
+      {2, QT_TRANSLATE_NOOP("Handout",
+                            "Bold blue arrow: the qubit carries the minus sign of its branch.")},
+  };
+  for (const Entry& entry : entries) {
+    LegendArrow(page, QPointF(page.Content().left() + 4, y + 2), entry.code);
+    Paragraph(page, y + 5, Tr(request, entry.text), 28);
+    y += 22 * kPixel + 8;
+  }
+  return y;
+}
+
+void PageOne(PageWriter& page, const HandoutRequest& request) {
+  const QRectF& c = page.Content();
+  const bool cz = request.circuit == Circuit::Cz;
+  double y = c.top();
+  y +=
+      page.Text(c.left(), y, c.width(), RunLabel(request.circuit, request.marked, request.language),
+                HandoutFont(15, true)) +
+      4;
+  y = Paragraph(page, y,
+                Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                              "One iteration of Grover's search on two qubits, "
+                                              "without amplitudes: every branch of every Hadamard "
+                                              "gate is followed as a separate world.")));
+
+  y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "Circuit")));
+  y = Paragraph(
+      page, y,
+      cz ? Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                         "H on both qubits; the oracle: a minus sign on the "
+                                         "marked state; then the diffusion: H on both, X on both, "
+                                         "controlled-Z, X on both, H on both."))
+         : Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                         "H on both qubits; the oracle: a minus sign on the "
+                                         "marked state; then the diffusion: H on both, X on both, "
+                                         "H on the second, controlled-NOT, H on the second, X on "
+                                         "both, H on both.")));
+  y = Paragraph(page, y,
+                Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                              "%1 worlds, shown four at a time in %2 "
+                                              "views."))
+                    .arg(4 * ViewCount(request.circuit))
+                    .arg(ViewCount(request.circuit)));
+
+  y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "Marked state")));
+  ExportRequest marked;
+  marked.picture = ExportRequest::Picture::Marked;
+  marked.marked = request.marked;
+  const QSize markedSize = PictureInside(ExportRequest::Picture::Marked);
+  page.Picture(DrawPicture(marked).Ops(), PictureBackground(ExportRequest::Picture::Marked),
+               markedSize, QPointF(c.left() + kPixel, y + kPixel), kPixel);
+  const double pictureBottom = y + (markedSize.height() + 2) * kPixel;
+  Paragraph(page, y,
+            Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                          "The oracle makes the basis state %1 negative. The "
+                                          "arrows show its bits, the first qubit's above; the "
+                                          "blue, doubled arrow is the qubit that carries the "
+                                          "minus sign."))
+                .arg(BasisBits(request.marked / 2)),
+            (markedSize.width() + 2) * kPixel + 10);
+  y = pictureBottom + 4;
+
+  const RunSigns run = SignsOf(request);
+  y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "Sign table")));
+  y = Paragraph(page, y,
+                Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                              "The sign of every world's end branch, as the "
+                                              "window's table gives them: a row for each end "
+                                              "state, a column for each group of four worlds.")));
+  y = SignTable(page, y, request, run);
+
+  y = Heading(page, y,
+              Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                            "Sums, amplitudes and "
+                                            "probabilities")));
+  y = Paragraph(page, y,
+                Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                              "The amplitude of an end state is the sum of its "
+                                              "signs times the weight of one end branch, 1/%1; "
+                                              "its probability is the amplitude squared."))
+                    .arg(run.weight));
+  y = SumTable(page, y, request, run) + 4;
+
+  y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "How to read the strips")));
+  Legend(page, y, request);
+}
+
+void StripPage(PageWriter& page, const HandoutRequest& request, int firstView) {
+  const StripPlacement placement = PlaceStrips(page.Content());
+  for (int slot = 0; slot < kStripsPerPage; ++slot) {
+    const int view = firstView + slot;
+    if (view >= ViewCount(request.circuit)) break;
+    const QRectF& inside = placement.strips[slot];
+    page.Text(
+        inside.left() - kPixel, inside.top() - kPixel - kLabelHeight + 2, inside.width(),
+        ViewLabel(request.circuit, request.marked, static_cast<Integer>(view), request.language),
+        HandoutFont(9.5));
+    ExportRequest strip;
+    strip.picture = ExportRequest::Picture::Strip;
+    strip.circuit = request.circuit;
+    strip.marked = request.marked;
+    strip.view = static_cast<Integer>(view);
+    page.Picture(DrawPicture(strip).Ops(), PictureBackground(ExportRequest::Picture::Strip),
+                 PictureInside(ExportRequest::Picture::Strip), inside.topLeft(), placement.pixel);
+  }
+}
+
+}  // namespace
+
+int HandoutPageCount(ExportRequest::Circuit circuit) {
+  return 1 + (ViewCount(circuit) + kStripsPerPage - 1) / kStripsPerPage;
+}
+
+QRectF HandoutStripRect(const QPageLayout& layout, int slot) {
+  return PlaceStrips(ContentArea(layout)).strips[std::clamp(slot, 0, kStripsPerPage - 1)];
+}
+
+bool PaintHandout(QPagedPaintDevice& device, const HandoutRequest& request) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const int pages = HandoutPageCount(request.circuit);
+  for (int number = 1; number <= pages; ++number) {
+    if (number > 1 && !device.newPage()) return false;
+    PageWriter page(painter, device.pageLayout());
+    if (number == 1) {
+      PageOne(page, request);
+    } else {
+      StripPage(page, request, (number - 2) * kStripsPerPage);
+    }
+    page.Footer(RunLabel(request.circuit, request.marked, request.language) +
+                QStringLiteral(" — ") +
+                Tr(request, QT_TRANSLATE_NOOP("Handout", "page %1 of %2")).arg(number).arg(pages));
+  }
+  return painter.end();
+}
+
+std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::PageSizeId paper) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+  {
+    QPdfWriter writer(&buffer);
+    // Ten dots to a logical pixel: the strips' pixel grid falls on whole dots.
+    writer.setResolution(960);
+    writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(RunLabel(request.circuit, request.marked, request.language));
+    writer.setCreator(QStringLiteral("velmora-export"));
+    if (!PaintHandout(writer, request)) return std::nullopt;
+  }
+  buffer.close();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace velmora

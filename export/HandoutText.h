@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <QString>
+
+#include "export/ExportRequest.h"
+
+namespace velmora {
+
+// The language a handout is written in.
+enum class HandoutLanguage { Japanese, English };
+
+// Japanese when the desktop's language is, else English.
+HandoutLanguage DesktopHandoutLanguage();
+
+// A handout text in a language: the English source through the handout's Japanese translation.
+QString HandoutTr(HandoutLanguage language, const char* source);
+
+// "CX circuit · marked 11, minus on the second qubit": which run a page shows.
+QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage language);
+// The run's label and the worlds of one view: "… · worlds 21–24 of 64".
+QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,
+                  HandoutLanguage language);
+
+// How many views a run has: 4 for CZ, 16 for CX.
+int ViewCount(ExportRequest::Circuit circuit);
+// The two bits of end state t (0..3), the first qubit's first: "10".
+QString BasisBits(int t);
+// A multiple of a power of two's inverse as a short exact decimal: -1, 0, 0.25, 0.0625.
+QString ExactDecimal(double value);
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: Apache-2.0 -->
+<!-- The handout's Japanese; its English texts are the sources. -->
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>Handout</name>
+    <message>
+        <source>%1 circuit</source>
+        <translation>%1回路</translation>
+    </message>
+    <message>
+        <source>marked %1, minus on the first qubit</source>
+        <translation>マーク %1、マイナスは第1量子ビット</translation>
+    </message>
+    <message>
+        <source>marked %1, minus on the second qubit</source>
+        <translation>マーク %1、マイナスは第2量子ビット</translation>
+    </message>
+    <message>
+        <source>worlds %1–%2 of %3</source>
+        <translation>世界 %1–%2(全%3)</translation>
+    </message>
+    <message>
+        <source>End state</source>
+        <translation>終状態</translation>
+    </message>
+    <message>
+        <source>Worlds %1–%2</source>
+        <translation>世界 %1–%2</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>確率</translation>
+    </message>
+    <message>
+        <source>Each panel of a strip is one world: the upper wire is the first qubit, the lower wire the second. At every stage an arrow shows a qubit's value.</source>
+        <translation>図の各パネルが1つの世界です。上の線が第1量子ビット、下の線が第2量子ビットです。各段階の矢印が量子ビットの値を示します。</translation>
+    </message>
+    <message>
+        <source>Up arrow: the qubit's value is 0.</source>
+        <translation>上向きの矢印:量子ビットの値は0。</translation>
+    </message>
+    <message>
+        <source>Down arrow: the qubit's value is 1.</source>
+        <translation>下向きの矢印:量子ビットの値は1。</translation>
+    </message>
+    <message>
+        <source>Bold blue arrow: the qubit carries the minus sign of its branch.</source>
+        <translation>太い青の矢印:その量子ビットが分岐のマイナス符号を持つ。</translation>
+    </message>
+    <message>
+        <source>One iteration of Grover's search on two qubits, without amplitudes: every branch of every Hadamard gate is followed as a separate world.</source>
+        <translation>2量子ビットのグローバー探索の1回の反復を、振幅を使わずに示します。すべてのアダマールゲートのすべての分岐を、別々の世界として追います。</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>回路</translation>
+    </message>
+    <message>
+        <source>H on both qubits; the oracle: a minus sign on the marked state; then the diffusion: H on both, X on both, controlled-Z, X on both, H on both.</source>
+        <translation>両方の量子ビットにH。オラクル:マークされた状態にマイナス符号。続いて拡散:両方にH、両方にX、制御Z、両方にX、両方にH。</translation>
+    </message>
+    <message>
+        <source>H on both qubits; the oracle: a minus sign on the marked state; then the diffusion: H on both, X on both, H on the second, controlled-NOT, H on the second, X on both, H on both.</source>
+        <translation>両方の量子ビットにH。オラクル:マークされた状態にマイナス符号。続いて拡散:両方にH、両方にX、第2量子ビットにH、制御NOT、第2量子ビットにH、両方にX、両方にH。</translation>
+    </message>
+    <message>
+        <source>%1 worlds, shown four at a time in %2 views.</source>
+        <translation>%1個の世界を、4つずつ%2画面に分けて示します。</translation>
+    </message>
+    <message>
+        <source>Marked state</source>
+        <translation>マークされた状態</translation>
+    </message>
+    <message>
+        <source>The oracle makes the basis state %1 negative. The arrows show its bits, the first qubit's above; the blue, doubled arrow is the qubit that carries the minus sign.</source>
+        <translation>オラクルは基底状態 %1 を負にします。矢印はそのビットを示し、上が第1量子ビットです。青い二重の矢印が、マイナス符号を持つ量子ビットです。</translation>
+    </message>
+    <message>
+        <source>Sign table</source>
+        <translation>符号の表</translation>
+    </message>
+    <message>
+        <source>The sign of every world's end branch, as the window's table gives them: a row for each end state, a column for each group of four worlds.</source>
+        <translation>各世界の終端の分岐の符号です(ウィンドウの表と同じ)。行が終状態、列が4つの世界のまとまりです。</translation>
+    </message>
+    <message>
+        <source>Sums, amplitudes and probabilities</source>
+        <translation>和・振幅・確率</translation>
+    </message>
+    <message>
+        <source>The amplitude of an end state is the sum of its signs times the weight of one end branch, 1/%1; its probability is the amplitude squared.</source>
+        <translation>終状態の振幅は、符号の和に終端の分岐1つの重み 1/%1 を掛けたものです。確率は振幅の2乗です。</translation>
+    </message>
+    <message>
+        <source>How to read the strips</source>
+        <translation>図の読み方</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+</context>
+</TS>
