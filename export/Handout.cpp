@@ -148,8 +148,8 @@ StripPlacement PlaceStrips(const QRectF& content) {
   StripPlacement placement{};
   placement.pixel = std::min({kPixel, fitHeight, fitWidth});
   const QSizeF inside(size.width() * placement.pixel, size.height() * placement.pixel);
-  // On the renderer's pixel grid, so that the page shows the window's pixels at 96 dots per inch.
-  const double grid = placement.pixel / kPictureRatio;
+  // On whole logical pixels, so that the page shows the window's pixels at 96 dots per inch.
+  const double grid = placement.pixel;
   for (int slot = 0; slot < kStripsPerPage; ++slot) {
     const double left = content.center().x() - inside.width() / 2;
     const double top = content.top() + slot * (slotHeight + kSlotGap) + kLabelHeight + kPixel;

@@ -63,6 +63,24 @@ TEST(ExportArgumentsTest, PictureCommand) {
             ExportRequest::Picture::Marked);
 }
 
+TEST(ExportArgumentsTest, HandoutCommand) {
+  const ExportRequest handout = Request({"handout", "--circuit", "cx", "--marked", "6", "--output",
+                                         "run.pdf", "--paper", "letter", "--language", "ja"});
+  EXPECT_EQ(handout.command, C::Handout);
+  EXPECT_EQ(handout.circuit, Circuit::Cx);
+  EXPECT_EQ(handout.marked, 6);
+  EXPECT_EQ(handout.output, "run.pdf");
+  EXPECT_EQ(handout.paper, ExportRequest::Paper::Letter);
+  EXPECT_EQ(handout.language, ExportRequest::Language::Japanese);
+
+  const ExportRequest plain =
+      Request({"handout", "--output", "-", "--marked", "0", "--circuit", "cz", "--paper", "a4"});
+  EXPECT_EQ(plain.paper, ExportRequest::Paper::A4);
+  EXPECT_EQ(plain.language, ExportRequest::Language::Desktop) << "the desktop's, when not given";
+  EXPECT_EQ(Request({"handout", "--output", "-", "--marked", "0", "--circuit", "cz"}).paper,
+            ExportRequest::Paper::Locale);
+}
+
 TEST(ExportArgumentsTest, HelpAndVersionWhereverAnOptionMayStand) {
   for (const std::string_view help : {"--help", "-h"}) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
@@ -136,6 +154,15 @@ TEST(ExportArgumentsTest, BadArgumentsAreNamed) {
        "--scale must be a number from 0.25 to 8, not '2x'"},
       {{"picture", "view", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "svg"},
        "picture needs --output"},
+      {{"handout", "--circuit", "cz", "--marked", "0"}, "handout needs --output"},
+      {{"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--paper", "A4"},
+       "--paper must be a4 or letter, not 'A4'"},
+      {{"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--language", "de"},
+       "--language must be ja or en, not 'de'"},
+      {{"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--view", "0"},
+       "unknown option '--view' for handout"},
+      {{"table", "--circuit", "cz", "--marked", "0", "--paper", "a4"},
+       "unknown option '--paper' for table"},
       {{"picture", "view", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "jpg",
         "--output", "-"},
        "--format must be svg or png, not 'jpg'"},

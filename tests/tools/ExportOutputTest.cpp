@@ -283,6 +283,41 @@ TEST(ExportOutputTest, AReplacedFileKeepsItsModeOwnerAndLinks) {
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"view.svg", "linked.svg", "second.svg"}));
 }
 
+TEST(ExportOutputTest, AFailedHandoutLeavesTheOldHandoutWhole) {
+  // Root may write anywhere: the locked folder is tried as nobody.
+  const std::string asNobody =
+      geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" \"$@\"" : "";
+  const struct {
+    std::string name, tmpfsSize, shell, reason;
+  } cases[] = {
+      // The CZ handout is about 45 KB, the CX one over 100 KB.
+      {"a full disk", "64k", "", "No space left on device"},
+      {"a file size limit", "", "ulimit -f 120; trap '' XFSZ", "File too large"},
+      {"a folder and file the user may not write", "", asNobody, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Folder folder(c.tmpfsSize);
+    const std::string path = folder / "run.pdf";
+    const std::vector<std::string> cz = {"handout", "--circuit", "cz", "--marked",
+                                         "1",       "--output",  path};
+    ASSERT_EQ(RunExportProgram(cz).status, 0);
+    const std::string old = ReadFile(path);
+    ASSERT_TRUE(old.starts_with("%PDF-") && old.size() > 30000) << old.size();
+
+    std::vector<std::string> cx = cz;
+    cx[2] = "cx";
+    const Outcome run = RunExportProgram(cx, {c.shell});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    // Qt may warn first, of a runtime folder it had to make.
+    EXPECT_TRUE(run.err.ends_with("velmora-export: cannot write " + path + ": " + c.reason + "\n"))
+        << run.err;
+    EXPECT_EQ(ReadFile(path), old) << "the old handout, whole";
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"run.pdf"}) << "no temporary file left";
+  }
+}
+
 TEST(ExportOutputTest, AFullStandardOutputFails) {
   const std::vector<std::vector<std::string>> cases = {
       {"table", "--circuit", "cz", "--marked", "0"},

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: Apache-2.0
+// velmora-export handout, read back the way a reader's tools see it: poppler's page count,
+// text and pixels.
+#include <gtest/gtest.h>
+
+#include "RunProgram.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/Handout.h"
+
+namespace velmora {
+namespace {
+
+using testing::Outcome;
+using testing::ReadFile;
+using testing::RunExportProgram;
+using testing::UniqueTempPath;
+
+// What a command prints on standard output.
+std::string Capture(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+std::string Handout(const std::string& circuit, const std::string& marked,
+                    std::vector<std::string> more = {}, const std::string& shell = "") {
+  const std::string path = UniqueTempPath("handout") + ".pdf";
+  std::vector<std::string> arguments = {"handout", "--circuit", circuit, "--marked",
+                                        marked,    "--output",  path};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  const Outcome run = RunExportProgram(arguments, {shell});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  return path;
+}
+
+std::string Info(const std::string& pdf, const std::string& field) {
+  std::istringstream lines(Capture("pdfinfo '" + pdf + "'"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(field + ":"))
+      return line.substr(line.find_first_not_of(' ', field.size() + 1));
+  }
+  return {};
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+TEST(HandoutTest, PageOneThenTheViewsTwoToAPageOnTheChosenPaper) {
+  struct Case {
+    std::string circuit;
+    std::vector<std::string> paper;
+    std::string shell;
+    std::string pages;
+    std::string size;
+  };
+  const Case cases[] = {
+      {"cz", {"--paper", "a4"}, "", "3", "595 x 842 pts (A4)"},
+      {"cx", {"--paper", "letter"}, "", "9", "612 x 792 pts (letter)"},
+      // Not given: the locale's paper, LC_ALL before LC_PAPER before LANG.
+      {"cz",
+       {},
+       "export LC_ALL= LC_PAPER=en_US.UTF-8 LANG=de_DE.UTF-8",
+       "3",
+       "612 x 792 pts (letter)"},
+      {"cz", {}, "export LC_ALL= LC_PAPER= LANG=fr_CA.UTF-8", "3", "612 x 792 pts (letter)"},
+      {"cz", {}, "export LC_ALL=de_DE.UTF-8 LC_PAPER=en_US.UTF-8", "3", "595 x 842 pts (A4)"},
+      {"cz", {}, "export LC_ALL= LC_PAPER= LANG=en_GB.UTF-8", "3", "595 x 842 pts (A4)"},
+      {"cz", {}, "unset LC_ALL LC_PAPER LANG", "3", "595 x 842 pts (A4)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.circuit + " " + c.shell);
+    const std::string pdf = Handout(c.circuit, "5", c.paper, c.shell);
+    EXPECT_EQ(Info(pdf, "Pages"), c.pages);
+    EXPECT_EQ(std::to_string(HandoutPageCount(c.circuit == "cz" ? ExportRequest::Circuit::Cz
+                                                                : ExportRequest::Circuit::Cx)),
+              c.pages);
+    EXPECT_EQ(Info(pdf, "Page size"), c.size);
+    std::remove(pdf.c_str());
+  }
+}
+
+// The window's table as numbers: a row of signs and the sum at its end, for each end state.
+std::vector<std::vector<int>> WindowTable(const std::string& circuit, const std::string& marked) {
+  const Outcome table = RunExportProgram({"table", "--circuit", circuit, "--marked", marked});
+  std::vector<std::vector<int>> rows;
+  std::istringstream lines(table.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<int>& row = rows.emplace_back();
+    bool minus = false;
+    for (const std::string& word : Words(line)) {
+      // The realigned CZ table writes -8 as "-  8".
+      if (word == "-") {
+        minus = true;
+        continue;
+      }
+      row.push_back(minus ? -std::stoi(word) : std::stoi(word));
+      minus = false;
+    }
+  }
+  return rows;
+}
+
+struct TextCase {
+  std::string circuit;
+  std::string marked;
+  std::string language;
+  std::string run;      // the label of the run
+  std::string worlds;   // "worlds %1–%2 of %3", as the language writes it
+  std::string heading;  // one of page one's headings
+};
+
+std::string Worlds(std::string pattern, int first, int last) {
+  for (const auto& [mark, value] : {std::pair{"%1", first}, std::pair{"%2", last}}) {
+    pattern.replace(pattern.find(mark), 2, std::to_string(value));
+  }
+  return pattern;
+}
+
+TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
+  const TextCase cases[] = {
+      {"cz", "7", "en", "CZ circuit · marked 11, minus on the second qubit", "worlds %1–%2 of 16",
+       "Sums, amplitudes and probabilities"},
+      {"cx", "2", "en", "CX circuit · marked 01, minus on the first qubit", "worlds %1–%2 of 64",
+       "How to read the strips"},
+      {"cz", "4", "ja", "CZ回路 · マーク 10、マイナスは第1量子ビット", "世界 %1–%2(全16)",
+       "符号の表"},
+      {"cx", "1", "ja", "CX回路 · マーク 00、マイナスは第2量子ビット", "世界 %1–%2(全64)",
+       "和・振幅・確率"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.circuit + " " + c.marked + " " + c.language);
+    const std::string pdf = Handout(c.circuit, c.marked, {"--language", c.language});
+    const std::string pageOne = Capture("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+    EXPECT_NE(pageOne.find(c.run), std::string::npos) << pageOne;
+    EXPECT_NE(pageOne.find(c.heading), std::string::npos) << pageOne;
+
+    // Each end state's line of signs, in as many bands as the page needs, then its line of
+    // sum, amplitude and probability.
+    const auto table = WindowTable(c.circuit, c.marked);
+    ASSERT_EQ(table.size(), 4u);
+    const double weight = c.circuit == "cz" ? 8 : 16;
+    const char* states[] = {"00", "01", "10", "11"};
+    double total = 0;
+    for (int t = 0; t < 4; ++t) {
+      SCOPED_TRACE(states[t]);
+      std::vector<int> signs;
+      std::vector<std::string> sums;
+      std::istringstream lines(pageOne);
+      for (std::string line; std::getline(lines, line);) {
+        const auto words = Words(line);
+        if (words.empty() || words[0] != states[t]) continue;
+        if (words.size() == 4) {
+          sums = words;
+          continue;
+        }
+        for (std::size_t i = 1; i < words.size(); ++i) signs.push_back(std::stoi(words[i]));
+      }
+      const std::vector<int>& row = table[static_cast<std::size_t>(t)];
+      EXPECT_EQ(signs, std::vector<int>(row.begin(), row.end() - 1)) << "the window's signs";
+      ASSERT_EQ(sums.size(), 4u) << pageOne;
+      EXPECT_EQ(std::stoi(sums[1]), row.back()) << "the window's sum";
+      const double amplitude = std::stod(sums[2]);
+      EXPECT_EQ(amplitude, row.back() / weight);
+      EXPECT_EQ(std::stod(sums[3]), amplitude * amplitude);
+      total += std::stod(sums[3]);
+    }
+    EXPECT_EQ(total, 1) << "the probabilities add up";
+
+    // Every view's label, on the page that holds its strip.
+    const int views = c.circuit == "cz" ? 4 : 16;
+    for (int view = 0; view < views; ++view) {
+      const std::string page = std::to_string(2 + view / kStripsPerPage);
+      const std::string text = Capture("pdftotext -f " + page + " -l " + page + " '" + pdf + "' -");
+      const std::string label = c.run + " · " + Worlds(c.worlds, 4 * view + 1, 4 * view + 4);
+      EXPECT_NE(text.find(label), std::string::npos) << label << " on page " << page << ":\n"
+                                                     << text;
+    }
+    std::remove(pdf.c_str());
+  }
+}
+
+// Pixels of ink: dark ones and the emphasised arrows' blue.
+struct Ink {
+  std::vector<QPoint> dark, blue;
+};
+
+bool IsBlue(QRgb p) {
+  return qBlue(p) > 120 && qRed(p) < 110 && qGreen(p) < 110;
+}
+bool IsDark(QRgb p) {
+  return !IsBlue(p) && qGray(p) < 110;
+}
+
+Ink InkOf(const QImage& image) {
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (IsBlue(p)) ink.blue.emplace_back(x, y);
+      if (IsDark(p)) ink.dark.emplace_back(x, y);
+    }
+  }
+  return ink;
+}
+
+// The share of points that have ink of the same kind in the other image within one pixel.
+double Matched(const std::vector<QPoint>& points, const QImage& other, bool (*kind)(QRgb)) {
+  if (points.empty()) return 1;
+  std::size_t matched = 0;
+  for (const QPoint& p : points) {
+    bool found = false;
+    for (int dy = -1; dy <= 1 && !found; ++dy) {
+      for (int dx = -1; dx <= 1 && !found; ++dx) {
+        const QPoint q = p + QPoint(dx, dy);
+        found = other.rect().contains(q) && kind(other.pixel(q));
+      }
+    }
+    matched += found ? 1 : 0;
+  }
+  return static_cast<double>(matched) / static_cast<double>(points.size());
+}
+
+TEST(HandoutTest, AStripPageShowsThePngExportsPixels) {
+  const std::string pdf = Handout("cx", "6", {"--paper", "a4"});
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  for (const int scale : {1, 2}) {
+    // Page 4 holds views 4 and 5; the second is in the lower slot.
+    for (const int slot : {0, 1}) {
+      SCOPED_TRACE("scale " + std::to_string(scale) + ", slot " + std::to_string(slot));
+      const std::string prefix = UniqueTempPath("handout-page");
+      Capture("pdftoppm -png -singlefile -r " + std::to_string(96 * scale) + " -f 4 -l 4 '" + pdf +
+              "' '" + prefix + "'");
+      const QImage page(QString::fromStdString(prefix + ".png"));
+      ASSERT_FALSE(page.isNull());
+      // Points to pixels at 96 x scale dots per inch.
+      const QRectF strip = HandoutStripRect(a4, slot);
+      const double toPixels = 96.0 * scale / 72;
+      const QRect rect(static_cast<int>(std::lround(strip.left() * toPixels)),
+                       static_cast<int>(std::lround(strip.top() * toPixels)),
+                       static_cast<int>(std::lround(strip.width() * toPixels)),
+                       static_cast<int>(std::lround(strip.height() * toPixels)));
+      const QImage printed = page.copy(rect).convertToFormat(QImage::Format_RGB32);
+
+      const std::string png = UniqueTempPath("strip") + ".png";
+      ASSERT_EQ(RunExportProgram({"picture", "strip", "--circuit", "cx", "--marked", "6", "--view",
+                                  std::to_string(4 + slot), "--format", "png", "--scale",
+                                  std::to_string(scale), "--output", png})
+                    .status,
+                0);
+      const QImage exported =
+          QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(printed.size(), exported.size());
+
+      const Ink a = InkOf(printed), b = InkOf(exported);
+      ASSERT_GT(b.dark.size(), 1000u);
+      ASSERT_GT(b.blue.size(), 50u);
+      // Paper has the grid of a 2x screen: at scale 1 a slanted stroke that falls half a pixel
+      // over is antialiased across two.
+      const double share = scale == 1 ? 0.08 : 0.02;
+      EXPECT_NEAR(static_cast<double>(a.dark.size()), static_cast<double>(b.dark.size()),
+                  share * static_cast<double>(b.dark.size()));
+      EXPECT_NEAR(static_cast<double>(a.blue.size()), static_cast<double>(b.blue.size()),
+                  share * static_cast<double>(b.blue.size()));
+      // The same strokes in the same places, give or take a pixel of antialiasing.
+      EXPECT_GT(Matched(a.dark, exported, IsDark), 0.98);
+      EXPECT_GT(Matched(b.dark, printed, IsDark), 0.98);
+      EXPECT_GT(Matched(a.blue, exported, IsBlue), 0.98);
+      EXPECT_GT(Matched(b.blue, printed, IsBlue), 0.98);
+      std::remove((prefix + ".png").c_str());
+      std::remove(png.c_str());
+    }
+  }
+  std::remove(pdf.c_str());
+}
+
+TEST(HandoutTest, TextIsTextInEmbeddedFonts) {
+  const std::string pdf = Handout("cz", "0", {"--language", "ja"});
+  // A page drawn as paths has no fonts; every font embedded, with its characters.
+  std::istringstream lines(Capture("pdffonts '" + pdf + "'"));
+  std::string line;
+  std::getline(lines, line);
+  std::getline(lines, line);
+  int fonts = 0;
+  for (; std::getline(lines, line); ++fonts) {
+    const auto words = Words(line);
+    ASSERT_GE(words.size(), 7u) << line;
+    EXPECT_EQ(words[words.size() - 5], "yes") << "embedded: " << line;
+    EXPECT_EQ(words[words.size() - 3], "yes") << "with a character map: " << line;
+  }
+  EXPECT_GE(fonts, 1);
+  std::remove(pdf.c_str());
+}
+
+}  // namespace
+}  // namespace velmora
