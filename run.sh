@@ -6,6 +6,6 @@ cd "$(dirname "$0")"
 scripts/deps.sh run
 # Only the program: the tests stay as a folder's cache has them (off unless ./test.sh turned them
 # on), so this needs none of their packages on a fresh machine.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target velmora
+cmake --preset run >/dev/null
+cmake --build --preset run
 exec build/app/velmora

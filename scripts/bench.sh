@@ -11,8 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-rel
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target velmora-bench >/dev/null
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark >/dev/null
 bench=$build/bench/velmora-bench
 common=(--benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true
   --benchmark_enable_random_interleaving=true --benchmark_out_format=json)

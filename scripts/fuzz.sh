@@ -12,7 +12,7 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS [coverage]}
 report=${2:-}
 out=build-fuzz
 
-cmake -S fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+(cd fuzz && cmake --preset fuzz >/dev/null)
 # The targets as fuzz/CMakeLists.txt lists them.
 IFS=';' read -r -a targets <"$out/fuzz-targets.txt"
 cmake --build "$out" -j 8 >/dev/null
@@ -48,7 +48,7 @@ done
 if [[ $report == coverage ]]; then
   # The corpora replayed once by a build that records source coverage.
   cov=$out/coverage
-  cmake -S fuzz -B "$cov" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ_COVERAGE=ON >/dev/null
+  (cd fuzz && cmake --preset fuzz-coverage >/dev/null)
   cmake --build "$cov" -j 8 >/dev/null
   profiles=()
   for target in "${targets[@]}"; do
