@@ -9,6 +9,7 @@
 
 #include "Version.h"
 #include "export/Printable.h"
+#include "form/Zoom.h"
 
 namespace velmora {
 
@@ -24,6 +25,15 @@ constexpr char kToolkitFlags[] = "reverse widgetcount nograb dograb sync";
 const QString kHelpName = QStringLiteral("help");
 const QString kVersionName = QStringLiteral("version");
 const QString kLanguageName = QStringLiteral("language");
+const QString kZoomName = QStringLiteral("zoom");
+
+// "75, 100, ... or 300".
+QString ZoomStepsText() {
+  QStringList steps;
+  for (int percent : kZoomSteps) steps.append(QString::number(percent));
+  const QString last = steps.takeLast();
+  return steps.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
 
 // The argument as typed, quoted, with what could steer a terminal shown as \xHH.
 QString Quoted(const QString& argument) {
@@ -68,6 +78,9 @@ std::span<const CommandLineOption> CommandLineOptions() {
       {{kLanguageName},
        QStringLiteral("LANG"),
        QStringLiteral("captions in LANG: ja (Japanese, the default) or en (English)")},
+      {{kZoomName},
+       QStringLiteral("PERCENT"),
+       QStringLiteral("zoom the window to PERCENT: ") + ZoomStepsText()},
   };
   return options;
 }
@@ -122,6 +135,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     commandLine.englishCaptions = language == QLatin1String("en");
   }
+  if (parser.isSet(kZoomName)) {
+    const QString value = parser.value(kZoomName);
+    bool whole = false;
+    const int percent = value.toInt(&whole);
+    if (!whole || !IsZoomStep(percent)) {
+      return refuse(QStringLiteral("unknown zoom ") + Quoted(value) +
+                    QStringLiteral(" for --zoom: use one of ") + ZoomStepsText());
+    }
+    commandLine.zoom = percent;
+  }
   commandLine.displayGiven =
       parser.isSet(QStringLiteral("display")) || parser.isSet(QStringLiteral("platform"));
   commandLine.display = parser.value(QStringLiteral("display"));
@@ -147,7 +170,15 @@ QString HelpText() {
   text += QStringLiteral(
       "\n"
       "The toolkit's own options, such as -display DISPLAY, -platform NAME and -style STYLE,\n"
-      "are passed on to Qt.\n");
+      "are passed on to Qt.\n"
+      "\n"
+      "Keys in the window: Ctrl++ and Ctrl+- zoom in steps, Ctrl+0 is 100 %, F11 is\n"
+      "presentation mode (full screen; Escape or F11 leave it). While a run is on display,\n"
+      "Page Down, Right and Space on the world strip show the next view, Page Up and Left\n"
+      "the one before, Home the first.\n"
+      "\n"
+      "Environment:\n"
+      "  QT_SCALE_FACTOR  enlarges the whole window by a factor (1.5, 2), on top of the zoom\n");
   return text;
 }
 

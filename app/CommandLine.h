@@ -27,6 +27,7 @@ struct CommandLine {
   Action action = Action::OpenWindow;
   QString problem;               // Refuse: one line naming the bad argument
   bool englishCaptions = false;  // --language en; Japanese, the window's own, otherwise
+  int zoom = 0;                  // --zoom PERCENT, one of the zoom steps; 0: fit the screen
   bool displayGiven = false;     // -display or -platform tell the toolkit where the window goes
   QString display, platform;     // their values, empty when not given
 };

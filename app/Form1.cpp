@@ -5,11 +5,16 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "app/LessonKeys.h"
+#include "app/WindowZoom.h"
 #include "app/access/Accessibility.h"
 #include "app/copying/CopyAndSave.h"
 #include "app/reading/ReadingAids.h"
+#include "form/Zoom.h"
 
 namespace velmora {
 
@@ -19,11 +24,10 @@ namespace {
 // format plugin to find which one reads it.
 #include "app/velmora.xpm"
 
-// Positions and sizes are twips; a twip is a fifteenth of a logical pixel.
+// Positions and sizes are twips; a twip is a fifteenth of a logical pixel at 100 %. LayOut
+// places the controls once they all exist.
 void Place(QWidget* widget, const ControlSpec& spec) {
   widget->setObjectName(QString::fromLatin1(spec.name));
-  widget->setGeometry(spec.left / kTwipsPerPixel, spec.top / kTwipsPerPixel,
-                      spec.width / kTwipsPerPixel, spec.height / kTwipsPerPixel);
 }
 
 // A disabled text box stays readable: the normal text colour in every colour group.
@@ -51,11 +55,15 @@ void Hide(QWidget* widget) {
 // size is set; the family stays the default one, through which the Japanese glyphs are found.
 constexpr int kLayoutFontPixels = 11;
 
-QFont LayoutFont() {
+// At a zoom the size follows, rounded down so that no text outgrows its control.
+QFont LayoutFont(int zoom) {
   QFont font;
-  font.setPixelSize(kLayoutFontPixels);
+  font.setPixelSize(kLayoutFontPixels * zoom / 100);
   return font;
 }
+
+// A picture box's frame, on each side, in logical pixels at every zoom.
+constexpr int kFramePixels = 1;
 
 }  // namespace
 
@@ -63,14 +71,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildControls();
   Form_Load();
   InstallReadingAids(*this);
+  InstallWindowZoom(*this);
+  InstallLessonKeys(*this);
 }
 
 void Form1::BuildControls() {
   InstallAccessibleInterfaces();
   setWindowTitle(QString::fromUtf8(kWindowCaption));
-  setFont(LayoutFont());
+  setFont(LayoutFont(zoom_));
   setWindowIcon(QIcon(QPixmap(velmora_xpm)));
-  setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
 
   auto lineEdit = [this](Control control) {
     const ControlSpec& spec = SpecOf(control);
@@ -109,6 +118,8 @@ void Form1::BuildControls() {
   Text7 = lineEdit(Control::Text7);
   Command2 = button(Control::Command2);
   Text6 = lineEdit(Control::Text6);
+
+  LayOut();
 
   for (const ControlSpec& spec : kControls) {
     QWidget* widget = Widget(spec.control);
@@ -204,6 +215,66 @@ void Form1::DrawWorldStrip() {
 
 void Form1::DrawMarkedState() {
   state.DrawMarkedState();
+}
+
+void Form1::PreviousCircuitView() {
+  state.PreviousCircuitView();
+}
+
+void Form1::FirstCircuitView() {
+  state.FirstCircuitView();
+}
+
+void Form1::SetZoom(int percent) {
+  if (!IsZoomStep(percent) || percent == zoom_) return;
+  zoom_ = percent;
+  setFont(LayoutFont(zoom_));
+  LayOut();
+}
+
+void Form1::SetCentred(bool on) {
+  centred_ = on;
+  if (on) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  LayOut();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (centred_) LayOut();
+}
+
+// The window takes its client area's size at the zoom; centred, the controls sit in the middle
+// of whatever size it has.
+void Form1::LayOut() {
+  const QSize client(ZoomedPixels(kClientWidth, zoom_), ZoomedPixels(kClientHeight, zoom_));
+  QPoint offset;
+  if (centred_) {
+    offset = QPoint(std::max(0, (width() - client.width()) / 2),
+                    std::max(0, (height() - client.height()) / 2));
+  } else {
+    setFixedSize(client);
+  }
+  for (const ControlSpec& spec : kControls) {
+    QRect at(ZoomedPixels(spec.left, zoom_), ZoomedPixels(spec.top, zoom_),
+             ZoomedPixels(spec.width, zoom_), ZoomedPixels(spec.height, zoom_));
+    if (spec.kind == ControlKind::PictureBox) {
+      const QSize picture(spec.width / kTwipsPerPixel - 2 * kFramePixels,
+                          spec.height / kTwipsPerPixel - 2 * kFramePixels);
+      // Below 100 % the rounded box can be a part-pixel short of its picture, which would lose
+      // its last column or row under the frame: the box grows by that pixel instead.
+      const double zoom = zoom_ / 100.0;
+      const auto holding = [zoom](int pixels) {
+        return static_cast<int>(std::ceil(pixels * zoom)) + 2 * kFramePixels;
+      };
+      at.setWidth(std::max(at.width(), holding(picture.width())));
+      at.setHeight(std::max(at.height(), holding(picture.height())));
+      static_cast<PictureBox*>(Widget(spec.control))->SetZoom(zoom, picture);
+    }
+    Widget(spec.control)->setGeometry(at.translated(offset));
+  }
 }
 
 QWidget* Form1::Widget(Control control) const {

@@ -58,6 +58,13 @@ class Form1 : public QWidget {
   // A run is on display: its table, its view and its strip.
   bool RunOnDisplay() const { return state.RunOnDisplay(); }
 
+  // The zoom in percent, one of the zoom steps; at 100 % every control is at its twips / 15.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int percent);
+  // Full screen with the controls in the middle; off, the window has its fixed size again.
+  bool Centred() const { return centred_; }
+  void SetCentred(bool on);
+
  signals:
   // After each command, once the window shows its new state.
   void CommandDone();
@@ -81,12 +88,22 @@ class Form1 : public QWidget {
   void ShowCxCircuitView();
   void DrawWorldStrip();
   void DrawMarkedState();
+  void PreviousCircuitView();
+  void FirstCircuitView();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
+  // Every control at its twips at the zoom.
+  void LayOut();
   // The controls and pictures as the state has them.
   void ShowState();
   QWidget* Widget(Control control) const;
+
+  int zoom_ = 100;
+  bool centred_ = false;
 };
 
 }  // namespace velmora

@@ -60,6 +60,14 @@ void PictureBox::SetFillStyle(int fillStyle) {
   Changed();
 }
 
+void PictureBox::SetZoom(double zoom, QSize pictureSize) {
+  zoom_ = zoom;
+  pictureSize_ = pictureSize;
+  cache_ = QImage();
+  pictureStale_ = true;
+  update();
+}
+
 void PictureBox::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
   update();
@@ -85,9 +93,27 @@ void PictureBox::DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& 
 }
 
 void PictureBox::DrawPicture(QPainter& painter) {
-  const QImage picture =
-      RenderPicture(list_.Ops(), background_, DrawingSize(), devicePixelRatioF());
-  DrawInDevicePixels(painter, PictureOrigin(painter), picture);
+  const QImage picture = RenderPicture(list_.Ops(), background_, DrawingSize(), PictureScale());
+  const QPoint origin = PictureOrigin(painter);
+  painter.save();
+  painter.resetTransform();
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  FillAroundPicture(painter, origin, devicePixelRatioF());
+  painter.drawImage(origin, picture);
+  painter.restore();
+}
+
+void PictureBox::FillAroundPicture(QPainter& painter, QPoint insideCorner, double ratio) {
+  if (zoom_ == 1) return;  // at 100 % the picture is the inside exactly
+  const QRect inside(insideCorner, DeviceSize(contentsRect().size(), ratio));
+  const QSize picture = DeviceSize(DrawingSize(), zoom_ * ratio);
+  const QColor fill = background_;
+  painter.fillRect(QRect(inside.left() + picture.width(), inside.top(),
+                         inside.width() - picture.width(), inside.height()),
+                   fill);
+  painter.fillRect(QRect(inside.left(), inside.top() + picture.height(), inside.width(),
+                         inside.height() - picture.height()),
+                   fill);
 }
 
 // Focus shows on the frame only, so the picture is the same focused or not.
@@ -106,13 +132,18 @@ QPoint PictureBox::PictureCorner(double devicePixelRatio) const {
 void PictureBox::DrawPictureInCache() {
   const double ratio = cacheRatio_;
   const QPoint origin = PictureCorner(ratio);
+  const double scale = zoom_ * ratio;
   const QSize size =
-      DeviceSize(DrawingSize(), ratio).boundedTo(cache_.size() - QSize(origin.x(), origin.y()));
+      DeviceSize(DrawingSize(), scale).boundedTo(cache_.size() - QSize(origin.x(), origin.y()));
   if (size.isEmpty()) return;
+  {
+    QPainter onCache(&cache_);
+    FillAroundPicture(onCache, origin, ratio);
+  }
   // A view of the cache's pixels from the picture's corner: the replay writes in place.
   QImage view(cache_.bits() + origin.y() * cache_.bytesPerLine() + origin.x() * 4, size.width(),
               size.height(), cache_.bytesPerLine(), cache_.format());
-  RenderPictureOnto(view, list_.Ops(), background_, DrawingSize(), ratio);
+  RenderPictureOnto(view, list_.Ops(), background_, DrawingSize(), scale);
 }
 
 bool PictureBox::CacheFits(double devicePixelRatio) const {

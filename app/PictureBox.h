@@ -30,8 +30,16 @@ class PictureBox : public QFrame, public Surface {
   void Show(const DisplayList& list);
   const DisplayList& Display() const { return list_; }
   QColor Background() const { return background_; }
-  // Inside area in logical pixels, where the twip origin lies.
-  QSize DrawingSize() const { return contentsRect().size(); }
+  // The picture in logical pixels at 100 %, 15 twips to the pixel: the inside area of the box as
+  // laid out in twips. Its corner is the inside corner of the frame.
+  QSize DrawingSize() const {
+    return pictureSize_.isValid() ? pictureSize_ : contentsRect().size();
+  }
+  // The window's zoom, 1 at 100 %: the picture is drawn at zoom x the screen's ratio.
+  double Zoom() const { return zoom_; }
+  void SetZoom(double zoom, QSize pictureSize);
+  // Device pixels per logical pixel at 100 %: what the export's scale is for the same picture.
+  double PictureScale() const { return zoom_ * devicePixelRatioF(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,6 +53,9 @@ class PictureBox : public QFrame, public Surface {
   void DrawPicture(QPainter& painter);
   // The same straight into cache_, where the frame's inside falls in it.
   void DrawPictureInCache();
+  // The background on the inside where the picture does not reach, which rounding leaves at a
+  // zoom; in the device pixels of the painter's device.
+  void FillAroundPicture(QPainter& painter, QPoint insideCorner, double ratio);
   // Where the picture starts on the painter's device, in its pixels.
   QPoint PictureOrigin(const QPainter& painter) const;
   // image at a point of the painter's device, pixel for pixel, whatever its transform.
@@ -56,6 +67,8 @@ class PictureBox : public QFrame, public Surface {
 
   QColor background_;
   DisplayList list_;
+  double zoom_ = 1;
+  QSize pictureSize_;           // invalid until laid out: then the inside area
   QImage cache_;                // the frame and the picture; null while it needs making anew
   double cacheRatio_ = 0;       // the device pixel ratio cache_ was made at
   bool pictureStale_ = true;    // something was drawn since the picture in cache_

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <QApplication>
+#include <QScreen>
 #include <QString>
 #include <QStyleFactory>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "app/FontCheck.h"
 #include "app/Form1.h"
 #include "app/StartMessages.h"
+#include "app/WindowZoom.h"
 #include "app/reading/ReadingAids.h"
 
 namespace {
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
   velmora::Form1 form;
   velmora::ReadingAidsOf(form)->Captions().Apply(
       commandLine.englishCaptions ? velmora::Language::English : velmora::Language::Japanese);
+  if (commandLine.zoom != 0) {
+    form.SetZoom(commandLine.zoom);
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    velmora::ZoomOf(form)->FitOnStart(screen->availableGeometry());
+  }
   form.show();
   // After the first frame: the check only explains empty boxes where the captions should be.
   QTimer::singleShot(0, [] {

@@ -91,6 +91,24 @@ void FormState::Command15_Click() {
   DrawWorldStrip();
 }
 
+void FormState::StepViewTo(Integer view) {
+  if (!(*this)[Control::Command15].enabled) return;
+  const Integer views = circuitKind == 0 ? 4 : 16;
+  Integer& index = circuitKind == 0 ? czViewIndex : cxViewIndex;
+  index = static_cast<Integer>((view + views - 1) % views);
+  Command15_Click();
+}
+
+void FormState::PreviousCircuitView() {
+  const Integer views = circuitKind == 0 ? 4 : 16;
+  const Integer current = circuitKind == 0 ? czViewIndex : cxViewIndex;
+  StepViewTo(static_cast<Integer>((current + views - 1) % views));
+}
+
+void FormState::FirstCircuitView() {
+  StepViewTo(0);
+}
+
 void FormState::Command9_Click() {
   Step step(*this);
   const TokenizerSelfTest result = RunTokenizerSelfTest();

@@ -58,6 +58,12 @@ class FormState {
   void DrawWorldStrip();
   void DrawMarkedState();
 
+  // The view before the one on display, and the first view, each left exactly as a press of
+  // Command15 leaves it on arriving there (Picture4, Text1 for CZ, the strip). Like Command15
+  // they do nothing while it is disabled.
+  void PreviousCircuitView();
+  void FirstCircuitView();
+
   DisplayList Picture1;
   DisplayList Picture2;
   DisplayList Picture4;
@@ -85,6 +91,9 @@ class FormState {
    private:
     FormState& form_;
   };
+
+  // Command15's step, from the view before the given one.
+  void StepViewTo(Integer view);
 
   void SetText(Control control, std::string text) { (*this)[control].text = std::move(text); }
   void SetEnabled(Control control, bool enabled) { (*this)[control].enabled = enabled; }

@@ -194,7 +194,7 @@ bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& pat
   if (!runOnDisplay_) return false;
   const PictureBox& box = *ItemsOf(picture).box;
   if (format == Format::Svg) return Save(PictureSvg(picture, box.Display()), path);
-  const auto png = PicturePng(picture, box.Display(), box.devicePixelRatioF());
+  const auto png = PicturePng(picture, box.Display(), box.PictureScale());
   if (!png) {
     QMessageBox::warning(&form_, QStringLiteral("Not saved"),
                          QStringLiteral("%1 was not saved: the PNG image could not be made.")

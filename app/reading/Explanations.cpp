@@ -124,9 +124,10 @@ QString AsTip(const QString& plain) {
 QString ExplainStripAt(const Form1& form, QPoint position) {
   if (!form.RunOnDisplay()) return {};
   const QPoint inside = position - form.Picture2->contentsRect().topLeft();
-  // The middle of the pixel, in twips.
-  const double x = (inside.x() + 0.5) * kTwipsPerPixel;
-  const double y = (inside.y() + 0.5) * kTwipsPerPixel;
+  // The middle of the pixel, in twips at the window's zoom.
+  const double zoom = form.Picture2->Zoom();
+  const double x = (inside.x() + 0.5) * kTwipsPerPixel / zoom;
+  const double y = (inside.y() + 0.5) * kTwipsPerPixel / zoom;
   const StripHit hit = HitTestWorldStrip(x, y, form.circuitKind, form.czViewIndex, form.cxViewIndex,
                                          form.czWorldCodes, form.cxWorldCodes);
   if (const auto* arrow = std::get_if<ArrowHit>(&hit))

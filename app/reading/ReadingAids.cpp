@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "app/Form1.h"
+#include "app/WindowZoom.h"
 #include "app/reading/Explanations.h"
 
 namespace velmora {
@@ -49,6 +50,8 @@ QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
   english->setChecked(captions_->Current() == Language::English);
   connect(english, &QAction::toggled, this,
           [this](bool on) { captions_->Apply(on ? Language::English : Language::Japanese); });
+  if (WindowZoom* zoom = ZoomOf(form_)) menu->addMenu(zoom->CreateMenu(menu));
+  menu->setToolTipsVisible(true);
   menu->addSeparator();
   QAction* quit = menu->addAction(QStringLiteral("&Quit"), &form_, &QWidget::close);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

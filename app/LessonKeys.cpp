@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/LessonKeys.h"
+
+#include <QKeyEvent>
+
+#include "app/Form1.h"
+
+namespace velmora {
+
+namespace {
+
+enum class Step { None, Next, Previous, First };
+
+Step StepOf(const QKeyEvent& key, const QObject* watched, const Form1& form) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return Step::None;
+  switch (key.key()) {
+    case Qt::Key_PageDown:
+      return Step::Next;
+    case Qt::Key_PageUp:
+      return Step::Previous;
+    case Qt::Key_Home:
+      return Step::First;
+    case Qt::Key_Right:
+      return watched == form.Text5 ? Step::None : Step::Next;
+    case Qt::Key_Left:
+      return watched == form.Text5 ? Step::None : Step::Previous;
+    case Qt::Key_Space:
+      return watched == form.Picture2 ? Step::Next : Step::None;
+    default:
+      return Step::None;
+  }
+}
+
+}  // namespace
+
+LessonKeys::LessonKeys(Form1& form) : QObject(&form), form_(form) {
+  setObjectName(QStringLiteral("LessonKeys"));
+  form.installEventFilter(this);
+  for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    control->installEventFilter(this);
+  }
+}
+
+bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  const Step step = StepOf(key, watched, form_);
+  // The view steps only while Command15 could be pressed; otherwise the key is the control's.
+  if (step == Step::None || !form_.Command15->isEnabled()) return false;
+  if (key.isAutoRepeat()) return true;  // a held key steps once, as a held button does
+  switch (step) {
+    case Step::Next:
+      form_.Command15_Click();
+      break;
+    case Step::Previous:
+      form_.PreviousCircuitView();
+      break;
+    case Step::First:
+      form_.FirstCircuitView();
+      break;
+    case Step::None:
+      break;
+  }
+  return true;
+}
+
+LessonKeys* InstallLessonKeys(Form1& form) {
+  return new LessonKeys(form);
+}
+
+}  // namespace velmora
