@@ -136,6 +136,76 @@ TEST(FormStateTest, RandomClicksAgreeWithTheModel) {
   EXPECT_EQ(seen.strips.size(), 8u * 4u + 8u * 16u);  // every view of both circuits was seen
 }
 
+// The view steps that the lesson keys make, among the clicks, in Ready as well as in Shown.
+TEST(FormStateTest, ViewStepsAmongRandomClicksAgreeWithTheModel) {
+  using testing::ViewKey;
+  std::mt19937 random(777);
+  // Command1, Command2, Command9, Command15, Command16, then Previous and First; the view steps
+  // in runs of up to twenty, to reach every CX view both ways.
+  std::discrete_distribution<int> pick({2, 3, 1, 3, 2, 3, 1});
+  FormState form;
+  form.Form_Load();
+  ButtonModel model;
+  FirstSeen seen;
+  for (int i = 1; i <= 30'000;) {
+    const int choice = pick(random);
+    const int longest = choice == 3 || choice == 5 ? 20 : choice == 4 ? 9 : 1;
+    for (int n = std::uniform_int_distribution<int>(1, longest)(random); n > 0; --n, ++i) {
+      std::string what;
+      if (choice < 5) {
+        const auto button = static_cast<Button>(choice);
+        Click(form, button);
+        model.Click(button);
+        what = testing::NameOf(button);
+      } else if (choice == 5) {
+        form.PreviousCircuitView();
+        model.Press(ViewKey::Previous);
+        what = "PreviousCircuitView";
+      } else {
+        form.FirstCircuitView();
+        model.Press(ViewKey::First);
+        what = "FirstCircuitView";
+      }
+      ASSERT_EQ(Disagreement(form, model, seen), "") << "step " << i << ", " << what;
+    }
+  }
+  EXPECT_EQ(seen.strips.size(), 8u * 4u + 8u * 16u);
+}
+
+// A step back and a press of Command15 return to the same view, Text1 and pictures, from every
+// view of both circuits; in Ready neither step changes anything or tells the front end.
+TEST(FormStateTest, BackThenForwardReturnsToEveryView) {
+  for (const bool cx : {false, true}) {
+    SCOPED_TRACE(cx ? "CX" : "CZ");
+    FormState form;
+    form.Form_Load();
+    if (cx) form.Command1_Click();
+    int notified = 0;
+    form.OnCommandDone([&] { ++notified; });
+    form.PreviousCircuitView();
+    form.FirstCircuitView();
+    EXPECT_EQ(notified, 0) << "a view step in Ready";
+    EXPECT_TRUE(form.Picture4.IsBlank());
+    EXPECT_TRUE(form[Control::Text5].text.empty());
+
+    form.Command2_Click();
+    const int views = cx ? 16 : 4;
+    for (int view = 0; view < views; ++view) {
+      SCOPED_TRACE("view " + std::to_string(view));
+      const auto shown = std::make_tuple(form.czViewIndex, form.cxViewIndex,
+                                         form[Control::Text1].text, form.Picture4.Ops(),
+                                         form.Picture2.Ops());
+      form.PreviousCircuitView();
+      EXPECT_EQ(cx ? form.cxViewIndex : form.czViewIndex, (view + views - 1) % views);
+      form.Command15_Click();
+      EXPECT_EQ(std::make_tuple(form.czViewIndex, form.cxViewIndex, form[Control::Text1].text,
+                                form.Picture4.Ops(), form.Picture2.Ops()),
+                shown);
+      form.Command15_Click();
+    }
+  }
+}
+
 TEST(FormStateTest, EachCommandNotifiesOnceWithItsWholeOutcome) {
   FormState form;
   std::vector<std::tuple<std::string, bool, int>> seen;  // Text6, a run on display, markedState
@@ -150,6 +220,8 @@ TEST(FormStateTest, EachCommandNotifiesOnceWithItsWholeOutcome) {
       {&FormState::Command16_Click, {"CZ", false, 1}},
       {&FormState::Command2_Click, {"CZ", true, 1}},
       {&FormState::Command15_Click, {"CZ", true, 1}},
+      {&FormState::PreviousCircuitView, {"CZ", true, 1}},
+      {&FormState::FirstCircuitView, {"CZ", true, 1}},
       {&FormState::Command9_Click, {"CZ", true, 1}},
       // Runs Command16_Click inside: still one notification, after both.
       {&FormState::Command1_Click, {"CX", false, 0}},

@@ -67,6 +67,24 @@ void ButtonModel::Click(Button button) {
   }
 }
 
+void ButtonModel::Press(ViewKey key) {
+  if (!shown) return;
+  const int views = circuitKind == 0 ? 4 : 16;
+  Integer& view = circuitKind == 0 ? czViewIndex : cxViewIndex;
+  switch (key) {
+    case ViewKey::Next:
+      Click(Button::Command15);
+      return;
+    case ViewKey::Previous:
+      view = static_cast<Integer>((view + views - 1) % views);
+      break;
+    case ViewKey::First:
+      view = 0;
+      break;
+  }
+  if (circuitKind == 0) text1 = std::to_string(view);
+}
+
 namespace {
 
 using Ops = std::vector<DrawOp>;

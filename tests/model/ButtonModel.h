@@ -13,6 +13,9 @@ namespace velmora::testing {
 enum class Button { Command1, Command2, Command9, Command15, Command16 };
 const char* NameOf(Button button);
 
+// The keys that step the views while a run is on display.
+enum class ViewKey { Next, Previous, First };
+
 // What Text5 holds, as far as the button table can tell.
 enum class Text5Content { Empty, SelfTest, Table };
 
@@ -32,6 +35,10 @@ struct ButtonModel {
 
   bool Enabled(Button button) const;
   void Click(Button button);
+  // A view key: in Shown, Next is a press of Command15; Previous and First end on the view
+  // before the current one, or view 0, as a press of Command15 arriving there would. In Ready
+  // nothing changes.
+  void Press(ViewKey key);
   // The view on display in Shown: czViewIndex for CZ, cxViewIndex for CX.
   Integer View() const { return circuitKind == 0 ? czViewIndex : cxViewIndex; }
 };
