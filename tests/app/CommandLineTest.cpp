@@ -58,6 +58,11 @@ TEST(CommandLineTest, ABadArgumentIsNamedAsTyped) {
       {{"extra"}, "unexpected argument 'extra'"},
       {{"-platform", "offscreen", "more"}, "unexpected argument 'more'"},
       {{"-display"}, "missing value after '-display'"},
+      {{"--zoom", "80"},
+       "unknown zoom '80' for --zoom: use one of 75, 100, 125, 150, 200, 250 or 300"},
+      {{"--zoom=150%"}, "unknown zoom '150%'"},
+      {{"--zoom", ""}, "unknown zoom ''"},
+      {{"--zoom"}, "missing value after '--zoom'"},
       // Bytes that would steer a terminal are shown, not sent.
       {{"--\x1b]2;x\a\\"}, "unknown option '--\\x1b]2;x\\x07\\\\'"},
   };
@@ -68,6 +73,15 @@ TEST(CommandLineTest, ABadArgumentIsNamedAsTyped) {
         << qPrintable(commandLine.problem);
     EXPECT_FALSE(commandLine.problem.contains(QLatin1Char('\n'))) << c.problem;
   }
+}
+
+TEST(CommandLineTest, ZoomIsOneOfTheSteps) {
+  EXPECT_EQ(Parse({}).zoom, 0) << "no --zoom: the window fits the screen";
+  EXPECT_EQ(Parse({QStringLiteral("--zoom"), QStringLiteral("75")}).zoom, 75);
+  EXPECT_EQ(Parse({QStringLiteral("--zoom=300")}).zoom, 300);
+  EXPECT_EQ(
+      Parse({QStringLiteral("--zoom"), QStringLiteral("125"), QStringLiteral("--version")}).action,
+      Action::ShowVersion);
 }
 
 TEST(CommandLineTest, HelpListsEveryOptionAndVersionTheProjectVersion) {

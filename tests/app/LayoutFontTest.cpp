@@ -13,21 +13,14 @@
 #include <string>
 
 #include "QtApp.h"
+#include "TextFit.h"
 #include "app/Form1.h"
 
 namespace velmora {
 namespace {
 
-// Lines the box lays its text out in, once it has its size.
-int LaidOutLines(MultiLineTextBox& box) {
-  QAbstractTextDocumentLayout* layout = box.document()->documentLayout();
-  int lines = 0;
-  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
-    layout->blockBoundingRect(block);  // lays the block out
-    lines += block.layout()->lineCount();
-  }
-  return lines;
-}
+using testing::CaptionNeeds;
+using testing::LaidOutLines;
 
 // Whether the last line can be brought fully into view: at the scroll bar's end it lies inside
 // the viewport. The first line is in view at the scroll bar's start.
@@ -40,16 +33,6 @@ bool LastLineReachable(MultiLineTextBox& box) {
   const bool inView = last.top() >= 0 && last.bottom() < box.viewport()->height();
   bar->setValue(0);
   return inView;
-}
-
-// What a caption needs: its text, the style's margin and the button's frame on both sides.
-QSize CaptionNeeds(const QPushButton& button) {
-  const QFontMetrics metrics(button.font());
-  const QStyle* style = button.style();
-  const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
-  const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-  const QSize text = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, button.text());
-  return text + QSize(margin + frame, frame);
 }
 
 // The desktop's font size, set on the application before the window is made.

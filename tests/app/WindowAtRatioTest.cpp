@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Each picture box as the window paints it equals velmora-export's PNG of the same picture at
-// the same scale, pixel for pixel, at device pixel ratios 1, 1.25, 1.5, 2 and 3. The ratio comes
+// the same scale, pixel for pixel, at device pixel ratios 1, 1.25, 1.5, 2 and 3, and at ratios 1
+// and 2 at every zoom step, where the scale is zoom x ratio. The ratio comes
 // from QT_SCALE_FACTOR, as on a user's desktop; Qt reads it once, when the application starts, so
 // each ratio is a run of this test program of its own.
 #include <gtest/gtest.h>
@@ -12,10 +13,12 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "QtApp.h"
 #include "app/Form1.h"
 #include "export/PictureExport.h"
+#include "form/Zoom.h"
 #include "pictures/StripStrokes.h"
 #include "render/QPainterSurface.h"
 
@@ -46,11 +49,11 @@ QImage Exported(Picture picture, Circuit circuit, Integer marked, Integer view, 
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// The inside of a box in a grab of the whole window: where the window puts it on the screen.
+// The picture of a box in a grab of the whole window: where the window puts it on the screen.
 QImage Inside(const QImage& window, const PictureBox* box, double ratio) {
   const QPoint corner = box->mapTo(box->window(), box->contentsRect().topLeft());
   const QPoint origin = DeviceOrigin(QPointF(corner) * ratio);
-  return window.copy(QRect(origin, DeviceSize(box->DrawingSize(), ratio)));
+  return window.copy(QRect(origin, DeviceSize(box->DrawingSize(), box->Zoom() * ratio)));
 }
 
 struct Shown {
@@ -73,30 +76,36 @@ void ExpectBoxesEqualTheExport(double ratio) {
          for (int i = 0; i < 5; ++i) form.Command15->click();
        }},
   };
-  for (const Shown& shown : cases) {
-    SCOPED_TRACE(shown.what);
-    Form1 form;
-    form.show();
-    shown.clicks(form);
-    ASSERT_DOUBLE_EQ(form.devicePixelRatioF(), ratio);
-    // grab() paints the window afresh, through each box's cache, as an expose of it would.
-    const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const std::pair<PictureBox*, Picture> boxes[] = {{form.Picture1, Picture::Marked},
-                                                     {form.Picture2, Picture::Strip},
-                                                     {form.Picture4, Picture::View}};
-    for (const auto& [box, picture] : boxes) {
-      SCOPED_TRACE(box->objectName().toStdString());
-      const QImage painted = Inside(window, box, ratio);
-      const QImage exported = Exported(picture, shown.circuit, shown.marked, shown.view, ratio);
-      ASSERT_EQ(painted.size(), exported.size());
-      int differing = 0;
-      for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x)
-          differing += painted.pixel(x, y) != exported.pixel(x, y);
-      }
-      EXPECT_EQ(differing, 0) << "pixels that differ from the export";
-      if (picture == Picture::Strip && shown.circuit == Circuit::Cz) {
-        testing::ExpectCzStripStrokes(painted, ratio);
+  std::vector<int> zooms = {100};
+  if (ratio == 1 || ratio == 2) zooms.assign(kZoomSteps.begin(), kZoomSteps.end());
+  for (const int zoom : zooms) {
+    for (const Shown& shown : cases) {
+      SCOPED_TRACE(std::string(shown.what) + " at " + std::to_string(zoom) + " %");
+      Form1 form;
+      form.SetZoom(zoom);
+      form.show();
+      shown.clicks(form);
+      const double scale = zoom / 100.0 * ratio;
+      ASSERT_DOUBLE_EQ(form.devicePixelRatioF(), ratio);
+      // grab() paints the window afresh, through each box's cache, as an expose of it would.
+      const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const std::pair<PictureBox*, Picture> boxes[] = {{form.Picture1, Picture::Marked},
+                                                       {form.Picture2, Picture::Strip},
+                                                       {form.Picture4, Picture::View}};
+      for (const auto& [box, picture] : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QImage painted = Inside(window, box, ratio);
+        const QImage exported = Exported(picture, shown.circuit, shown.marked, shown.view, scale);
+        ASSERT_EQ(painted.size(), exported.size());
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+          for (int x = 0; x < painted.width(); ++x)
+            differing += painted.pixel(x, y) != exported.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "pixels that differ from the export";
+        if (picture == Picture::Strip && shown.circuit == Circuit::Cz) {
+          testing::ExpectCzStripStrokes(painted, scale);
+        }
       }
     }
   }

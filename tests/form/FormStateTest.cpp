@@ -192,9 +192,9 @@ TEST(FormStateTest, BackThenForwardReturnsToEveryView) {
     const int views = cx ? 16 : 4;
     for (int view = 0; view < views; ++view) {
       SCOPED_TRACE("view " + std::to_string(view));
-      const auto shown = std::make_tuple(form.czViewIndex, form.cxViewIndex,
-                                         form[Control::Text1].text, form.Picture4.Ops(),
-                                         form.Picture2.Ops());
+      const auto shown =
+          std::make_tuple(form.czViewIndex, form.cxViewIndex, form[Control::Text1].text,
+                          form.Picture4.Ops(), form.Picture2.Ops());
       form.PreviousCircuitView();
       EXPECT_EQ(cx ? form.cxViewIndex : form.czViewIndex, (view + views - 1) % views);
       form.Command15_Click();

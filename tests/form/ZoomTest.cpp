@@ -22,7 +22,7 @@ TEST(ZoomTest, StepsStopAtBothEnds) {
 
 TEST(ZoomTest, PixelsAreTwipsTimesZoomRoundedHalfToEven) {
   EXPECT_EQ(ZoomedPixels(19350, 100), 1290);
-  EXPECT_EQ(ZoomedPixels(19350, 75), 968);   // 967.5
+  EXPECT_EQ(ZoomedPixels(19350, 75), 968);  // 967.5
   EXPECT_EQ(ZoomedPixels(8760, 75), 438);
   EXPECT_EQ(ZoomedPixels(19350, 125), 1612);  // 1612.5
   EXPECT_EQ(ZoomedPixels(615, 250), 102);     // 102.5
@@ -35,18 +35,18 @@ TEST(ZoomTest, LargestStepThatFitsTheScreen) {
     int width, height, frameWidth, frameHeight;
     int zoom;
   } kCases[] = {
-      {1024, 768, 16, 48, 75},     // 100 % is 1290 wide
-      {1280, 800, 16, 48, 75},     // the frame pushes 100 % off
-      {1306, 632, 16, 48, 100},    // 100 % with its frame, exactly
-      {1305, 632, 16, 48, 75},     // a pixel short
-      {1920, 1080, 0, 0, 125},     // 150 % is 1935 wide
-      {3840, 2160, 0, 0, 250},     // 300 % is 2628 high
-      {640, 480, 16, 48, 75},      // nothing fits: the smallest step
+      {1024, 768, 16, 48, 75},   // 100 % is 1290 wide
+      {1280, 800, 16, 48, 75},   // 100 % is 10 pixels too wide
+      {1306, 632, 16, 48, 100},  // 100 % with its frame, exactly
+      {1305, 632, 16, 48, 75},   // a pixel short
+      {1920, 1080, 0, 0, 125},   // 150 % is 1935 wide
+      {3840, 2160, 0, 0, 250},   // 300 % is 2628 high
+      {640, 480, 16, 48, 75},    // nothing fits: the smallest step
       {1920, 1080, 16, 48, 125},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(LargestFittingZoom(kClientWidth, kClientHeight, c.frameWidth, c.frameHeight,
-                                 c.width, c.height),
+    EXPECT_EQ(LargestFittingZoom(kClientWidth, kClientHeight, c.frameWidth, c.frameHeight, c.width,
+                                 c.height),
               c.zoom)
         << c.width << "x" << c.height;
   }
