@@ -221,12 +221,25 @@ QString PageHtml(const std::vector<Picture>& p) {
       "help, the About box and the choice of English captions (also <tt>velmora --language "
       "en</tt>). On the table and the pictures, the same keys open their copy and save menus."
       "</p>");
+  html += QObject::tr(
+      "<p><b>Zoom:</b> Ctrl++ (or Ctrl+=) and Ctrl+- make the whole window larger or smaller in "
+      "steps from 75 % to 300 %, Ctrl+0 returns to 100 %; the window's menu has them under "
+      "Zoom, and <tt>velmora --zoom 150</tt> opens at 150 %. On a screen too small for 100 % "
+      "the window opens at the largest step that fits. <b>F11</b> is presentation mode: the "
+      "window fills the screen at the largest step that fits; Escape or F11 leaves it. "
+      "<tt>QT_SCALE_FACTOR=1.5</tt> enlarges the window by a factor as well, on top of the "
+      "zoom.</p>"
+      "<p><b>A lesson from the keyboard or a presenter's remote</b>, once a run is on display: "
+      "Page Down, Right, or Space on the world strip shows the next view; Page Up or Left the "
+      "view before; Home the first view. These keys never run the circuit; before a run they "
+      "do nothing.</p>");
   return html;
 }
 
 }  // namespace
 
-HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowser(this)) {
+HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
+    : QDialog(parent), page_(new QTextBrowser(this)), windowZoom_(windowZoom) {
   setObjectName(QStringLiteral("Help"));
   setWindowTitle(QStringLiteral("Velmora Help"));
   setAccessibleName(QStringLiteral("Velmora Help"));
@@ -239,7 +252,8 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowse
   const std::vector<Picture> pictures = DrawPictures(face);
   for (const Picture& picture : pictures) {
     QImage image =
-        RenderPicture(picture.ops.Ops(), picture.background, picture.size, picture.zoom * ratio);
+        RenderPicture(picture.ops.Ops(), picture.background, picture.size,
+                      picture.zoom * windowZoom_ * ratio);
     image.setDevicePixelRatio(ratio);
     page_->document()->addResource(QTextDocument::ImageResource,
                                    QUrl(QStringLiteral("velmora:") + QLatin1String(picture.name)),

@@ -13,15 +13,18 @@ class HelpDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit HelpDialog(QWidget* parent);
+  // The pictures follow the window's zoom, 1 at 100 %, on top of their own enlargement.
+  explicit HelpDialog(QWidget* parent, double windowZoom = 1);
 
   QTextBrowser* Page() const { return page_; }
+  double WindowZoom() const { return windowZoom_; }
 
  signals:
   void AboutRequested();
 
  private:
   QTextBrowser* page_;
+  double windowZoom_;
 };
 
 // The About box: version, licence and what the program teaches. Closed with Escape.

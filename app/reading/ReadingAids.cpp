@@ -25,8 +25,11 @@ ReadingAids::ReadingAids(Form1& form)
 }
 
 HelpDialog* ReadingAids::ShowHelp() {
+  const double zoom = form_.Zoom() / 100.0;
+  // Opened at another zoom, the help's pictures are drawn again at this one.
+  if (help_ != nullptr && help_->WindowZoom() != zoom) delete help_.data();
   if (help_ == nullptr) {
-    help_ = new HelpDialog(&form_);
+    help_ = new HelpDialog(&form_, zoom);
     connect(help_, &HelpDialog::AboutRequested, help_,
             [dialog = help_.data()] { ShowAbout(dialog); });
   }

@@ -319,6 +319,18 @@ TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
   EXPECT_GT(blue, 20);
   EXPECT_GT(black, 10);
 
+  // At a zoom the help opens again with its pictures drawn larger by it, not scaled up.
+  form.SetZoom(200);
+  QTest::keyClick(&form, Qt::Key_F1);
+  help = Aids().Help();
+  ASSERT_NE(help, nullptr);
+  const QImage zoomed = help->Page()
+                            ->document()
+                            ->resource(QTextDocument::ImageResource, QUrl("velmora:arrows"))
+                            .value<QImage>();
+  EXPECT_EQ(zoomed.size(), arrows.size() * 2);
+  EXPECT_EQ(zoomed.devicePixelRatio(), arrows.devicePixelRatio());
+
   // The About box, from the help: version and licence, closed with Escape.
   QPushButton* aboutButton = nullptr;
   for (QPushButton* b : help->findChildren<QPushButton*>()) {
