@@ -12,6 +12,7 @@
 
 #include "QtApp.h"
 #include "app/Form1.h"
+#include "pictures/BoxImages.h"
 #include "render/QPainterSurface.h"
 
 namespace velmora {
@@ -21,21 +22,8 @@ class PictureBoxPaintTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::EnsureApp(); }
 
-  // What the box paints inside its frame, rendered through its paint event.
-  static QImage Painted(PictureBox* box) {
-    return box->grab(box->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-  }
-
-  static QImage Replayed(const PictureBox* box) {
-    QImage image(box->DrawingSize(), QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    {
-      QPainterSurface surface(painter, box->Background(), box->DrawingSize(), 1.0);
-      Replay(box->Display().Ops(), surface);
-    }
-    return image;
-  }
+  static QImage Painted(PictureBox* box) { return testing::Painted(*box); }
+  static QImage Replayed(const PictureBox* box) { return testing::Replayed(*box); }
 
   Form1 form;
 };

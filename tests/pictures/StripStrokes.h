@@ -24,8 +24,14 @@ inline std::vector<DrawOp> CzStripOps() {
   return list.Ops();
 }
 
+// The device pixel that a twip coordinate falls in: fifteen twips to a logical pixel, ratio device
+// pixels to a logical one. Worked in quarters of a pixel ratio (every ratio tested is one), so
+// that the exact multiples land on their pixel without a rounding allowance.
 inline int Px(double twips, double ratio) {
-  return QPainterSurface::DevicePixel(twips, ratio);
+  const long long quarters = std::llround(ratio * 4);
+  EXPECT_DOUBLE_EQ(quarters / 4.0, ratio) << "a ratio in quarters";
+  const long long scaled = std::llround(twips * 100) * quarters;  // hundredths of a twip
+  return static_cast<int>(scaled / (15 * 4 * 100));
 }
 
 // One logical pixel in device pixels, as a user expects it: the ratio rounded.

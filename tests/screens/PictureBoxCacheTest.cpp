@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/PictureBox.h"
+#include "pictures/BoxImages.h"
 #include "render/QPainterSurface.h"
 
 namespace velmora {
@@ -62,26 +63,8 @@ class PictureBoxCacheTest : public ::testing::Test {
     ASSERT_EQ(box.devicePixelRatioF(), screen->devicePixelRatio());
   }
 
-  // What the box paints inside its frame, through its paint event.
-  QImage Painted() {
-    return box.grab(box.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-  }
-
-  // Its display list replayed at its ratio onto a fresh image.
-  QImage Replayed() {
-    const double ratio = box.devicePixelRatioF();
-    const QSize size = box.DrawingSize();
-    QImage image(static_cast<int>(std::lround(size.width() * ratio)),
-                 static_cast<int>(std::lround(size.height() * ratio)), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    {
-      QPainterSurface surface(painter, box.Background(), size, ratio);
-      Replay(box.Display().Ops(), surface);
-    }
-    return image;
-  }
+  QImage Painted() { return testing::Painted(box); }
+  QImage Replayed() { return testing::Replayed(box); }
 
   PictureBox box{Qt::white, nullptr};
 };
