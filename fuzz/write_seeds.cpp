@@ -5,8 +5,11 @@
 // circuits and the small pictures, one of each drawing operation for the SVG writer, and the
 // command lines of the exporter's usage.
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,9 +21,25 @@
 
 namespace {
 
+// A seed that cannot be written ends the program with the system's reason: a fuzz run from a
+// partial corpus would say nothing of the missing seeds.
 void Write(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) {
+    std::fprintf(stderr, "write_seeds: cannot make %s: %s\n", file.parent_path().c_str(),
+                 error.message().c_str());
+    std::exit(1);
+  }
+  errno = 0;
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "write_seeds: cannot write %s: %s\n", file.c_str(),
+                 errno != 0 ? std::strerror(errno) : "write failed");
+    std::exit(1);
+  }
 }
 
 template <typename T>
