@@ -53,8 +53,10 @@ QString TipAt(QWidget* widget, QPoint position) {
 
 // The pixel of Picture2 where a twip point of the strip is drawn.
 QPoint StripPixel(const Form1& form, double x, double y) {
+  const double zoom = form.Picture2->Zoom();
   return form.Picture2->contentsRect().topLeft() +
-         QPoint(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
+         QPoint(static_cast<int>(x * zoom / kTwipsPerPixel),
+                static_cast<int>(y * zoom / kTwipsPerPixel));
 }
 
 // The middle of line `line` of Text5, in its viewport.
@@ -74,6 +76,23 @@ class ReadingAidsTest : public ::testing::Test {
 
   Form1 form;
 };
+
+// At a zoom the pointer is over the same arrow or gate as at 100 %, and gets its tip.
+TEST_F(ReadingAidsTest, StripTipsFollowTheZoom) {
+  form.Command2->click();
+  for (const int zoom : {75, 200, 300}) {
+    SCOPED_TRACE(std::to_string(zoom) + " %");
+    form.SetZoom(zoom);
+    EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 6363, 1333))
+                    .startsWith(QStringLiteral("World 0, input 00, after the last Hadamard, end "
+                                               "state 11: second qubit 1, minus")))
+        << ShownTip().toStdString();
+    EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 2832, 1166 + 1700))
+                    .startsWith(QStringLiteral("CZ, controlled-Z")))
+        << ShownTip().toStdString();
+    EXPECT_EQ(TipAt(form.Picture2, StripPixel(form, 3000, 1800)), QString()) << "between panels";
+  }
+}
 
 TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
   // Before a run: no arrows, no circuit, no tooltip anywhere on the strip.
