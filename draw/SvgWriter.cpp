@@ -98,6 +98,35 @@ void SvgWriter::Circle(double x, double y, double radius, Colour colour) {
        << " fill=\"" << fill << "\"" << Stroke(colour, false) << "/>\n";
 }
 
+std::string XmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+void SvgWriter::Text(double x, double y, double fontSize, const std::string& utf8) {
+  out_ << "<text" << Attribute("x", x) << Attribute("y", y) << " font-family=\"sans-serif\""
+       << Attribute("font-size", fontSize) << " fill=\"" << SvgColour(kBlack) << "\">"
+       << XmlEscaped(utf8) << "</text>\n";
+}
+
 void SvgWriter::Finish() {
   out_ << "</svg>\n";
 }

@@ -25,6 +25,10 @@ class SvgWriter : public Surface {
   void Circle(double x, double y, double radius, Colour colour) override;
   void SetFillStyle(int fillStyle) override { fillStyle_ = fillStyle; }
 
+  // A line of text in the default sans-serif family, its baseline starting at (x, y); utf8 is
+  // escaped for XML.
+  void Text(double x, double y, double fontSize, const std::string& utf8);
+
   void Finish();
 
  private:
@@ -36,6 +40,9 @@ class SvgWriter : public Surface {
   Colour background_;
   int fillStyle_ = kFillTransparent;
 };
+
+// Text with &, <, > and " escaped, for an element's content or an attribute.
+std::string XmlEscaped(const std::string& text);
 
 // "#rrggbb".
 std::string SvgColour(Colour colour);

@@ -20,6 +20,7 @@ struct ExportRequest {
   // The handout's paper and language; the locale's when not given.
   enum class Paper { Locale, A4, Letter } paper = Paper::Locale;
   enum class Language { Desktop, Japanese, English } language = Language::Desktop;
+  bool label = false;  // a caption line under the picture
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -14,7 +15,9 @@
 #include "draw/SvgWriter.h"
 #include "draw/ViewArrows.h"
 #include "draw/WorldStrip.h"
+#include "export/Caption.h"
 #include "export/Output.h"
+#include "export/PictureLabel.h"
 #include "render/PictureImage.h"
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
@@ -70,14 +73,21 @@ DisplayList DrawPicture(const ExportRequest& request) {
   return canvas;
 }
 
-std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list) {
+std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
+                       const QString& label) {
   const PictureBoxSpec box = BoxOf(picture);
   constexpr int kFrameTwips = kFramePixels * kTwipsPerPixel;
-  std::ostringstream text;
   // The inside of the box, as the PNG.
-  SvgWriter svg(text, box.widthTwips - 2 * kFrameTwips, box.heightTwips - 2 * kFrameTwips,
+  const QSize inside((box.widthTwips - 2 * kFrameTwips) / kTwipsPerPixel,
+                     (box.heightTwips - 2 * kFrameTwips) / kTwipsPerPixel);
+  const std::optional<CaptionLayout> caption =
+      label.isEmpty() ? std::nullopt : std::optional(LayOutCaption(inside, label));
+  const QSize canvas = caption ? caption->canvas : inside;
+  std::ostringstream text;
+  SvgWriter svg(text, canvas.width() * kTwipsPerPixel, canvas.height() * kTwipsPerPixel,
                 BackgroundOf(box));
   Replay(list.Ops(), svg);
+  if (caption) WriteCaption(svg, *caption, label);
   svg.Finish();
   return text.str();
 }
@@ -94,10 +104,23 @@ QColor PictureBackground(ExportRequest::Picture picture) {
 
 // The inside of the box, at scale device pixels per logical pixel, as the window paints it.
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
-                                      double scale) {
-  QImage image =
-      RenderPicture(list.Ops(), PictureBackground(picture), PictureInside(picture), scale);
+                                      double scale, const QString& label) {
+  const QSize inside = PictureInside(picture);
+  const QColor background = PictureBackground(picture);
+  QImage image = RenderPicture(list.Ops(), background, inside, scale);
   if (image.isNull()) return std::nullopt;
+  if (!label.isEmpty()) {
+    const CaptionLayout caption = LayOutCaption(inside, label);
+    QImage canvas(DeviceSize(caption.canvas, scale), QImage::Format_RGB32);
+    if (canvas.isNull()) return std::nullopt;
+    canvas.fill(background);
+    {
+      QPainter painter(&canvas);
+      painter.drawImage(0, 0, image);
+    }
+    DrawCaption(canvas, caption, label, scale);
+    image = std::move(canvas);
+  }
   const int dotsPerMetre = static_cast<int>(std::lround(96 * scale / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
@@ -110,10 +133,16 @@ std::optional<std::string> PicturePng(ExportRequest::Picture picture, const Disp
 
 int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
   const DisplayList list = DrawPicture(request);
+  QString label;
+  if (request.label) {
+    label = request.picture == ExportRequest::Picture::Marked
+                ? PictureLabel(request.circuit, request.marked)
+                : PictureLabel(request.circuit, request.marked, request.view);
+  }
   std::string bytes;
   if (request.format == ExportRequest::Format::Svg) {
-    bytes = PictureSvg(request.picture, list);
-  } else if (auto png = PicturePng(request.picture, list, request.scale)) {
+    bytes = PictureSvg(request.picture, list, label);
+  } else if (auto png = PicturePng(request.picture, list, request.scale, label)) {
     bytes = std::move(*png);
   } else {
     err << "velmora-export: cannot make the PNG image\n";

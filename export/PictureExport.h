@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QSize>
+#include <QString>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,10 +22,12 @@ DisplayList DrawPicture(const ExportRequest& request);
 
 // The SVG and PNG files of a picture box of that kind showing list: the one writer of each
 // format, for velmora-export and the window alike. The PNG has scale device pixels per logical
-// pixel; no value when the image cannot be made.
-std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list);
+// pixel; no value when the image cannot be made. A label adds its caption line under the
+// picture (which needs a GUI application, for the font).
+std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
+                       const QString& label = QString());
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
-                                      double scale);
+                                      double scale, const QString& label = QString());
 
 // The inside of a picture box of that kind, in logical pixels, and the background it shows.
 QSize PictureInside(ExportRequest::Picture picture);

@@ -22,14 +22,17 @@ QString WorldsOfView(ExportRequest::Circuit circuit, Integer view) {
   return Tr("worlds %1\u2013%2 of %3").arg(first).arg(first + 3).arg(WorldCount(circuit));
 }
 
-QString PictureLabel(ExportRequest::Circuit circuit, Integer markedState, Integer view) {
+QString PictureLabel(ExportRequest::Circuit circuit, Integer markedState) {
   const int basis = markedState / 2;
   const QString marked = QString::number(basis / 2) + QString::number(basis % 2);
   const QString qubit = markedState % 2 == 0 ? Tr("the first qubit") : Tr("the second qubit");
   const QString name =
       circuit == ExportRequest::Circuit::Cz ? QStringLiteral("CZ") : QStringLiteral("CX");
-  return Tr("%1 circuit \u00b7 marked %2, minus on %3 \u00b7 %4")
-      .arg(name, marked, qubit, WorldsOfView(circuit, view));
+  return Tr("%1 circuit \u00b7 marked %2, minus on %3").arg(name, marked, qubit);
+}
+
+QString PictureLabel(ExportRequest::Circuit circuit, Integer markedState, Integer view) {
+  return Tr("%1 \u00b7 %2").arg(PictureLabel(circuit, markedState), WorldsOfView(circuit, view));
 }
 
 }  // namespace velmora

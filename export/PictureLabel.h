@@ -13,6 +13,9 @@ namespace velmora {
 // "CX circuit · marked 11, minus on the second qubit · worlds 21–24 of 64".
 // Worlds are counted from 1 in groups of four; view is 0..3 for CZ, 0..15 for CX.
 QString PictureLabel(ExportRequest::Circuit circuit, Integer markedState, Integer view);
+// The same without the worlds, for the marked-state arrows, which show no view:
+// "CX circuit · marked 11, minus on the second qubit".
+QString PictureLabel(ExportRequest::Circuit circuit, Integer markedState);
 
 // The worlds of a view, "worlds 21–24 of 64", as the label and the table's columns name them.
 QString WorldsOfView(ExportRequest::Circuit circuit, Integer view);

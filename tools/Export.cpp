@@ -78,8 +78,10 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
       return WriteOutput(StateTableText(request.circuit, request.marked), "-", out, err);
     case ExportRequest::Command::Worlds:
       return WriteOutput(WorldsCsv(request.circuit, request.marked), "-", out, err);
-    case ExportRequest::Command::Picture:
+    case ExportRequest::Command::Picture: {
+      const auto gui = request.label ? GuiForText() : nullptr;
       return WritePicture(request, out, err);
+    }
     case ExportRequest::Command::Handout:
       return WriteHandout(request, out, err);
   }

@@ -42,6 +42,9 @@ const std::vector<std::string_view>& OptionsOf(Command command) {
   }
   return kTextOptions;
 }
+// Options that take no value.
+const std::vector<std::string_view> kPictureFlags = {"--label"};
+const std::vector<std::string_view> kNoFlags = {};
 
 std::optional<Integer> WholeNumber(std::string_view text, int low, int high) {
   int value = 0;
@@ -136,6 +139,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   }
 
   const auto& options = OptionsOf(*command);
+  const auto& flags = *command == Command::Picture ? kPictureFlags : kNoFlags;
   std::map<std::string_view, bool> given;
   std::string_view viewText;
   const std::string commandName(arguments[0]);
@@ -143,11 +147,16 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     const std::string_view option = arguments[next];
     if (auto answer = Answer(option)) return *answer;
     if (!option.starts_with("--")) return Bad("unexpected argument " + Quoted(option));
-    if (std::find(options.begin(), options.end(), option) == options.end()) {
+    const bool flag = std::find(flags.begin(), flags.end(), option) != flags.end();
+    if (!flag && std::find(options.begin(), options.end(), option) == options.end()) {
       return Bad("unknown option " + Quoted(option) + " for " + commandName);
     }
     if (given[option]) return Bad(std::string(option) + " given twice");
     given[option] = true;
+    if (flag) {
+      request.label = true;  // the one flag
+      continue;
+    }
     if (next + 1 == arguments.size() || arguments[next + 1].starts_with("--")) {
       return Bad(std::string(option) + " needs a value");
     }

@@ -13,7 +13,7 @@ constexpr UsageForm kForms[] = {
     {"table --circuit cz|cx --marked N", {}},
     {"worlds --circuit cz|cx --marked N", {}},
     {"picture strip|marked|view --circuit cz|cx --marked N --view V",
-     "--format svg|png [--scale S] --output FILE|-"},
+     "--format svg|png [--scale S] [--label] --output FILE|-"},
     {"handout --circuit cz|cx --marked N --output FILE|-",
      "[--paper a4|letter] [--language ja|en]"},
     {"-h|--help", {}},
@@ -46,6 +46,9 @@ constexpr UsageTerm kOptions[] = {
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
      "drawn by the window's renderer"},
     {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
+    {"--label",
+     "a caption line under the picture naming the circuit, the marked state and the worlds on "
+     "view"},
     {"--output FILE|-",
      "the file to write the picture or handout to, or - for standard output; a file is "
      "replaced whole or not at all"},

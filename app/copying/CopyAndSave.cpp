@@ -18,6 +18,7 @@
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
 #include "export/PictureExport.h"
+#include "export/PictureLabel.h"
 #include "export/TableHtml.h"
 #include "export/TextExport.h"
 
@@ -170,7 +171,7 @@ void CopyAndSave::CopyPicture(Picture picture) {
   auto* data = new QMimeData;
   // Pixels for office programs, fine enough for a projected slide; the drawing itself for
   // vector editors.
-  if (const auto png = PicturePng(picture, box.Display(), CopyScale(box.devicePixelRatioF()))) {
+  if (const auto png = PicturePng(picture, box.Display(), CopyScale(box.PictureScale()))) {
     data->setData(QStringLiteral("image/png"), Bytes(*png));
   }
   data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureSvg(picture, box.Display())));
@@ -190,11 +191,18 @@ void CopyAndSave::CopyTable() {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& path) {
+QString CopyAndSave::LabelOf(Picture picture) const {
+  // The marked-state arrows show no view.
+  if (picture == Picture::Marked) return PictureLabel(Circuit(), form_.markedState);
+  return PictureLabel(Circuit(), form_.markedState, View());
+}
+
+bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& path, bool labelled) {
   if (!runOnDisplay_) return false;
   const PictureBox& box = *ItemsOf(picture).box;
-  if (format == Format::Svg) return Save(PictureSvg(picture, box.Display()), path);
-  const auto png = PicturePng(picture, box.Display(), box.PictureScale());
+  const QString label = labelled ? LabelOf(picture) : QString();
+  if (format == Format::Svg) return Save(PictureSvg(picture, box.Display(), label), path);
+  const auto png = PicturePng(picture, box.Display(), box.PictureScale(), label);
   if (!png) {
     QMessageBox::warning(&form_, QStringLiteral("Not saved"),
                          QStringLiteral("%1 was not saved: the PNG image could not be made.")
@@ -255,25 +263,46 @@ QString CopyAndSave::SuggestedWorldsPath() const {
 void CopyAndSave::SavePictureAs(Picture picture) {
   if (!runOnDisplay_) return;
   KeepDialogStateToThisRun();
+  // Each format plain or with its caption line, chosen by the file type.
+  const struct Choice {
+    Format format;
+    bool labelled;
+    QString filter;
+  } choices[] = {
+      {Format::Svg, false, QLatin1String(kSvg.filter)},
+      {Format::Png, false, QLatin1String(kPng.filter)},
+      {Format::Svg, true, tr("SVG image with label (*.svg)")},
+      {Format::Png, true, tr("PNG image with label (*.png)")},
+  };
+  auto chosen = [&choices](const QString& filter) {
+    for (const Choice& choice : choices) {
+      if (choice.filter == filter) return choice;
+    }
+    return choices[0];
+  };
   QFileDialog dialog(&form_, QStringLiteral("Save picture as"),
                      SuggestedPicturePath(picture, Format::Svg));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({QLatin1String(kSvg.filter), QLatin1String(kPng.filter)});
+  QStringList filters;
+  for (const Choice& choice : choices) filters << choice.filter;
+  dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(QLatin1String(kSvg.suffix));
   // Choosing the other format renames the suggested file to match it.
   connect(&dialog, &QFileDialog::filterSelected, &dialog,
-          [&dialog, this, picture](const QString& filter) {
-            const Format format = filter == QLatin1String(kPng.filter) ? Format::Png : Format::Svg;
+          [&dialog, &chosen, this, picture](const QString& filter) {
+            const Format format = chosen(filter).format;
             dialog.setDefaultSuffix(QLatin1String(FormatOf(format).suffix));
             dialog.selectFile(QFileInfo(SuggestedPicturePath(picture, format)).fileName());
           });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   const QString suffix = QFileInfo(path).suffix().toLower();
-  const bool png = suffix == QLatin1String(kPng.suffix) ||
-                   (suffix != QLatin1String(kSvg.suffix) &&
-                    dialog.selectedNameFilter() == QLatin1String(kPng.filter));
-  SavePicture(picture, png ? Format::Png : Format::Svg, path);
+  const Choice choice = chosen(dialog.selectedNameFilter());
+  // A typed suffix names the format; the file type still says whether to label.
+  Format format = choice.format;
+  if (suffix == QLatin1String(kPng.suffix)) format = Format::Png;
+  if (suffix == QLatin1String(kSvg.suffix)) format = Format::Svg;
+  SavePicture(picture, format, path, choice.labelled);
 }
 
 void CopyAndSave::SaveTextAs(const QString& title, const QString& suggested, const QString& filter,

@@ -47,7 +47,10 @@ class CopyAndSave : public QObject {
 
   // Save what is on display to path; a failure is shown in a message box naming the file and
   // the reason. True when saved.
-  bool SavePicture(Picture picture, Format format, const QString& path);
+  // labelled adds the caption line naming the run and the view under the picture.
+  bool SavePicture(Picture picture, Format format, const QString& path, bool labelled = false);
+  // That caption line, in the window's language.
+  QString LabelOf(Picture picture) const;
   bool SaveTable(const QString& path);
   bool SaveWorlds(const QString& path);
 

@@ -120,6 +120,34 @@ TEST_F(LessonSaveTest, SavesHoldTheExportersBytesAndReplaceALongerFileExactly) {
       << "no temporary file is left";
 }
 
+// "with label" in the save dialog's file types: velmora-export's --label bytes, the caption in the
+// window's language naming the run and view on display.
+TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
+  const testing::RunCase& run = kRunCases[2];
+  Form1 shown;
+  testing::Reach(shown, run);
+  CopyAndSave& lesson = *shown.copying;
+  EXPECT_EQ(
+      lesson.LabelOf(Picture::Strip).toStdString(),
+      "CX circuit \u00b7 marked 10, minus on the second qubit \u00b7 worlds 25\u201328 of 64");
+  EXPECT_EQ(lesson.LabelOf(Picture::Marked).toStdString(),
+            "CX circuit \u00b7 marked 10, minus on the second qubit");
+  const char* const kinds[] = {"strip", "marked", "view"};
+  for (Picture picture : CopyAndSave::kPictures) {
+    const char* kind = kinds[static_cast<int>(picture)];
+    for (auto [format, name] : {std::pair{Format::Svg, "svg"}, std::pair{Format::Png, "png"}}) {
+      SCOPED_TRACE(std::string(kind) + " " + name);
+      const QString path = In("labelled");
+      ASSERT_TRUE(lesson.SavePicture(picture, format, path, true));
+      std::vector<std::string> arguments = {
+          "picture", kind,      "--circuit", run.circuit, "--marked", run.marked, "--format",
+          name,      "--scale", "1",         "--output",  "-",        "--label"};
+      if (picture != Picture::Marked) arguments.insert(arguments.end(), {"--view", run.view});
+      EXPECT_EQ(Read(path), ExporterOutput(arguments));
+    }
+  }
+}
+
 // A folder that refuses new files, an old file in it. As root, permissions refuse nothing, so a
 // read-only file system is mounted there instead.
 struct ReadOnlyFolder {
@@ -267,21 +295,38 @@ TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) 
 // nothing in the user's settings.
 TEST_F(LessonSaveTest, TheSaveDialogSavesTheChosenFormatAndKeepsNothing) {
   form.Command2->click();
-  const QString chosen = In("strip.png");
-  QString offered;
-  const bool opened = testing::WithModal(
-      [&] { Lesson().ItemsOf(Picture::Strip).save->trigger(); },
-      [&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"SVG image (*.svg)", "PNG image (*.png)"}));
-        dialog->selectFile(chosen);
-        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
-      });
-  ASSERT_TRUE(opened);
-  EXPECT_EQ(offered, QStringLiteral("velmora-cz-marked0-view0-strip.svg"));
-  EXPECT_EQ(Read(chosen), PictureArgs("strip", kRunCases[0], "png"));
+  const struct {
+    const char* file;
+    const char* type;  // the file type chosen, or none
+    bool labelled;
+  } choices[] = {
+      {"strip.png", nullptr, false},
+      {"strip-label.png", "PNG image with label (*.png)", true},
+  };
+  for (const auto& choice : choices) {
+    SCOPED_TRACE(choice.file);
+    const QString chosen = In(choice.file);
+    QString offered;
+    const bool opened = testing::WithModal(
+        [&] { Lesson().ItemsOf(Picture::Strip).save->trigger(); },
+        [&](QWidget* modal) {
+          auto* dialog = qobject_cast<QFileDialog*>(modal);
+          ASSERT_NE(dialog, nullptr);
+          offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+          EXPECT_EQ(dialog->nameFilters(),
+                    QStringList({"SVG image (*.svg)", "PNG image (*.png)",
+                                 "SVG image with label (*.svg)", "PNG image with label (*.png)"}));
+          if (choice.type) dialog->selectNameFilter(QLatin1String(choice.type));
+          dialog->selectFile(chosen);
+          static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+        });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(offered, QStringLiteral("velmora-cz-marked0-view0-strip.svg"));
+    std::vector<std::string> arguments = {"picture", "strip", "--circuit", "cz",  "--marked", "0",
+                                          "--view",  "0",     "--format",  "png", "--output", "-"};
+    if (choice.labelled) arguments.push_back("--label");
+    EXPECT_EQ(Read(chosen), ExporterOutput(arguments));
+  }
   ASSERT_TRUE(kPrivateConfig);
   EXPECT_EQ(Listing(ConfigHome().path()), QStringList()) << "nothing is kept after the run";
 }

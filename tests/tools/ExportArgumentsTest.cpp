@@ -48,6 +48,11 @@ TEST(ExportArgumentsTest, PictureCommand) {
   EXPECT_EQ(strip.format, ExportRequest::Format::Png);
   EXPECT_EQ(strip.scale, 2.5);
   EXPECT_EQ(strip.output, "out.png");
+  EXPECT_FALSE(strip.label);
+  // --label takes no value, wherever it stands.
+  EXPECT_TRUE(Request({"picture", "strip", "--label", "--circuit", "cx", "--marked", "5", "--view",
+                       "15", "--format", "png", "--output", "out.png"})
+                  .label);
 
   const ExportRequest view = Request({"picture", "view", "--output", "-", "--format", "svg",
                                       "--view", "3", "--marked", "1", "--circuit", "cz"});
@@ -139,6 +144,9 @@ TEST(ExportArgumentsTest, BadArgumentsAreNamed) {
       {{"worlds", "--circuit=cz", "--marked", "1"}, "unknown option '--circuit=cz' for worlds"},
       {{"picture"}, "picture needs a kind: strip, marked or view"},
       {{"picture", "panel"}, "picture kind must be strip, marked or view, not 'panel'"},
+      {Picture({"--view", "1", "--label", "--label"}), "--label given twice"},
+      {{"table", "--circuit", "cz", "--marked", "1", "--label"},
+       "unknown option '--label' for table"},
       {Picture({}), "picture needs --view"},
       {Picture({"--view", "4"}), "--view must be a whole number from 0 to 3 for cz, not '4'"},
       {Picture({"--view", "two"}), "--view must be a whole number from 0 to 3 for cz, not 'two'"},
