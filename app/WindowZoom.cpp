@@ -91,16 +91,18 @@ void WindowZoom::SetPresenting(bool on) {
   }
 }
 
+QString WindowZoom::FitNote() const {
+  if (fittedFrom_ == 0) return {};
+  return tr("Started at %1 %: %2 % does not fit the %3 \u00d7 %4 pixels free on this screen.")
+      .arg(fittedZoom_)
+      .arg(fittedFrom_)
+      .arg(fittedTo_.width())
+      .arg(fittedTo_.height());
+}
+
 QString WindowZoom::MenuTip() const {
   QString tip = tr("The whole window larger or smaller: Ctrl++ and Ctrl+- step, Ctrl+0 is 100 %.");
-  if (fittedFrom_ != 0) {
-    tip += QLatin1Char('\n') + tr("Started at %1 %: at %2 % the window does not fit this "
-                                  "screen's %3 \u00d7 %4 pixels.")
-                                   .arg(fittedZoom_)
-                                   .arg(fittedFrom_)
-                                   .arg(fittedTo_.width())
-                                   .arg(fittedTo_.height());
-  }
+  if (fittedFrom_ != 0) tip += QLatin1Char('\n') + FitNote();
   return tip;
 }
 
@@ -109,6 +111,13 @@ QMenu* WindowZoom::CreateMenu(QWidget* parent) {
   menu->setObjectName(QStringLiteral("ZoomMenu"));
   menu->menuAction()->setToolTip(MenuTip());
   menu->setToolTipsVisible(true);
+  // An open submenu hides its item's tooltip: the fit is said at its top as well.
+  if (fittedFrom_ != 0) {
+    QAction* note = menu->addAction(FitNote());
+    note->setObjectName(QStringLiteral("FitNote"));
+    note->setEnabled(false);
+    menu->addSeparator();
+  }
   QAction* in = menu->addAction(tr("Zoom &in"), this, &WindowZoom::ZoomIn);
   in->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
   in->setEnabled(form_.Zoom() < kZoomSteps.back());

@@ -40,6 +40,8 @@ class WindowZoom : public QObject {
   // The Zoom submenu of the window's menu, built afresh.
   QMenu* CreateMenu(QWidget* parent);
   QString MenuTip() const;
+  // What the fit at start did, or nothing when the window started as asked.
+  QString FitNote() const;
 
  private:
   Form1& form_;

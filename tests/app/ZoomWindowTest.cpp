@@ -168,6 +168,9 @@ TEST_F(ZoomWindowTest, AStartOnASmallScreenFitsAndSaysSo) {
   const QMenu* zoomMenu = menu->findChild<QMenu*>(QStringLiteral("ZoomMenu"));
   ASSERT_NE(zoomMenu, nullptr);
   EXPECT_EQ(zoomMenu->menuAction()->toolTip(), tip);
+  const QAction* note = zoomMenu->findChild<QAction*>(QStringLiteral("FitNote"));
+  ASSERT_NE(note, nullptr) << "the open submenu says it too";
+  EXPECT_TRUE(tip.endsWith(note->text()));
   EXPECT_TRUE(zoomMenu->findChild<QAction*>(QStringLiteral("Zoom75"))->isChecked());
 
   form.SetZoom(100);
