@@ -10,7 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
 #include "app/Form1.h"
+#include "app/ScaleFactors.h"
 #include "app/StartMessages.h"
+#include "app/Termination.h"
 #include "app/WindowZoom.h"
 #include "app/reading/ReadingAids.h"
 
@@ -36,8 +38,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   velmora::CatchStartMessages(commandLine);
+  velmora::DropBadScaleFactors();
   QApplication app(argc, argv);
-  velmora::EndStartMessages();
+  velmora::EndOnTerminationSignals();
   QApplication::setApplicationName(QStringLiteral("velmora"));
   // The installed desktop entry, named by the AppStream component id: Wayland's app id.
   QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
@@ -52,9 +55,13 @@ int main(int argc, char** argv) {
     velmora::ZoomOf(form)->FitOnStart(screen->availableGeometry());
   }
   form.show();
+  // A platform without screens (linuxfb with no framebuffer) fails only here.
+  velmora::EndStartMessages();
   // After the first frame: the check only explains empty boxes where the captions should be.
   QTimer::singleShot(0, [] {
-    if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
+    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
+      std::fprintf(stderr, "velmora: the minimal platform draws no text\n");
+    } else if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
       std::fprintf(stderr,
                    "velmora: no installed font has the Japanese captions' characters; "
                    "install fonts-noto-cjk\n");

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 
 #include "app/Form1.h"
 #include "export/AtomicFile.h"
@@ -48,12 +49,21 @@ QByteArray Bytes(const std::string& bytes) {
 
 // Qt's file dialog writes its folder history to the user's settings when it closes; here those
 // settings live in a folder of this run, removed at exit, so that nothing is kept between runs.
+// Without such a folder (a TMPDIR that cannot hold one) they go under a name no folder can be
+// made at, so that they are neither read nor kept.
 void KeepDialogStateToThisRun() {
-  static const QTemporaryDir folder;
   static const bool moved = [] {
-    if (!folder.isValid()) return false;
+    // QDir::tempPath() is empty for a TMPDIR that does not exist: a folder made from it would
+    // land in /.
+    const QString temp = QDir::tempPath();
+    static const std::unique_ptr<QTemporaryDir> folder =
+        temp.isEmpty() ? nullptr
+                       : std::make_unique<QTemporaryDir>(temp + QStringLiteral("/velmora-XXXXXX"));
+    const QString settings = folder != nullptr && folder->isValid()
+                                 ? folder->path()
+                                 : QStringLiteral("/dev/null/velmora-settings");
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-      QSettings::setPath(format, QSettings::UserScope, folder.path());
+      QSettings::setPath(format, QSettings::UserScope, settings);
     }
     return true;
   }();
@@ -223,17 +233,38 @@ bool CopyAndSave::SaveWorlds(const QString& path) {
       form_.circuitKind == 0 ? WorldsCsv(form_.czWorldCodes) : WorldsCsv(form_.cxWorldCodes), path);
 }
 
-bool CopyAndSave::Save(const std::string& bytes, const QString& path) {
-  QString problem;
-  if (!WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                           &problem)) {
-    QMessageBox::warning(
-        &form_, QStringLiteral("Not saved"),
-        QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(path), problem));
-    return false;
+namespace {
+
+// Why path cannot take a save from the window, if it cannot. Opening a pipe would wait for
+// a reader and freeze the window; a name holding U+FFFD stands for bytes that were not UTF-8,
+// and would be saved under another name.
+QString RefusedTarget(const QString& path) {
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile()) {
+    return QStringLiteral("it is not a regular file (a folder, a device or a pipe)");
   }
-  lastFolder_ = QFileInfo(path).absolutePath();
-  return true;
+  if (path.contains(QChar::ReplacementCharacter)) {
+    return QStringLiteral(
+        "its name holds characters that are not UTF-8, and a file of another name is not "
+        "written");
+  }
+  return {};
+}
+
+}  // namespace
+
+bool CopyAndSave::Save(const std::string& bytes, const QString& path) {
+  QString problem = RefusedTarget(path);
+  if (problem.isEmpty() &&
+      WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                          &problem)) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return true;
+  }
+  QMessageBox::warning(
+      &form_, QStringLiteral("Not saved"),
+      QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(path), problem));
+  return false;
 }
 
 QString CopyAndSave::Suggested(QStandardPaths::StandardLocation location,

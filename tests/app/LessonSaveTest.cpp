@@ -4,6 +4,7 @@
 // dialogs start, and that nothing of the dialogs is kept after the run.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -261,6 +262,35 @@ TEST_F(LessonSaveTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
   }
   // The window goes on: the next save works.
   EXPECT_TRUE(Lesson().SavePicture(Picture::Strip, Format::Svg, In("after.svg")));
+}
+
+// A pipe would hold the window until someone reads it, and a name with U+FFFD (bytes that were
+// not UTF-8, as the dialog lists them) would be saved under another name: both are refused.
+TEST_F(LessonSaveTest, ATargetThatIsNoRegularFileOrKeepsNoNameIsRefused) {
+  form.Command2->click();
+  const QString pipe = In("pipe.svg");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // A reader, so that a save that does open the pipe fails this test instead of hanging it.
+  const int reader = open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const QString replaced = folder.filePath(QStringLiteral("a\uFFFD.svg"));
+  const struct {
+    QString path;
+    const char* reason;
+  } kCases[] = {
+      {pipe, "it is not a regular file"},
+      {folder.path(), "it is not a regular file"},
+      {replaced, "not UTF-8"},
+  };
+  for (const auto& c : kCases) {
+    const QString text =
+        FailedSave([&] { return Lesson().SavePicture(Picture::Marked, Format::Svg, c.path); });
+    EXPECT_TRUE(text.contains(c.path)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
+  }
+  close(reader);
+  EXPECT_FALSE(QFileInfo::exists(replaced));
+  EXPECT_TRUE(QFileInfo(pipe).isSymLink() || !QFileInfo(pipe).isFile()) << "still the pipe";
 }
 
 // The dialogs start in Pictures or Documents under the user's home, then in the folder last saved

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
 """With no font that has the Japanese glyphs the window still opens and keeps running, and
-the program says which fonts to install: no fonts at all on the offscreen and minimal
-platforms, and only DejaVu in a real X server."""
+the program says which fonts to install: no fonts at all on the offscreen platform, and only
+DejaVu in a real X server. The minimal platform draws no text, whatever is installed, and the
+line says that instead."""
 import os
 import subprocess
 import sys
@@ -12,10 +13,11 @@ import time
 from xsession import XSession
 
 LINE = "install fonts-noto-cjk"
+MINIMAL = "velmora: the minimal platform draws no text\n"
 program = sys.argv[1]
 
 
-def check(label, env):
+def check(label, env, line=LINE):
     """Runs the window until it prints the line, then checks that it is still running."""
     with tempfile.TemporaryFile("w+") as err:
         app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err, text=True)
@@ -24,7 +26,7 @@ def check(label, env):
         while time.time() < deadline and app.poll() is None and not said:
             time.sleep(0.2)
             err.seek(0)
-            said = LINE in err.read()
+            said = line in err.read()
         time.sleep(1)  # the line comes after the first frame; the window must outlive it
         running = app.poll() is None
         if running:
@@ -32,7 +34,8 @@ def check(label, env):
         app.wait(timeout=10)
         err.seek(0)
         text = err.read()
-    good = said and running
+    # Only the true line: no font to install where no text is drawn.
+    good = said and running and (line == LINE or LINE not in text)
     print(("ok    " if good else "FAIL  ") + "%s: %s, %r" %
           (label, "running" if running else "ended with %d" % app.returncode, text))
     return good
@@ -51,7 +54,9 @@ with tempfile.TemporaryDirectory() as folder:
     base = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     results = [
         check("no fonts, offscreen", dict(base, FONTCONFIG_FILE=no_fonts, QT_QPA_PLATFORM="offscreen")),
-        check("no fonts, minimal", dict(base, FONTCONFIG_FILE=no_fonts, QT_QPA_PLATFORM="minimal")),
+        check("no fonts, minimal", dict(base, FONTCONFIG_FILE=no_fonts, QT_QPA_PLATFORM="minimal"),
+              MINIMAL),
+        check("installed fonts, minimal", dict(base, QT_QPA_PLATFORM="minimal"), MINIMAL),
     ]
     session = XSession()
     try:

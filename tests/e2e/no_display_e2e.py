@@ -37,10 +37,18 @@ cases = (
     ("control bytes in -display", ["-display", tried + "\x1b[2J"], base,
      "velmora: cannot open the window on display %s\\x1b[2J: could not connect to display %s\\x1b[2J"
      % (tried, tried)),
+    # The display failed, not the platform named.
+    ("xcb with a bad DISPLAY", [], dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=":bad"),
+     "velmora: cannot open the window on display :bad: could not connect to display :bad"),
     ("unknown platform", ["-platform", "nowhere"], base,
      'velmora: cannot open the window on the nowhere platform: '
      'Could not find the Qt platform plugin "nowhere" in ""'),
 )
+# Without a framebuffer the window cannot be made: an exit, not an abort.
+if not os.path.exists("/dev/fb0"):
+    cases += (("linuxfb without a framebuffer", [], dict(base, QT_QPA_PLATFORM="linuxfb"),
+               "velmora: cannot open the window on the linuxfb platform: "
+               "Cannot create window: no screens available"),)
 for label, arguments, env, expected in cases:
     run = subprocess.run([program] + arguments, env=env, capture_output=True, text=True,
                          timeout=30)

@@ -54,7 +54,8 @@ class XSession:
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True)
 
     def launch(self, program, caption, timeout=15):
-        app = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+        command = [program] if isinstance(program, str) else program
+        app = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
         self.apps.append(app)
         deadline = time.time() + timeout

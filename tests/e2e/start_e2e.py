@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
+"""The window's start and end as processes: a scale factor that is not a positive number is
+dropped with a warning, the toolkit's own start warnings still reach standard error, SIGTERM
+and SIGINT end the window cleanly, and the save dialog's history is kept nowhere after the
+run, whether or not TMPDIR can hold the run's settings folder."""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from window_map import CAPTION, COMMAND2, Checks
+from xsession import XSession
+
+check = Checks()
+program = sys.argv[1]
+
+
+def wait_for(condition, timeout):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def entries(where):
+    return [os.path.join(root, name) for root, folders, files in os.walk(where)
+            for name in folders + files]
+
+
+def offscreen_starts(folder):
+    """Offscreen, without XDG_RUNTIME_DIR, so that Qt warns while it starts."""
+    base = {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_SCALE_FACTOR",
+                         "QT_SCREEN_SCALE_FACTORS")}
+    base.update(QT_QPA_PLATFORM="offscreen", TMPDIR=folder)
+    held = "QStandardPaths: XDG_RUNTIME_DIR not set"
+    cases = (
+        ("QT_SCALE_FACTOR=-1", dict(base, QT_SCALE_FACTOR="-1"), signal.SIGTERM,
+         "velmora: QT_SCALE_FACTOR '-1' is not a positive number; ignored"),
+        ("QT_SCALE_FACTOR=abc", dict(base, QT_SCALE_FACTOR="abc"), signal.SIGINT,
+         "velmora: QT_SCALE_FACTOR 'abc' is not a positive number; ignored"),
+        ("QT_SCREEN_SCALE_FACTORS=a=2;b=0", dict(base, QT_SCREEN_SCALE_FACTORS="a=2;b=0"),
+         signal.SIGTERM,
+         "velmora: QT_SCREEN_SCALE_FACTORS 'a=2;b=0' holds '0', which is not a positive "
+         "number; ignored"),
+        ("good factors", dict(base, QT_SCALE_FACTOR="1.5", QT_SCREEN_SCALE_FACTORS="2"),
+         signal.SIGTERM, None),
+    )
+    for label, env, number, warning in cases:
+        with tempfile.TemporaryFile("w+") as err:
+            app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err,
+                                   text=True)
+
+            def said():
+                err.seek(0)
+                return held in err.read()
+            started = wait_for(said, 60)
+            time.sleep(0.5)
+            alive = app.poll() is None
+            app.send_signal(number)
+            try:
+                status = app.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                app.kill()
+                status = app.wait()
+            err.seek(0)
+            text = err.read()
+        check(started and alive, "%s: the window starts and runs (%r)" % (label, text))
+        check((warning in text) if warning else ("velmora:" not in text),
+              "%s: %s" % (label, "warns %r" % warning if warning else "no warning"))
+        check(held in text, "%s: Qt's own start warning is printed" % label)
+        check(status == 128 + number,
+              "%s: %s ends it with status %d (%d)"
+              % (label, signal.Signals(number).name, 128 + number, status))
+    left = [path for path in entries(folder) if "velmora" in path]
+    check(not left, "nothing of the window is left in TMPDIR (%s)" % left)
+
+
+def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobody=False):
+    """Opens and closes the save dialog (Ctrl+S after a run), then SIGTERM. As nobody, for
+    whom a folder may be unwritable; root writes anywhere."""
+    session = XSession()
+    command = program
+    if as_nobody and os.geteuid() == 0:
+        command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", program]
+    session.env.update(TMPDIR=tmpdir, HOME=home)
+    session.env.pop("XDG_CONFIG_HOME", None)
+    try:
+        window = session.launch(command, CAPTION, timeout=60)
+        window.click(*COMMAND2)
+        session.run("xdotool", "key", "--window", window.wid, "ctrl+s")
+        opened = wait_for(lambda: session.run("xdotool", "search", "--onlyvisible", "--name",
+                                              "^Save picture as$", check=False).stdout.strip(),
+                          30)
+        check(opened, label + ": the save dialog opens")
+        if not end_with_dialog_open:
+            session.run("xdotool", "key", "Escape")
+            wait_for(lambda: not session.run("xdotool", "search", "--onlyvisible", "--name",
+                                             "^Save picture as$", check=False).stdout.strip(), 30)
+            time.sleep(0.5)
+        app = session.apps.pop()
+        app.terminate()
+        try:
+            status = app.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            status = app.wait()
+        check(status == 128 + signal.SIGTERM, label + ": SIGTERM ends the window (%d)" % status)
+    finally:
+        session.close()
+    # The run's folder, and Qt's settings file anywhere in the home folder.
+    # A TMPDIR that does not exist once put the run's folder in /.
+    kept = [path for path in entries(tmpdir) + entries(home) + os.listdir("/")
+            if "velmora" in path or "QtProject" in path]
+    check(not kept, label + ": no settings are kept (%s)" % kept)
+
+
+def main():
+    with tempfile.TemporaryDirectory() as folder:
+        offscreen = os.path.join(folder, "offscreen-tmp")
+        os.mkdir(offscreen)
+        offscreen_starts(offscreen)
+        home = os.path.join(folder, "home")
+        writable = os.path.join(folder, "tmp")
+        os.mkdir(writable)
+        os.mkdir(home)
+        save_dialog_keeps_nothing("dialog closed", writable, home, False)
+        save_dialog_keeps_nothing("dialog open", writable, home, True)
+        # As nobody: a home it may write to, a TMPDIR it may not, and one that cannot exist (a
+        # regular file's child).
+        os.chmod(folder, 0o755)
+        os.chmod(home, 0o777)
+        read_only = os.path.join(folder, "read-only")
+        os.mkdir(read_only, 0o555)
+        plain = os.path.join(folder, "plain")
+        open(plain, "w").close()
+        save_dialog_keeps_nothing("read-only TMPDIR", read_only, home, False, as_nobody=True)
+        save_dialog_keeps_nothing("TMPDIR that cannot exist", os.path.join(plain, "tmp"), home,
+                                  False, as_nobody=True)
+    return check.exit_code()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
