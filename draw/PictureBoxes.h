@@ -17,6 +17,9 @@ inline constexpr PictureBoxSpec kStripBox = {9135, 6975, true};   // Picture2
 inline constexpr PictureBoxSpec kMarkedBox = {495, 1095, false};  // Picture1
 inline constexpr PictureBoxSpec kViewBox = {735, 1215, false};    // Picture4
 
+// A box's frame, on each side: the picture is drawn inside it.
+inline constexpr int kPictureFramePixels = 1;
+
 // The face colour of the window's default style, for a picture drawn away from the window.
 inline constexpr Colour kDefaultWindowFace = Rgb(239, 239, 239);
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "draw/ShortestDecimal.h"
+
 namespace velmora {
 
 namespace {
@@ -44,9 +46,13 @@ std::string SvgColour(Colour colour) {
 }
 
 std::string SvgNumber(double value) {
+#if defined(__cpp_lib_to_chars)
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+#else
+  return ShortestDecimal(value);
+#endif
 }
 
 SvgWriter::SvgWriter(std::ostream& out, int widthTwips, int heightTwips, Colour background)

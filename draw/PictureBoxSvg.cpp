@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "draw/PictureBoxSvg.h"
+
+#include <sstream>
+
+#include "draw/SvgWriter.h"
+
+namespace velmora {
+
+std::string PictureBoxSvg(const PictureBoxSpec& box, const std::vector<DrawOp>& ops) {
+  constexpr int kFrameTwips = kPictureFramePixels * kTwipsPerPixel;
+  std::ostringstream text;
+  SvgWriter svg(text, box.widthTwips - 2 * kFrameTwips, box.heightTwips - 2 * kFrameTwips,
+                BackgroundOf(box));
+  Replay(ops, svg);
+  svg.Finish();
+  return text.str();
+}
+
+}  // namespace velmora

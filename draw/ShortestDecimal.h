@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The shortest decimal text that reads back as exactly `value`, as std::to_chars writes it
+// without a format: plain or scientific notation, whichever is shorter (plain on a tie). For
+// standard libraries without a floating-point to_chars (emscripten's), built on printf and
+// strtod, which round correctly.
+std::string ShortestDecimal(double value);
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "form/Explanations.h"
+
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+#include "draw/HitTest.h"
+#include "sim/StateTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+// Characters in a line of a tip: a tip of a few short lines is read at a glance.
+constexpr std::size_t kTipLineLength = 72;
+
+// Characters, not bytes: the minus sign and the arrows are one character each.
+std::size_t Length(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// A basis state 0..3 as its two qubit values, first qubit first: "00" .. "11".
+std::string Basis(int state) {
+  return std::to_string((state >> 1) & 1) + std::to_string(state & 1);
+}
+
+// A whole number with a true minus sign.
+std::string Signed(int value) {
+  return value < 0 ? std::string(kMinus) + std::to_string(-value) : std::to_string(value);
+}
+
+// A quotient in its shortest form to six digits: 1, -0.5, 0.25.
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value < 0 ? -value : value);
+  return value < 0 ? std::string(kMinus) + text : std::string(text);
+}
+
+std::string Qubit(int qubit) {
+  return qubit == 0 ? "first qubit" : "second qubit";
+}
+
+std::string StageName(const ArrowHit& hit, Byte circuitKind) {
+  switch (hit.stageKind) {
+    case StripStage::Input:
+      return "at the input (after the oracle)";
+    case StripStage::FirstHadamard:
+      return "after the first Hadamard";
+    case StripStage::FirstNot:
+      return "after X";
+    case StripStage::SecondQubitHadamard:
+      return "after H on the second qubit";
+    case StripStage::ControlledGate:
+      return circuitKind == 0 ? "after CZ" : "after CX";
+    case StripStage::SecondQubitHadamardAgain:
+      return "after the second H on the second qubit";
+    case StripStage::SecondNot:
+      return "after the second X";
+    case StripStage::EndBranch:
+      return "after the last Hadamard, end state " + Basis(hit.endState);
+  }
+  return {};
+}
+
+std::string ExplainArrow(const ArrowHit& hit, Byte circuitKind) {
+  const bool one = hit.code == 3 || hit.code == 4;
+  const bool minus = hit.code == 2 || hit.code == 4;
+  return "World " + std::to_string(hit.world) + ", input " + Basis(hit.inputState) + ", " +
+         StageName(hit, circuitKind) + ": " + Qubit(hit.qubit) + " " + (one ? "1" : "0") + ", " +
+         (minus ? "minus" : "plus") + "\n" + (one ? "A down" : "An up") + " arrow: value " +
+         (one ? "1" : "0") + ". " +
+         (minus ? "Bold and blue: this qubit carries the world's minus sign."
+                : "Plain and black: a plus sign.");
+}
+
+std::string ExplainGate(const GateHit& gate) {
+  if (gate.controlled && gate.letter == GateLetter::Z) {
+    return "CZ, controlled-Z: the dot on the first qubit, Z on the second. When both qubits are "
+           "1, the second qubit's sign flips (+1 \u2194 \u22121); otherwise both codes stay.";
+  }
+  if (gate.controlled) {
+    return "CX, controlled-NOT: the dot on the first qubit controls the X on the second. When "
+           "the first qubit is 1, the second qubit's value flips and keeps its sign; otherwise "
+           "both codes stay.";
+  }
+  if (gate.letter == GateLetter::X) {
+    return "X (NOT) on the " + Qubit(gate.qubit) +
+           ": swaps the value and keeps the sign (+0 \u2194 +1, \u22120 \u2194 \u22121).";
+  }
+  return "H (Hadamard) on the " + Qubit(gate.qubit) +
+         ": splits the world in two branches, one with value 0 and one with value 1, followed "
+         "as separate worlds. The value-1 branch turns negative when the qubit was 1: +0 \u2192 "
+         "+0 | +1, \u22120 \u2192 \u22120 | \u22121, +1 \u2192 +0 | \u22121, \u22121 \u2192 "
+         "\u22120 | +1.";
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(at, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string AsTip(std::string_view plain) {
+  std::string tip;
+  bool firstLine = true;
+  auto endLine = [&](const std::string& line) {
+    if (!firstLine) tip += '\n';
+    tip += line;
+    firstLine = false;
+  };
+  for (std::string_view paragraph : Split(plain, '\n')) {
+    std::string line;
+    for (std::string_view word : Split(paragraph, ' ')) {
+      if (word.empty()) continue;
+      if (!line.empty() && Length(line) + 1 + Length(word) > kTipLineLength) {
+        endLine(line);
+        line.clear();
+      }
+      if (!line.empty()) line += ' ';
+      line += word;
+    }
+    endLine(line);
+  }
+  return tip;
+}
+
+std::string ExplainStripAt(const FormState& form, double xTwips, double yTwips) {
+  if (!form.RunOnDisplay()) return {};
+  const StripHit hit = HitTestWorldStrip(xTwips, yTwips, form.circuitKind, form.czViewIndex,
+                                         form.cxViewIndex, form.czWorldCodes, form.cxWorldCodes);
+  if (const auto* arrow = std::get_if<ArrowHit>(&hit))
+    return ExplainArrow(*arrow, form.circuitKind);
+  if (const auto* gate = std::get_if<GateHit>(&hit)) return ExplainGate(*gate);
+  return {};
+}
+
+std::string ExplainTableLine(const FormState& form, int line) {
+  if (!form.RunOnDisplay() || line < 0 || line > 3) return {};
+  const bool cz = form.circuitKind == 0;
+  const auto t = static_cast<std::size_t>(line);
+  const int sum = cz ? EndStateSum(CzEndBranchSigns(form.czWorldCodes), t)
+                     : EndStateSum(CxEndBranchSigns(form.cxWorldCodes), t);
+  const int branches = cz ? 16 : 64;
+  const int divisor = cz ? 8 : 16;
+  const double amplitude = static_cast<double>(sum) / divisor;
+  const std::string state = Basis(line);
+  return "End state " + state + ": sum " + Signed(sum) + ", amplitude " + Decimal(amplitude) +
+         ", probability " + Decimal(amplitude * amplitude) + "\nThe line holds the signs of the " +
+         std::to_string(branches) + " end branches that end in " + state +
+         ", one per world, in groups of four worlds. Their sum \u00f7 " + std::to_string(divisor) +
+         " is the amplitude of " + state +
+         " after one search iteration; its square is the probability of measuring " + state + ".";
+}
+
+}  // namespace velmora
