@@ -5,11 +5,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "export/PictureLabel.h"
+
 namespace velmora {
 
 namespace {
 
-const QTranslator& Japanese() {
+QTranslator& Japanese() {
   static QTranslator translator;
   // Compiled from export/i18n/velmora_handout_ja.ts at build time.
   static const bool loaded = translator.load(QStringLiteral(":/i18n/velmora_handout_ja.qm"));
@@ -18,11 +20,41 @@ const QTranslator& Japanese() {
   return translator;
 }
 
+// The pictures' label as its source says it, over any translation the program has installed.
+class LabelSource : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    return qstrcmp(context, "PictureLabel") == 0 ? QString::fromUtf8(source) : QString();
+  }
+};
+
+// For its lifetime, the pictures' label is in the handout's language: the translator installed
+// last is asked first.
+class LabelLanguage {
+ public:
+  explicit LabelLanguage(HandoutLanguage language) {
+    static LabelSource english;
+    translator_ =
+        language == HandoutLanguage::Japanese ? static_cast<QTranslator*>(&Japanese()) : &english;
+    installed_ = QCoreApplication::installTranslator(translator_);
+  }
+  ~LabelLanguage() {
+    if (installed_) QCoreApplication::removeTranslator(translator_);
+  }
+  LabelLanguage(const LabelLanguage&) = delete;
+  LabelLanguage& operator=(const LabelLanguage&) = delete;
+
+ private:
+  QTranslator* translator_;
+  bool installed_;
+};
+
 }  // namespace
 
 HandoutLanguage DesktopHandoutLanguage() {
-  return QLocale::system().language() == QLocale::Japanese ? HandoutLanguage::Japanese
-                                                           : HandoutLanguage::English;
+  return QLocale().language() == QLocale::Japanese ? HandoutLanguage::Japanese
+                                                   : HandoutLanguage::English;
 }
 
 QString HandoutTr(HandoutLanguage language, const char* source) {
@@ -58,12 +90,8 @@ QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage
 
 QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,
                   HandoutLanguage language) {
-  const int worlds = 4 * ViewCount(circuit);
-  return RunLabel(circuit, marked, language) + QStringLiteral(" · ") +
-         HandoutTr(language, QT_TRANSLATE_NOOP("Handout", "worlds %1–%2 of %3"))
-             .arg(4 * view + 1)
-             .arg(4 * view + 4)
-             .arg(worlds);
+  const LabelLanguage scope(language);
+  return PictureLabel(circuit, marked, view);
 }
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ QString HandoutTr(HandoutLanguage language, const char* source);
 
 // "CX circuit · marked 11, minus on the second qubit": which run a page shows.
 QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage language);
-// The run's label and the worlds of one view: "… · worlds 21–24 of 64".
+// The pictures' label of one view in the handout's language: "… · worlds 21–24 of 64".
 QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,
                   HandoutLanguage language);
 

@@ -18,10 +18,6 @@
         <translation>マーク %1、マイナスは第2量子ビット</translation>
     </message>
     <message>
-        <source>worlds %1–%2 of %3</source>
-        <translation>世界 %1–%2(全%3)</translation>
-    </message>
-    <message>
         <source>End state</source>
         <translation>終状態</translation>
     </message>
@@ -108,6 +104,25 @@
     <message>
         <source>page %1 of %2</source>
         <translation>%1 / %2 ページ</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLabel</name>
+    <message>
+        <source>worlds %1–%2 of %3</source>
+        <translation>世界 %1–%2(全%3)</translation>
+    </message>
+    <message>
+        <source>the first qubit</source>
+        <translation>第1量子ビット</translation>
+    </message>
+    <message>
+        <source>the second qubit</source>
+        <translation>第2量子ビット</translation>
+    </message>
+    <message>
+        <source>%1 circuit · marked %2, minus on %3 · %4</source>
+        <translation>%1回路 · マーク %2、マイナスは%3 · %4</translation>
     </message>
 </context>
 </TS>
