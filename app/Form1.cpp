@@ -13,6 +13,7 @@
 #include "app/WindowZoom.h"
 #include "app/access/Accessibility.h"
 #include "app/copying/CopyAndSave.h"
+#include "app/copying/HandoutPrinting.h"
 #include "app/reading/ReadingAids.h"
 #include "form/Zoom.h"
 
@@ -142,9 +143,11 @@ void Form1::BuildControls() {
   connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
   LabelControls(*this);
   copying = new CopyAndSave(*this);
+  printing = new HandoutPrinting(*this, *copying);
   connect(this, &Form1::CommandDone, this, [this] {
     DescribePictures(*this);
     copying->Refresh();
+    printing->Refresh();
   });
   state.OnCommandDone([this] {
     ShowState();

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class CopyAndSave;
+class HandoutPrinting;
 
 // The one window. Its controls and variables are public so that tests can look at exactly
 // what a user sees and what the procedures share.
@@ -40,6 +41,8 @@ class Form1 : public QWidget {
 
   // Copy and save of the pictures and the table.
   CopyAndSave* copying = nullptr;
+  // Print and PDF of the run on display.
+  HandoutPrinting* printing = nullptr;
 
   // The state and the steps of the commands, which the page in a browser shares; the names
   // below read and write it.

@@ -34,8 +34,11 @@ constexpr double kLabelHeight = 16;   // points above each strip
 constexpr double kFooterHeight = 14;  // points at the foot of each page
 constexpr double kSlotGap = 12;       // points between the two strips of a page
 constexpr int kGroupsPerBand = 8;     // groups of worlds side by side in the sign table
-const QColor kRule(160, 160, 160);    // table rules and picture frames
-const QColor kFaint(90, 90, 90);      // footers and notes
+// Pages are laid out at this resolution and scaled to the device's, so that a printer's
+// resolution changes no line break: the PDF writer's, ten dots to a logical pixel.
+constexpr int kLayoutDpi = 960;
+const QColor kRule(160, 160, 160);  // table rules and picture frames
+const QColor kFaint(90, 90, 90);    // footers and notes
 
 // A sans-serif face for Latin text and a TrueType one for the Japanese: Qt's PDF engine embeds
 // TrueType outlines with their characters, so that the text can be selected and searched.
@@ -43,7 +46,8 @@ QFont HandoutFont(double points, bool bold = false) {
   QFont font;
   font.setFamilies(
       {QStringLiteral("DejaVu Sans"), QStringLiteral("VL PGothic"), QStringLiteral("VL Gothic")});
-  font.setPointSizeF(points);
+  // In the layout's pixels: a point size would be worked out again for the device.
+  font.setPixelSize(static_cast<int>(std::lround(points * kLayoutDpi / 72)));
   font.setBold(bold);
   // No ligatures: "fi" stays two letters that a search finds.
   font.setStyleStrategy(QFont::PreferNoShaping);
@@ -67,9 +71,12 @@ class PageWriter {
  public:
   PageWriter(QPainter& painter, const QPageLayout& layout)
       : painter_(painter),
-        unit_(painter.device()->logicalDpiY() / 72.0),
+        unit_(kLayoutDpi / 72.0),
+        deviceScale_(painter.device()->logicalDpiY() / double{kLayoutDpi}),
         origin_(layout.paintRect(QPageLayout::Point).topLeft()),
-        content_(ContentArea(layout)) {}
+        content_(ContentArea(layout)) {
+    painter_.setWorldTransform(QTransform::fromScale(deviceScale_, deviceScale_));
+  }
 
   const QRectF& Content() const { return content_; }
 
@@ -90,7 +97,7 @@ class PageWriter {
   }
 
   double TextWidth(const QString& text, const QFont& font) const {
-    return QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / unit_;
+    return QFontMetricsF(font).horizontalAdvance(text) / unit_;
   }
 
   void Rule(double x1, double y1, double x2, double y2) {
@@ -108,7 +115,10 @@ class PageWriter {
     painter_.setPen(QPen(kRule, pixel * unit_));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(ToDevice(inside.adjusted(-pixel / 2, -pixel / 2, pixel / 2, pixel / 2)));
-    painter_.setViewport(ToDevice(inside).toRect());
+    // The renderer sets a transform of its own; the viewport is in the device's pixels.
+    const QRectF device = ToDevice(inside);
+    painter_.setViewport(
+        QRectF(device.topLeft() * deviceScale_, device.size() * deviceScale_).toRect());
     painter_.setWindow(QRect(QPoint(0, 0), DeviceSize(size, kPictureRatio)));
     {
       QPainterSurface surface(painter_, background, size, kPictureRatio);
@@ -125,7 +135,8 @@ class PageWriter {
 
  private:
   QPainter& painter_;
-  double unit_;
+  double unit_;         // layout pixels per point
+  double deviceScale_;  // device pixels per layout pixel
   QPointF origin_;
   QRectF content_;
 };
@@ -183,7 +194,7 @@ RunSigns SignsOf(const HandoutRequest& request) {
 // A table's rows, the first a header; columns right-aligned but the first.
 double Table(PageWriter& page, double y, const std::vector<std::vector<QString>>& rows,
              const std::vector<double>& widths, const QFont& font, const QFont& headerFont) {
-  const double rowHeight = font.pointSizeF() * 1.7;
+  const double rowHeight = font.pixelSize() * 72.0 / kLayoutDpi * 1.7;
   const double left = page.Content().left();
   double total = 0;
   for (double w : widths) total += w;
@@ -452,8 +463,8 @@ std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::
   if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
   {
     QPdfWriter writer(&buffer);
-    // Ten dots to a logical pixel: the strips' pixel grid falls on whole dots.
-    writer.setResolution(960);
+    // The strips' pixel grid falls on whole dots.
+    writer.setResolution(kLayoutDpi);
     writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(RunLabel(request.circuit, request.marked, request.language));
     writer.setCreator(QStringLiteral("velmora-export"));

@@ -10,12 +10,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <algorithm>
-#include <memory>
 
 #include "app/Form1.h"
+#include "app/copying/DialogState.h"
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
 #include "export/PictureExport.h"
@@ -45,29 +43,6 @@ QLatin1String Latin1(std::string_view word) {
 
 QByteArray Bytes(const std::string& bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-// Qt's file dialog writes its folder history to the user's settings when it closes; here those
-// settings live in a folder of this run, removed at exit, so that nothing is kept between runs.
-// Without such a folder (a TMPDIR that cannot hold one) they go under a name no folder can be
-// made at, so that they are neither read nor kept.
-void KeepDialogStateToThisRun() {
-  static const bool moved = [] {
-    // QDir::tempPath() is empty for a TMPDIR that does not exist: a folder made from it would
-    // land in /.
-    const QString temp = QDir::tempPath();
-    static const std::unique_ptr<QTemporaryDir> folder =
-        temp.isEmpty() ? nullptr
-                       : std::make_unique<QTemporaryDir>(temp + QStringLiteral("/velmora-XXXXXX"));
-    const QString settings = folder != nullptr && folder->isValid()
-                                 ? folder->path()
-                                 : QStringLiteral("/dev/null/velmora-settings");
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-      QSettings::setPath(format, QSettings::UserScope, settings);
-    }
-    return true;
-  }();
-  (void)moved;
 }
 
 }  // namespace

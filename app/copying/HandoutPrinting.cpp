@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/copying/HandoutPrinting.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "app/Form1.h"
+#include "app/copying/CopyAndSave.h"
+#include "app/copying/DialogState.h"
+#include "export/AtomicFile.h"
+#include "export/ExportNames.h"
+#include "export/Paper.h"
+
+namespace velmora {
+
+namespace {
+
+QLatin1String Latin1(std::string_view word) {
+  return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
+}
+
+}  // namespace
+
+HandoutPrinting::HandoutPrinting(Form1& form, const CopyAndSave& copying)
+    : QObject(&form), form_(form) {
+  print_ = new QAction(tr("Print…"), this);
+  save_ = new QAction(tr("Save handout as PDF…"), this);
+  print_->setStatusTip(tr("Print the run: its table, sums and every view's strip"));
+  save_->setStatusTip(tr("Save the run's handout as a PDF file"));
+  print_->setShortcut(QKeySequence::Print);
+  print_->setShortcutContext(Qt::WindowShortcut);
+  form.addAction(print_);
+  for (QMenu* menu : {copying.TableMenu(), copying.ItemsOf(CopyAndSave::Picture::Strip).menu}) {
+    menu->addSeparator();
+    menu->addAction(print_);
+    menu->addAction(save_);
+  }
+  connect(print_, &QAction::triggered, this, &HandoutPrinting::Print);
+  connect(save_, &QAction::triggered, this, &HandoutPrinting::SaveHandoutAs);
+  Refresh();
+}
+
+void HandoutPrinting::Refresh() {
+  const bool shown = form_.RunOnDisplay();
+  print_->setEnabled(shown);
+  save_->setEnabled(shown);
+}
+
+HandoutRequest HandoutPrinting::Request() const {
+  return {form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx,
+          form_.markedState, DesktopHandoutLanguage()};
+}
+
+bool HandoutPrinting::PrintTo(QPrinter& printer) const {
+  return form_.RunOnDisplay() && PaintHandout(printer, Request());
+}
+
+QString HandoutPrinting::SuggestedHandoutPath() const {
+  QString folder = lastFolder_;
+  if (folder.isEmpty())
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const HandoutRequest request = Request();
+  return QDir(folder).filePath(QStringLiteral("velmora-%1-marked%2-handout.pdf")
+                                   .arg(Latin1(ArgumentName(request.circuit)))
+                                   .arg(request.marked));
+}
+
+bool HandoutPrinting::SaveHandout(const QString& path) {
+  if (!form_.RunOnDisplay()) return false;
+  QString problem = tr("the PDF could not be made");
+  const auto pdf = HandoutPdf(Request(), LocalePaper(PaperLocale()));
+  if (pdf &&
+      WriteFileAtomically(path, QByteArrayView(pdf->data(), qsizetype(pdf->size())), &problem)) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return true;
+  }
+  QMessageBox::warning(&form_, tr("Not saved"),
+                       tr("%1 was not saved: %2").arg(QDir::toNativeSeparators(path), problem));
+  return false;
+}
+
+void HandoutPrinting::SaveHandoutAs() {
+  if (!form_.RunOnDisplay()) return;
+  KeepDialogStateToThisRun();
+  QFileDialog dialog(&form_, tr("Save handout as PDF"), SuggestedHandoutPath());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(tr("PDF document (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SaveHandout(dialog.selectedFiles().constFirst());
+}
+
+void HandoutPrinting::Print() {
+  if (!form_.RunOnDisplay()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(LocalePaper(PaperLocale())));
+  // Also the name the dialog offers for a file.
+  printer.setDocName(QFileInfo(SuggestedHandoutPath()).completeBaseName());
+  QPrintDialog dialog(&printer, &form_);
+  dialog.setWindowTitle(tr("Print handout"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!PrintTo(printer)) {
+    QMessageBox::warning(&form_, tr("Not printed"),
+                         tr("The handout could not be printed on %1.").arg(printer.printerName()));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QString>
+
+#include "export/Handout.h"
+
+class QPrinter;
+
+namespace velmora {
+
+class CopyAndSave;
+class Form1;
+
+// Print and PDF of the run on display: the handout velmora-export writes, painted by the same
+// code. "Print…" and "Save handout as PDF…" are in the table's and the strip's menus; Ctrl+P
+// prints from anywhere in the window. All of them only while a run is on display.
+class HandoutPrinting : public QObject {
+  Q_OBJECT
+
+ public:
+  // Made after copy and save, whose menus it adds to.
+  HandoutPrinting(Form1& form, const CopyAndSave& copying);
+
+  // Enables the items for what is on display now; called after every command.
+  void Refresh();
+
+  // The run on display, in the language of the window's texts.
+  HandoutRequest Request() const;
+
+  // The handout on a printer already set up (by the print dialog, or a test). True when every
+  // page was painted.
+  bool PrintTo(QPrinter& printer) const;
+  // The handout as a PDF at path, whole or not at all; a failure is shown in a message box
+  // naming the file and the reason. True when saved.
+  bool SaveHandout(const QString& path);
+  QString SuggestedHandoutPath() const;
+
+  QAction* PrintAction() const { return print_; }
+  QAction* SaveAction() const { return save_; }
+
+ private:
+  void Print();
+  void SaveHandoutAs();
+
+  Form1& form_;
+  QAction* print_ = nullptr;
+  QAction* save_ = nullptr;
+  QString lastFolder_;  // of this run only
+};
+
+}  // namespace velmora
