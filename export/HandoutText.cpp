@@ -79,13 +79,8 @@ QString ExactDecimal(double value) {
 }
 
 QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage language) {
-  const char* circuitName = circuit == ExportRequest::Circuit::Cz ? "CZ" : "CX";
-  const char* minusOn = marked % 2 == 0
-                            ? QT_TRANSLATE_NOOP("Handout", "marked %1, minus on the first qubit")
-                            : QT_TRANSLATE_NOOP("Handout", "marked %1, minus on the second qubit");
-  return HandoutTr(language, QT_TRANSLATE_NOOP("Handout", "%1 circuit"))
-             .arg(QLatin1String(circuitName)) +
-         QStringLiteral(" · ") + HandoutTr(language, minusOn).arg(BasisBits(marked / 2));
+  const LabelLanguage scope(language);
+  return PictureLabel(circuit, marked);
 }
 
 QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,

@@ -16,7 +16,8 @@ HandoutLanguage DesktopHandoutLanguage();
 // A handout text in a language: the English source through the handout's Japanese translation.
 QString HandoutTr(HandoutLanguage language, const char* source);
 
-// "CX circuit · marked 11, minus on the second qubit": which run a page shows.
+// The pictures' label of the run, "CX circuit · marked 11, minus on the second qubit", in the
+// handout's language: which run a page shows.
 QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage language);
 // The pictures' label of one view in the handout's language: "… · worlds 21–24 of 64".
 QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,

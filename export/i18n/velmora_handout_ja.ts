@@ -6,18 +6,6 @@
 <context>
     <name>Handout</name>
     <message>
-        <source>%1 circuit</source>
-        <translation>%1回路</translation>
-    </message>
-    <message>
-        <source>marked %1, minus on the first qubit</source>
-        <translation>マーク %1、マイナスは第1量子ビット</translation>
-    </message>
-    <message>
-        <source>marked %1, minus on the second qubit</source>
-        <translation>マーク %1、マイナスは第2量子ビット</translation>
-    </message>
-    <message>
         <source>End state</source>
         <translation>終状態</translation>
     </message>
@@ -121,8 +109,8 @@
         <translation>第2量子ビット</translation>
     </message>
     <message>
-        <source>%1 circuit · marked %2, minus on %3 · %4</source>
-        <translation>%1回路 · マーク %2、マイナスは%3 · %4</translation>
+        <source>%1 circuit · marked %2, minus on %3</source>
+        <translation>%1回路 · マーク %2、マイナスは%3</translation>
     </message>
 </context>
 </TS>
