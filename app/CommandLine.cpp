@@ -77,7 +77,9 @@ std::span<const CommandLineOption> CommandLineOptions() {
       {{QStringLiteral("v"), kVersionName}, {}, QStringLiteral("show the version and exit")},
       {{kLanguageName},
        QStringLiteral("LANG"),
-       QStringLiteral("captions in LANG: ja (Japanese, the default) or en (English)")},
+       QStringLiteral(
+           "the window in LANG: ja (Japanese) or en (English); without it the captions are "
+           "Japanese and the other texts follow the locale")},
       {{kZoomName},
        QStringLiteral("PERCENT"),
        QStringLiteral("zoom the window to PERCENT: ") + ZoomStepsText()},
@@ -133,7 +135,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return refuse(QStringLiteral("unknown language ") + Quoted(language) +
                     QStringLiteral(" for --language: use ja or en"));
     }
-    commandLine.englishCaptions = language == QLatin1String("en");
+    commandLine.language = language;
   }
   if (parser.isSet(kZoomName)) {
     const QString value = parser.value(kZoomName);

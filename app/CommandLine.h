@@ -25,11 +25,11 @@ std::span<const CommandLineOption> CommandLineOptions();
 struct CommandLine {
   enum class Action { OpenWindow, ShowHelp, ShowVersion, Refuse };
   Action action = Action::OpenWindow;
-  QString problem;               // Refuse: one line naming the bad argument
-  bool englishCaptions = false;  // --language en; Japanese, the window's own, otherwise
-  int zoom = 0;                  // --zoom PERCENT, one of the zoom steps; 0: fit the screen
-  bool displayGiven = false;     // -display or -platform tell the toolkit where the window goes
-  QString display, platform;     // their values, empty when not given
+  QString problem;            // Refuse: one line naming the bad argument
+  QString language;           // --language: "ja" or "en"; empty when the locale decides
+  int zoom = 0;               // --zoom PERCENT, one of the zoom steps; 0: fit the screen
+  bool displayGiven = false;  // -display or -platform tell the toolkit where the window goes
+  QString display, platform;  // their values, empty when not given
 };
 
 // The arguments, program name first. The toolkit's own options (-display, -platform, -style and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/Form1.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
@@ -88,9 +89,13 @@ void Form1::BuildControls() {
     Place(box, spec);
     return box;
   };
+  // A caption in English while the captions' translation is installed. Return and Enter press
+  // the focused button, as Space does: in a window that is not a dialog only an auto-default
+  // button takes them.
   auto button = [this](Control control) {
     const ControlSpec& spec = SpecOf(control);
-    auto* b = new QPushButton(QString::fromUtf8(spec.text), this);
+    auto* b = new QPushButton(QCoreApplication::translate("Form1", spec.text), this);
+    b->setAutoDefault(true);
     Place(b, spec);
     return b;
   };

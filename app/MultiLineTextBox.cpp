@@ -16,6 +16,8 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setUndoRedoEnabled(false);
+  // A display, not an editor: no caret blinks in it, though a selection can still be made.
+  setCursorWidth(0);
 }
 
 void MultiLineTextBox::SetText(const std::string& text) {

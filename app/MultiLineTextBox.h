@@ -8,9 +8,9 @@ namespace velmora {
 
 // A multi-line display box that wraps at its width. It holds its text exactly as set (CR LF line
 // breaks included) and shows it with plain line breaks. The user can read it, move a caret
-// through it and select in it, but not change it; it takes focus in its place in the tab order,
-// so that a screen reader reaches it. A vertical scroll bar shows only when the text needs more
-// lines than the box can show.
+// through it and select in it, but not change it; it shows no caret. It takes focus in its place in
+// the tab order while the window gives it a text to read, so that a screen reader reaches it. A
+// vertical scroll bar shows only when the text needs more lines than the box can show.
 class MultiLineTextBox : public QPlainTextEdit {
   Q_OBJECT
 

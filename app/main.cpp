@@ -14,6 +14,7 @@
 #include "app/StartMessages.h"
 #include "app/Termination.h"
 #include "app/WindowZoom.h"
+#include "app/reading/Language.h"
 #include "app/reading/ReadingAids.h"
 
 namespace {
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
   // One look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   velmora::Form1 form;
-  velmora::ReadingAidsOf(form)->Captions().Apply(
-      commandLine.englishCaptions ? velmora::Language::English : velmora::Language::Japanese);
+  if (!commandLine.language.isEmpty()) {
+    velmora::ReadingAidsOf(form)->Translation().Apply(velmora::ChooseLanguage(
+        commandLine.language == QLatin1String("en") ? velmora::Language::English
+                                                    : velmora::Language::Japanese,
+        QLocale()));
+  }
   if (commandLine.zoom != 0) {
     form.SetZoom(commandLine.zoom);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -59,12 +64,17 @@ int main(int argc, char** argv) {
   velmora::EndStartMessages();
   // After the first frame: the check only explains empty boxes where the captions should be.
   QTimer::singleShot(0, [] {
+    // On the terminal, in the window's language.
+    const auto say = [](const char* line) {
+      std::fprintf(stderr, "%s\n",
+                   QCoreApplication::translate("main", line).toLocal8Bit().constData());
+    };
     if (QGuiApplication::platformName() == QLatin1String("minimal")) {
-      std::fprintf(stderr, "velmora: the minimal platform draws no text\n");
+      say(QT_TRANSLATE_NOOP("main", "velmora: the minimal platform draws no text"));
     } else if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
-      std::fprintf(stderr,
-                   "velmora: no installed font has the Japanese captions' characters; "
-                   "install fonts-noto-cjk\n");
+      say(QT_TRANSLATE_NOOP("main",
+                            "velmora: no installed font has the Japanese captions' characters; "
+                            "install fonts-noto-cjk"));
     }
   });
   return QApplication::exec();

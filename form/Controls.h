@@ -6,6 +6,10 @@
 
 #include "draw/PictureBoxes.h"
 
+// A button's caption is the source of its English translation, in context "Form1"; lupdate finds
+// the captions by this mark (cmake/Translations.cmake). Here it is the text itself.
+#define VELMORA_CAPTION(context, text) text
+
 namespace velmora {
 
 enum class ControlKind { TextBox, MultiLineTextBox, Button, PictureBox };
@@ -57,21 +61,21 @@ inline constexpr std::array<ControlSpec, kControlCount> kControls = {{
     {Control::Command9, "Command9", ControlKind::Button, 15720, 5280, 615, 255, "test", false, true,
      false},
     {Control::Command16, "Command16", ControlKind::Button, 10200, 2040, 2415, 375,
-     "マイナスにするビットを選択", true, true, false},
+     VELMORA_CAPTION("Form1", "マイナスにするビットを選択"), true, true, false},
     {Control::Picture1, "Picture1", ControlKind::PictureBox, 9360, 2040, kMarkedBox.widthTwips,
      kMarkedBox.heightTwips, "", true, true, kMarkedBox.white},
     {Control::Text5, "Text5", ControlKind::MultiLineTextBox, 120, 120, 18975, 1095, "Text5", true,
      false, false},
     {Control::Command1, "Command1", ControlKind::Button, 10200, 1440, 2415, 375,
-     "CZ回路 か CX回路 を選択", true, true, false},
+     VELMORA_CAPTION("Form1", "CZ回路 か CX回路 を選択"), true, true, false},
     {Control::Picture4, "Picture4", ControlKind::PictureBox, 9360, 3360, kViewBox.widthTwips,
      kViewBox.heightTwips, "", true, true, kViewBox.white},
     {Control::Command15, "Command15", ControlKind::Button, 10200, 3360, 2295, 495,
-     "表示する回路を選択", true, true, false},
+     VELMORA_CAPTION("Form1", "表示する回路を選択"), true, true, false},
     {Control::Text7, "Text7", ControlKind::TextBox, 15000, 6720, 615, 270, "Text7", false, true,
      false},
-    {Control::Command2, "Command2", ControlKind::Button, 10200, 2520, 855, 375, "実行", true, true,
-     false},
+    {Control::Command2, "Command2", ControlKind::Button, 10200, 2520, 855, 375,
+     VELMORA_CAPTION("Form1", "実行"), true, true, false},
     {Control::Text6, "Text6", ControlKind::TextBox, 9360, 1440, 615, 375, "Text6", true, false,
      false},
 }};

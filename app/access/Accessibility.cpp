@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -21,8 +22,6 @@ namespace {
 // Stages whose codes are the four end branches (end states 00, 01, 10, 11) of a world.
 constexpr int kCzFirstEndStage = 5;
 constexpr int kCxFirstEndStage = 7;
-
-const QString kEmpty = QStringLiteral("Empty.");
 
 const char* const kHiddenProperty = "velmoraNeverShown";
 const char* const kDisplayProperty = "velmoraDisplayOnly";
@@ -98,6 +97,14 @@ QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* objec
   return nullptr;
 }
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Accessibility", text);
+}
+
+QString Empty() {
+  return Tr(QT_TRANSLATE_NOOP("Accessibility", "Empty."));
+}
+
 // The signs of one world's four end branches, the product of its two codes' signs each.
 template <typename WorldCodes>
 QString DescribeWorldEnds(const WorldCodes& codes, int world, int firstEndStage,
@@ -106,75 +113,95 @@ QString DescribeWorldEnds(const WorldCodes& codes, int world, int firstEndStage,
   for (int end = 0; end < 4; ++end) {
     const auto& stage = codes[world][firstEndStage + end];
     if (!IsComputed(stage[0]) || !IsComputed(stage[1])) {
-      return QStringLiteral("World %1 (%2): end signs not computed.").arg(world).arg(branch);
+      return Tr(QT_TRANSLATE_NOOP("Accessibility", "World %1 (%2): end signs not computed."))
+          .arg(world)
+          .arg(branch);
     }
-    ends << QStringLiteral("%1 %2").arg(Basis(end), WorldSign(stage[0], stage[1]) > 0
-                                                        ? QStringLiteral("plus")
-                                                        : QStringLiteral("minus"));
+    ends << (WorldSign(stage[0], stage[1]) > 0 ? Tr(QT_TRANSLATE_NOOP("Accessibility", "%1 plus"))
+                                               : Tr(QT_TRANSLATE_NOOP("Accessibility", "%1 minus")))
+                .arg(Basis(end));
   }
-  return QStringLiteral("World %1 (%2): end signs %3.").arg(world).arg(branch, ends.join(", "));
+  return Tr(QT_TRANSLATE_NOOP("Accessibility", "World %1 (%2): end signs %3."))
+      .arg(world)
+      .arg(branch, ends.join(QCoreApplication::translate("Accessibility", ", ",
+                                                         "between the items of a list")));
 }
 
 QString DescribeMarkedState(const Form1& form) {
-  if (form.Picture1->Display().IsBlank()) return kEmpty;
+  if (form.Picture1->Display().IsBlank()) return Empty();
   const int state = form.markedState / 2;
   const bool minusOnFirst = form.markedState % 2 == 0;
-  return QStringLiteral(
-             "Marked basis state %1 (first qubit %2, second qubit %3); the minus sign "
-             "is on the %4 qubit.")
+  // The indicator's arrows are stacked: the first qubit is the upper one.
+  return (minusOnFirst ? Tr(QT_TRANSLATE_NOOP("Accessibility",
+                                              "Marked basis state %1 (first qubit %2, second "
+                                              "qubit %3); the minus sign is on the first qubit, "
+                                              "the upper arrow."))
+                       : Tr(QT_TRANSLATE_NOOP("Accessibility",
+                                              "Marked basis state %1 (first qubit %2, second "
+                                              "qubit %3); the minus sign is on the second "
+                                              "qubit, the lower arrow.")))
       .arg(Basis(state))
       .arg((state >> 1) & 1)
-      .arg(state & 1)
-      .arg(minusOnFirst ? QStringLiteral("first") : QStringLiteral("second"));
+      .arg(state & 1);
 }
 
+// Views are counted from 1, as people count them.
 QString DescribeView(const Form1& form) {
-  if (!form.RunOnDisplay()) return kEmpty;
+  if (!form.RunOnDisplay()) return Empty();
   if (form.circuitKind == 0) {
-    return QStringLiteral("CZ view %1 of 4: the worlds of input state %2.")
-        .arg(form.czViewIndex)
+    return Tr(QT_TRANSLATE_NOOP("Accessibility", "CZ view %1 of 4: the worlds of input state %2."))
+        .arg(form.czViewIndex + 1)
         .arg(Basis(form.czViewIndex));
   }
   const int view = form.cxViewIndex;
-  return QStringLiteral("CX view %1 of 16: input state %2, first Hadamard branch %3.")
-      .arg(view)
+  return Tr(QT_TRANSLATE_NOOP("Accessibility",
+                              "CX view %1 of 16: input state %2, first Hadamard branch %3."))
+      .arg(view + 1)
       .arg(Basis(view / 4), Basis(view % 4));
 }
 
 QString DescribeStrip(const Form1& form) {
-  if (!form.RunOnDisplay()) return kEmpty;
+  if (!form.RunOnDisplay()) return Empty();
   QStringList parts;
   if (form.circuitKind == 0) {
     const int first = 4 * form.czViewIndex;
-    parts << QStringLiteral("CZ worlds %1 to %2, input state %3.")
+    parts << Tr(QT_TRANSLATE_NOOP("Accessibility", "CZ worlds %1 to %2, input state %3."))
                  .arg(first)
                  .arg(first + 3)
                  .arg(Basis(form.czViewIndex));
     for (int panel = 0; panel < 4; ++panel) {
-      parts << DescribeWorldEnds(form.czWorldCodes, first + panel, kCzFirstEndStage,
-                                 QStringLiteral("first Hadamard branch %1").arg(Basis(panel)));
+      parts << DescribeWorldEnds(
+          form.czWorldCodes, first + panel, kCzFirstEndStage,
+          Tr(QT_TRANSLATE_NOOP("Accessibility", "first Hadamard branch %1")).arg(Basis(panel)));
     }
   } else {
     const int view = form.cxViewIndex;
     const int first = 4 * view;
-    parts << QStringLiteral("CX worlds %1 to %2, input state %3, first Hadamard branch %4.")
+    parts << Tr(QT_TRANSLATE_NOOP("Accessibility",
+                                  "CX worlds %1 to %2, input state %3, first Hadamard branch %4."))
                  .arg(first)
                  .arg(first + 3)
                  .arg(Basis(view / 4), Basis(view % 4));
     for (int panel = 0; panel < 4; ++panel) {
       parts << DescribeWorldEnds(
           form.cxWorldCodes, first + panel, kCxFirstEndStage,
-          QStringLiteral("second-qubit Hadamard branches %1 and %2").arg(panel / 2).arg(panel % 2));
+          Tr(QT_TRANSLATE_NOOP("Accessibility", "second-qubit Hadamard branches %1 and %2"))
+              .arg(panel / 2)
+              .arg(panel % 2));
     }
   }
   return parts.join(QLatin1Char(' '));
 }
 
-// A button is named by its caption with the caption's meaning, so that both the visible text and
-// its English sense are announced.
+// A button is named by its caption and, where the text's language differs, the caption's
+// meaning in it, so that both the visible text and its sense are announced.
 void NameButton(QPushButton* button, const char* meaning, const char* tip) {
-  button->setAccessibleName(QStringLiteral("%1 (%2)").arg(button->text(), QLatin1String(meaning)));
-  if (tip != nullptr) button->setToolTip(QLatin1String(tip));
+  const QString sense = Tr(meaning);
+  button->setAccessibleName(
+      sense == button->text()
+          ? sense
+          : Tr(QT_TRANSLATE_NOOP("Accessibility", "%1 (%2)")).arg(button->text(), sense));
+  button->setToolTip(Tr(tip));
 }
 
 }  // namespace
@@ -206,28 +233,39 @@ void AnnounceAsDisplay(QLineEdit* control) {
 }
 
 void LabelControls(Form1& form) {
-  NameButton(form.Command1, "select the CZ circuit or the CX circuit",
-             "Select the CZ circuit or the CX circuit: switch between the diffusion step built "
-             "around a controlled-Z gate (16 worlds) and the one built around a controlled-NOT "
-             "gate (64 worlds).");
-  NameButton(form.Command16, "select the bit to make negative",
-             "Select the bit to make negative: step to the next marked basis state and the qubit "
-             "that carries its minus sign (eight choices).");
-  NameButton(form.Command2, "execute",
-             "Execute: run the selected circuit, write the table of signs and show the first "
-             "group of worlds.");
-  NameButton(form.Command15, "select the circuit to display",
-             "Select the circuit to display: show the next group of four worlds.");
+  NameButton(form.Command1,
+             QT_TRANSLATE_NOOP("Accessibility", "select the CZ circuit or the CX circuit"),
+             QT_TRANSLATE_NOOP("Accessibility",
+                               "Select the CZ circuit or the CX circuit: switch between the "
+                               "diffusion step built around a controlled-Z gate (16 worlds) and "
+                               "the one built around a controlled-NOT gate (64 worlds). The "
+                               "marked state goes back to 00 with the minus sign on the first "
+                               "qubit."));
+  NameButton(form.Command16, QT_TRANSLATE_NOOP("Accessibility", "select the bit to negate"),
+             QT_TRANSLATE_NOOP("Accessibility",
+                               "Select the bit to negate: each press moves the oracle's minus "
+                               "sign to the other qubit, and every second press moves on to the "
+                               "next marked basis state (eight choices)."));
+  NameButton(form.Command2, QT_TRANSLATE_NOOP("Accessibility", "execute"),
+             QT_TRANSLATE_NOOP("Accessibility",
+                               "Execute: run the selected circuit, write the table of signs and "
+                               "show the first group of worlds."));
+  NameButton(form.Command15, QT_TRANSLATE_NOOP("Accessibility", "select the circuit to display"),
+             QT_TRANSLATE_NOOP("Accessibility",
+                               "Select the circuit to display: show the next group of four "
+                               "worlds."));
 
   const struct {
     QWidget* control;
     const char* name;
   } others[] = {
-      {form.Text5, "State table"},        {form.Text6, "Circuit kind"},
-      {form.Picture1, "Marked state"},    {form.Picture2, "World strip"},
-      {form.Picture4, "View on display"},
+      {form.Text5, QT_TRANSLATE_NOOP("Accessibility", "State table")},
+      {form.Text6, QT_TRANSLATE_NOOP("Accessibility", "Circuit kind")},
+      {form.Picture1, QT_TRANSLATE_NOOP("Accessibility", "Marked state")},
+      {form.Picture2, QT_TRANSLATE_NOOP("Accessibility", "World strip")},
+      {form.Picture4, QT_TRANSLATE_NOOP("Accessibility", "View on display")},
   };
-  for (const auto& [control, name] : others) control->setAccessibleName(QLatin1String(name));
+  for (const auto& [control, name] : others) control->setAccessibleName(Tr(name));
 }
 
 void DescribePictures(Form1& form) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,8 +30,34 @@ struct FileFormat {
   const char* suffix;
   const char* filter;
 };
-const FileFormat kSvg = {"svg", "SVG image (*.svg)"};
-const FileFormat kPng = {"png", "PNG image (*.png)"};
+const FileFormat kSvg = {"svg", QT_TRANSLATE_NOOP("CopyAndSave", "SVG image (*.svg)")};
+const FileFormat kPng = {"png", QT_TRANSLATE_NOOP("CopyAndSave", "PNG image (*.png)")};
+
+QString Filter(const FileFormat& format) {
+  return QCoreApplication::translate("CopyAndSave", format.filter);
+}
+
+// Each picture's menu: its title and the status tips of its two items.
+struct PictureWords {
+  const char* title;
+  const char* copyTip;
+  const char* saveTip;
+};
+constexpr PictureWords kPictureWords[] = {
+    {QT_TRANSLATE_NOOP("CopyAndSave", "World strip"),
+     QT_TRANSLATE_NOOP("CopyAndSave", "Copy the world strip picture as PNG and SVG"),
+     QT_TRANSLATE_NOOP("CopyAndSave", "Save the world strip picture as SVG or PNG")},
+    {QT_TRANSLATE_NOOP("CopyAndSave", "Marked state"),
+     QT_TRANSLATE_NOOP("CopyAndSave", "Copy the marked state picture as PNG and SVG"),
+     QT_TRANSLATE_NOOP("CopyAndSave", "Save the marked state picture as SVG or PNG")},
+    {QT_TRANSLATE_NOOP("CopyAndSave", "Circuit view"),
+     QT_TRANSLATE_NOOP("CopyAndSave", "Copy the circuit view picture as PNG and SVG"),
+     QT_TRANSLATE_NOOP("CopyAndSave", "Save the circuit view picture as SVG or PNG")},
+};
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CopyAndSave", text);
+}
 
 const FileFormat& FormatOf(ExportRequest::Format format) {
   return format == ExportRequest::Format::Png ? kPng : kSvg;
@@ -62,10 +89,11 @@ bool OpensMenu(const QKeyEvent& key) {
 }  // namespace
 
 CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form) {
-  BuildPictureMenu(Picture::Strip, form.Picture2, QStringLiteral("World strip"));
-  BuildPictureMenu(Picture::Marked, form.Picture1, QStringLiteral("Marked state"));
-  BuildPictureMenu(Picture::View, form.Picture4, QStringLiteral("Circuit view"));
+  BuildPictureMenu(Picture::Strip, form.Picture2);
+  BuildPictureMenu(Picture::Marked, form.Picture1);
+  BuildPictureMenu(Picture::View, form.Picture4);
   BuildTableMenu();
+  Retranslate();
 
   // Window-wide shortcuts: they work wherever the focus is, as the menus show them.
   const PictureItems& strip = ItemsOf(Picture::Strip);
@@ -82,14 +110,11 @@ CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form) {
   Refresh();
 }
 
-void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box, const QString& name) {
+void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box) {
   // The menu belongs to its box: the window keeps exactly its controls as children.
-  auto* menu = new QMenu(name, box);
-  menu->setAccessibleName(name);
-  auto* copy = menu->addAction(QStringLiteral("Copy picture"));
-  auto* save = menu->addAction(QStringLiteral("Save picture as…"));
-  copy->setStatusTip(QStringLiteral("Copy the %1 picture as PNG and SVG").arg(name.toLower()));
-  save->setStatusTip(QStringLiteral("Save the %1 picture as SVG or PNG").arg(name.toLower()));
+  auto* menu = new QMenu(box);
+  auto* copy = menu->addAction(QString());
+  auto* save = menu->addAction(QString());
   connect(copy, &QAction::triggered, this, [this, picture] { CopyPicture(picture); });
   connect(save, &QAction::triggered, this, [this, picture] { SavePictureAs(picture); });
   box->installEventFilter(this);
@@ -97,27 +122,48 @@ void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box, const QStri
 }
 
 void CopyAndSave::BuildTableMenu() {
-  tableMenu_ = new QMenu(QStringLiteral("State table"), form_.Text5);
-  tableMenu_->setAccessibleName(QStringLiteral("State table"));
-  copyTable_ = tableMenu_->addAction(QStringLiteral("Copy table"));
-  saveTable_ = tableMenu_->addAction(QStringLiteral("Save table as…"));
-  saveWorlds_ = tableMenu_->addAction(QStringLiteral("Save worlds as CSV…"));
-  copyTable_->setStatusTip(QStringLiteral("Copy the table of signs as text and as a table"));
-  saveTable_->setStatusTip(QStringLiteral("Save the table of signs as a text file"));
-  saveWorlds_->setStatusTip(QStringLiteral("Save every world's codes and signs as CSV"));
+  tableMenu_ = new QMenu(form_.Text5);
+  copyTable_ = tableMenu_->addAction(QString());
+  saveTable_ = tableMenu_->addAction(QString());
+  saveWorlds_ = tableMenu_->addAction(QString());
   connect(copyTable_, &QAction::triggered, this, &CopyAndSave::CopyTable);
   connect(saveTable_, &QAction::triggered, this, [this] {
-    SaveTextAs(QStringLiteral("Save table as"), SuggestedTablePath(),
-               QStringLiteral("Text file (*.txt)"), &CopyAndSave::SaveTable);
+    SaveTextAs(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save table as")), SuggestedTablePath(),
+               Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Text file (*.txt)")), &CopyAndSave::SaveTable);
   });
   connect(saveWorlds_, &QAction::triggered, this, [this] {
-    SaveTextAs(QStringLiteral("Save worlds as CSV"), SuggestedWorldsPath(),
-               QStringLiteral("CSV file (*.csv)"), &CopyAndSave::SaveWorlds);
+    SaveTextAs(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save worlds as CSV")), SuggestedWorldsPath(),
+               Tr(QT_TRANSLATE_NOOP("CopyAndSave", "CSV file (*.csv)")), &CopyAndSave::SaveWorlds);
   });
   // The table's menu in place of the text box's own, on the box and on the viewport that a
   // click lands on.
   form_.Text5->installEventFilter(this);
   form_.Text5->viewport()->installEventFilter(this);
+}
+
+void CopyAndSave::Retranslate() {
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    const PictureItems& items = pictures_[i];
+    const QString title = Tr(kPictureWords[i].title);
+    items.menu->setTitle(title);
+    items.menu->setAccessibleName(title);
+    items.copy->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy picture")));
+    items.save->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save picture as…")));
+    items.copy->setStatusTip(Tr(kPictureWords[i].copyTip));
+    items.save->setStatusTip(Tr(kPictureWords[i].saveTip));
+  }
+  const QString table = Tr(QT_TRANSLATE_NOOP("CopyAndSave", "State table"));
+  tableMenu_->setTitle(table);
+  tableMenu_->setAccessibleName(table);
+  copyTable_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy table")));
+  saveTable_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save table as…")));
+  saveWorlds_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save worlds as CSV…")));
+  copyTable_->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy the table of signs as text and as a table")));
+  saveTable_->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save the table of signs as a text file")));
+  saveWorlds_->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save every world's codes and signs as CSV")));
 }
 
 void CopyAndSave::Refresh() {
@@ -134,6 +180,8 @@ void CopyAndSave::Refresh() {
     items.box->setFocusPolicy(runOnDisplay_ ? Qt::TabFocus : Qt::NoFocus);
   }
   for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(tableOnDisplay_);
+  // The table, too, is a stop only while there is a run to read; a click selects in it.
+  form_.Text5->setFocusPolicy(runOnDisplay_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 ExportRequest::Circuit CopyAndSave::Circuit() const {
@@ -189,9 +237,10 @@ bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& pat
   if (format == Format::Svg) return Save(PictureSvg(picture, box.Display(), label), path);
   const auto png = PicturePng(picture, box.Display(), box.PictureScale(), label);
   if (!png) {
-    QMessageBox::warning(&form_, QStringLiteral("Not saved"),
-                         QStringLiteral("%1 was not saved: the PNG image could not be made.")
-                             .arg(QDir::toNativeSeparators(path)));
+    QMessageBox::warning(
+        &form_, Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Not saved")),
+        Tr(QT_TRANSLATE_NOOP("CopyAndSave", "%1 was not saved: the PNG image could not be made."))
+            .arg(QDir::toNativeSeparators(path)));
     return false;
   }
   return Save(*png, path);
@@ -216,12 +265,13 @@ namespace {
 QString RefusedTarget(const QString& path) {
   const QFileInfo target(path);
   if (target.exists() && !target.isFile()) {
-    return QStringLiteral("it is not a regular file (a folder, a device or a pipe)");
+    return Tr(QT_TRANSLATE_NOOP("CopyAndSave",
+                                "it is not a regular file (a folder, a device or a pipe)"));
   }
   if (path.contains(QChar::ReplacementCharacter)) {
-    return QStringLiteral(
-        "its name holds characters that are not UTF-8, and a file of another name is not "
-        "written");
+    return Tr(QT_TRANSLATE_NOOP("CopyAndSave",
+                                "its name holds characters that are not UTF-8, and a file of "
+                                "another name is not written"));
   }
   return {};
 }
@@ -236,9 +286,9 @@ bool CopyAndSave::Save(const std::string& bytes, const QString& path) {
     lastFolder_ = QFileInfo(path).absolutePath();
     return true;
   }
-  QMessageBox::warning(
-      &form_, QStringLiteral("Not saved"),
-      QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(path), problem));
+  QMessageBox::warning(&form_, Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Not saved")),
+                       Tr(QT_TRANSLATE_NOOP("CopyAndSave", "%1 was not saved: %2"))
+                           .arg(QDir::toNativeSeparators(path), problem));
   return false;
 }
 
@@ -275,8 +325,8 @@ void CopyAndSave::SavePictureAs(Picture picture) {
     bool labelled;
     QString filter;
   } choices[] = {
-      {Format::Svg, false, QLatin1String(kSvg.filter)},
-      {Format::Png, false, QLatin1String(kPng.filter)},
+      {Format::Svg, false, Filter(kSvg)},
+      {Format::Png, false, Filter(kPng)},
       {Format::Svg, true, tr("SVG image with label (*.svg)")},
       {Format::Png, true, tr("PNG image with label (*.png)")},
   };
@@ -286,7 +336,7 @@ void CopyAndSave::SavePictureAs(Picture picture) {
     }
     return choices[0];
   };
-  QFileDialog dialog(&form_, QStringLiteral("Save picture as"),
+  QFileDialog dialog(&form_, Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save picture as")),
                      SuggestedPicturePath(picture, Format::Svg));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;

@@ -38,6 +38,8 @@ class CopyAndSave : public QObject {
 
   // Enables the items for what is on display now; called after every command.
   void Refresh();
+  // Gives the menus their texts in the language in use.
+  void Retranslate();
 
   // A run's pictures are on display, and the table it wrote is still in Text5.
   bool TableOnDisplay() const { return tableOnDisplay_; }
@@ -81,7 +83,7 @@ class CopyAndSave : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildPictureMenu(Picture picture, PictureBox* box, const QString& name);
+  void BuildPictureMenu(Picture picture, PictureBox* box);
   void BuildTableMenu();
   QMenu* MenuFor(QObject* control) const;
   ExportRequest::Circuit Circuit() const;

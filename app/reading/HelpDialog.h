@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
+class QPushButton;
 class QTextBrowser;
 
 namespace velmora {
@@ -18,6 +20,8 @@ class HelpDialog : public QDialog {
 
   QTextBrowser* Page() const { return page_; }
   double WindowZoom() const { return windowZoom_; }
+  // Gives the page and the buttons their texts in the language in use.
+  void Retranslate();
 
  signals:
   void AboutRequested();
@@ -25,6 +29,8 @@ class HelpDialog : public QDialog {
  private:
   QTextBrowser* page_;
   double windowZoom_;
+  QDialogButtonBox* buttons_;
+  QPushButton* about_;
 };
 
 // The About box: version, licence and what the program teaches. Closed with Escape.

@@ -1,46 +1,110 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/reading/Language.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
 #include "app/Form1.h"
+#include "app/access/Accessibility.h"
+#include "app/copying/CopyAndSave.h"
 #include "app/reading/Explanations.h"
+#include "form/Controls.h"
 
 namespace velmora {
 
-CaptionLanguage::CaptionLanguage(Form1& form) : QObject(&form) {
-  // Compiled from app/reading/i18n/velmora_en.ts at build time.
-  const bool loaded = english_.load(QStringLiteral(":/i18n/velmora_en.qm"));
+LanguageChoice ChooseLanguage(std::optional<Language> asked, const QLocale& locale) {
+  if (asked) return {*asked, *asked};
+  return {locale.language() == QLocale::Japanese ? Language::Japanese : Language::English,
+          Language::Japanese};
+}
+
+LanguageChoice OtherLanguage(LanguageChoice current) {
+  const Language other =
+      current.text == Language::Japanese ? Language::English : Language::Japanese;
+  return {other, other};
+}
+
+WindowLanguage::WindowLanguage(Form1& form) : QObject(&form), form_(form) {
+  // Compiled from reading/i18n/velmora_en.ts at build time.
+  const bool loaded = englishCaptions_.load(QStringLiteral(":/i18n/velmora_en.qm"));
   Q_ASSERT(loaded);
   (void)loaded;
-  for (QPushButton* button : {form.Command1, form.Command16, form.Command15, form.Command2}) {
-    buttons_.push_back({button, button->text(), button->toolTip(), button->accessibleName()});
-  }
-  Apply(Language::Japanese);
 }
 
-QString CaptionLanguage::Caption(const QPushButton* button, Language language) const {
-  for (const Captioned& c : buttons_) {
-    if (c.button != button) continue;
-    if (language == Language::Japanese) return c.japanese;
-    const QString english = english_.translate("Form1", c.japanese.toUtf8().constData());
-    return english.isEmpty() ? c.japanese : english;
-  }
-  return button->text();
+void WindowLanguage::LoadJapanese() {
+  if (japaneseLoaded_) return;
+  japaneseLoaded_ = true;
+  const bool loaded = japanese_.load(QStringLiteral(":/i18n/velmora_ja.qm"));
+  Q_ASSERT(loaded);
+  (void)loaded;
+  // Debian's qt6-translations-l10n; without it Qt's dialogs and buttons stay English.
+  (void)qtJapanese_.load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-void CaptionLanguage::Apply(Language language) {
-  current_ = language;
-  for (const Captioned& c : buttons_) {
-    const QString caption = Caption(c.button, language);
-    c.button->setText(caption);
-    if (language == Language::Japanese) {
-      c.button->setToolTip(AsTip(c.tip));
-      c.button->setAccessibleName(c.accessibleName);
-    } else {
-      c.button->setToolTip(AsTip(c.tip + QStringLiteral("\nJapanese caption: ") + c.japanese));
-      c.button->setAccessibleName(QStringLiteral("%1 (%2)").arg(caption, c.japanese));
+void WindowLanguage::Install(QTranslator& translator, bool wanted) {
+  if (wanted && !translator.isEmpty()) {
+    QCoreApplication::installTranslator(&translator);
+  } else {
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+QString WindowLanguage::Caption(const QPushButton* button, Language language) const {
+  const QByteArray japanese = Japanese(button).toUtf8();
+  if (language == Language::Japanese || japanese.isEmpty()) return QString::fromUtf8(japanese);
+  const QString english = englishCaptions_.translate("Form1", japanese.constData());
+  return english.isEmpty() ? QString::fromUtf8(japanese) : english;
+}
+
+void WindowLanguage::Apply(LanguageChoice choice) {
+  current_ = choice;
+  const bool japanese = choice.text == Language::Japanese;
+  if (japanese) LoadJapanese();
+  Install(japanese_, japanese);
+  Install(qtJapanese_, japanese);
+  Install(englishCaptions_, choice.captions == Language::English);
+
+  const std::vector<QPushButton*> buttons = Captioned();
+  for (QPushButton* button : buttons) {
+    button->setText(QCoreApplication::translate("Form1", Japanese(button).toUtf8().constData()));
+  }
+  LabelControls(form_);
+  for (QPushButton* button : buttons) {
+    QString tip = AsTip(button->toolTip());
+    if (choice.captions == Language::English) {
+      // English captions still name the Japanese ones, so that the two can be matched.
+      const QString source = Japanese(button);
+      tip += QLatin1Char('\n') +
+             AsTip(QCoreApplication::translate("WindowLanguage", "Japanese caption: %1").arg(source));
+      button->setAccessibleName(QCoreApplication::translate("WindowLanguage", "%1 (%2)")
+                                    .arg(button->text(), source));
+    }
+    button->setToolTip(tip);
+  }
+  DescribePictures(form_);
+  form_.copying->Retranslate();
+  emit Changed(choice);
+}
+
+QString WindowLanguage::Japanese(const QPushButton* button) const {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.kind == ControlKind::Button && button->objectName() == QLatin1String(spec.name)) {
+      return QString::fromUtf8(spec.text);
     }
   }
-  emit Changed(language);
+  return {};
+}
+
+std::vector<QPushButton*> WindowLanguage::Captioned() const {
+  std::vector<QPushButton*> buttons;
+  for (const ControlSpec& spec : kControls) {
+    if (spec.kind != ControlKind::Button || !spec.visible) continue;
+    auto* button =
+        form_.findChild<QPushButton*>(QLatin1String(spec.name), Qt::FindDirectChildrenOnly);
+    if (button != nullptr) buttons.push_back(button);
+  }
+  return buttons;
 }
 
 }  // namespace velmora

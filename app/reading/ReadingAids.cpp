@@ -14,7 +14,7 @@ namespace velmora {
 ReadingAids::ReadingAids(Form1& form)
     : QObject(&form),
       form_(form),
-      captions_(new CaptionLanguage(form)),
+      language_(new WindowLanguage(form)),
       explanations_(new Explanations(form)) {
   setObjectName(QStringLiteral("ReadingAids"));
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &form);
@@ -22,6 +22,10 @@ ReadingAids::ReadingAids(Form1& form)
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &form);
   connect(quit, &QShortcut::activated, &form, &QWidget::close);
   form.installEventFilter(this);
+  connect(language_, &WindowLanguage::Changed, this, [this] {
+    if (help_ != nullptr) help_->Retranslate();
+  });
+  language_->Apply(ChooseLanguage(std::nullopt, QLocale()));
 }
 
 HelpDialog* ReadingAids::ShowHelp() {
@@ -42,21 +46,21 @@ HelpDialog* ReadingAids::ShowHelp() {
 QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("BackgroundMenu"));
-  menu->setAccessibleName(QStringLiteral("Window menu"));
-  QAction* help = menu->addAction(QStringLiteral("&Help"), this, &ReadingAids::ShowHelp);
+  menu->setAccessibleName(tr("Window menu"));
+  QAction* help = menu->addAction(tr("&Help"), this, &ReadingAids::ShowHelp);
   help->setShortcut(QKeySequence(Qt::Key_F1));
-  menu->addAction(QStringLiteral("&About Velmora"), this, [this] { ShowAbout(&form_); });
+  menu->addAction(tr("&About Velmora"), this, [this] { ShowAbout(&form_); });
   menu->addSeparator();
-  QAction* english = menu->addAction(QStringLiteral("&English captions"));
-  english->setObjectName(QStringLiteral("EnglishCaptions"));
-  english->setCheckable(true);
-  english->setChecked(captions_->Current() == Language::English);
-  connect(english, &QAction::toggled, this,
-          [this](bool on) { captions_->Apply(on ? Language::English : Language::Japanese); });
+  // Named in the language it switches to, so that a reader of either finds it: the Japanese
+  // translation of this item is "English".
+  QAction* other = menu->addAction(tr("日本語"));
+  other->setObjectName(QStringLiteral("OtherLanguage"));
+  connect(other, &QAction::triggered, this,
+          [this] { language_->Apply(OtherLanguage(language_->Current())); });
   if (WindowZoom* zoom = ZoomOf(form_)) menu->addMenu(zoom->CreateMenu(menu));
   menu->setToolTipsVisible(true);
   menu->addSeparator();
-  QAction* quit = menu->addAction(QStringLiteral("&Quit"), &form_, &QWidget::close);
+  QAction* quit = menu->addAction(tr("&Quit"), &form_, &QWidget::close);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   return menu;
 }

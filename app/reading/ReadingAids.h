@@ -15,7 +15,7 @@ class Explanations;
 class Form1;
 
 // What helps a reader of the window without changing it: explanations on hover, the help page
-// (F1) and the About box, the English captions, Ctrl+Q, and the menu on the window's background
+// (F1) and the About box, the window's language, Ctrl+Q, and the menu on the window's background
 // that offers them.
 class ReadingAids : public QObject {
   Q_OBJECT
@@ -23,11 +23,11 @@ class ReadingAids : public QObject {
  public:
   explicit ReadingAids(Form1& form);
 
-  CaptionLanguage& Captions() { return *captions_; }
+  WindowLanguage& Translation() { return *language_; }
   // Opens the help page, or raises it when it is open.
   HelpDialog* ShowHelp();
   HelpDialog* Help() const { return help_; }
-  // The background menu, built afresh: Help, About, English captions (checkable), Quit.
+  // The background menu, built afresh: Help, About, the other language, Quit.
   QMenu* CreateBackgroundMenu(QWidget* parent);
 
  protected:
@@ -35,7 +35,7 @@ class ReadingAids : public QObject {
 
  private:
   Form1& form_;
-  CaptionLanguage* captions_;
+  WindowLanguage* language_;
   Explanations* explanations_;
   QPointer<HelpDialog> help_;
 };

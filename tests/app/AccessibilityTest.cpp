@@ -54,7 +54,7 @@ TEST_F(AccessibilityTest, VisibleButtonsExplainTheirCaptionsInEnglish) {
     const char* meaning;
   } rows[] = {
       {form.Command1, "CZ回路 か CX回路 を選択", "select the CZ circuit or the CX circuit"},
-      {form.Command16, "マイナスにするビットを選択", "select the bit to make negative"},
+      {form.Command16, "マイナスにするビットを選択", "select the bit to negate"},
       {form.Command2, "実行", "execute"},
       {form.Command15, "表示する回路を選択", "select the circuit to display"},
   };
@@ -166,10 +166,14 @@ TEST_F(AccessibilityTest, TheDisplaysCanBeReadButNotChanged) {
   EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
 }
 
-// The table is reached with the keyboard in its place in the tab order, after Command16 and
-// Picture1, and is announced as focusable; its scroll bars and viewport are not separate objects.
+// While a run is on display the table is reached with the keyboard in its place in the tab order,
+// after Command16 and Picture1, and is announced as focusable; its scroll bars and viewport are
+// not separate objects. Before a run there is nothing in it to read.
 TEST_F(AccessibilityTest, TheTableIsReachedInTheWindowsOrder) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Text5);
+  EXPECT_FALSE(table->state().focusable);
+  EXPECT_EQ(form.Text5->focusPolicy() & Qt::TabFocus, 0);
+  form.Command2->click();
   EXPECT_TRUE(table->state().focusable);
   EXPECT_FALSE(table->state().disabled);
   EXPECT_EQ(table->childCount(), 0);
@@ -180,7 +184,7 @@ TEST_F(AccessibilityTest, TheTableIsReachedInTheWindowsOrder) {
 TEST_F(AccessibilityTest, AtStartOnlyTheMarkedStateIsDescribed) {
   ExpectDescriptions(
       "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the first "
-      "qubit.",
+      "qubit, the upper arrow.",
       "Empty.", "Empty.");
 }
 
@@ -191,16 +195,16 @@ TEST_F(AccessibilityTest, MarkedStateDescriptionFollowsEveryStep) {
   } rows[] = {
       {1,
        "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the "
-       "second qubit."},
+       "second qubit, the lower arrow."},
       {5,
        "Marked basis state 10 (first qubit 1, second qubit 0); the minus sign is on the "
-       "second qubit."},
+       "second qubit, the lower arrow."},
       {6,
        "Marked basis state 11 (first qubit 1, second qubit 1); the minus sign is on the "
-       "first qubit."},
+       "first qubit, the upper arrow."},
       {0,
        "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the "
-       "first qubit."},
+       "first qubit, the upper arrow."},
   };
   for (const auto& row : rows) {
     while (form.markedState != row.markedState) form.Command16->click();
@@ -211,23 +215,23 @@ TEST_F(AccessibilityTest, MarkedStateDescriptionFollowsEveryStep) {
 TEST_F(AccessibilityTest, ViewDescriptionFollowsRunsStepsAndToggles) {
   form.Command2->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CZ view 0 of 4: the worlds of input state 00."));
+            QStringLiteral("CZ view 1 of 4: the worlds of input state 00."));
   form.Command15->click();
   form.Command15->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CZ view 2 of 4: the worlds of input state 10."));
+            QStringLiteral("CZ view 3 of 4: the worlds of input state 10."));
 
   form.Command1->click();  // to CX: everything but the marked state is cleared
   ExpectDescriptions(
       "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the first "
-      "qubit.",
+      "qubit, the upper arrow.",
       "Empty.", "Empty.");
   form.Command2->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CX view 0 of 16: input state 00, first Hadamard branch 00."));
+            QStringLiteral("CX view 1 of 16: input state 00, first Hadamard branch 00."));
   for (int step = 0; step < 6; ++step) form.Command15->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CX view 6 of 16: input state 01, first Hadamard branch 10."));
+            QStringLiteral("CX view 7 of 16: input state 01, first Hadamard branch 10."));
 
   form.Command16->click();
   EXPECT_EQ(Description(form.Picture4), QStringLiteral("Empty."));

@@ -9,6 +9,7 @@
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QtApp.h"
@@ -59,9 +60,11 @@ TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleControlsInTabOrder) {
     bool backwards;
     std::vector<const char*> cycle;  // after Command16, until it comes round again
   } rows[] = {
-      {"Ready, Tab", false, false, {"Text5", "Command1", "Command2", "Command16"}},
-      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Text5", "Command16"}},
-      // A run on display brings the pictures into the tab order, for their copy and save menus.
+      // Before a run the table is empty: nothing to read, no stop.
+      {"Ready, Tab", false, false, {"Command1", "Command2", "Command16"}},
+      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Command16"}},
+      // A run on display brings the table and the pictures into the tab order, for reading and
+      // for their copy and save menus.
       {"Shown, Tab",
        true,
        false,
@@ -91,7 +94,7 @@ TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleControlsInTabOrder) {
 }
 
 TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
-  Tab(3);
+  Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command2"));
   Key(Qt::Key_Space);
   EXPECT_FALSE(form.Command2->isEnabled()) << "the run happened";
@@ -105,11 +108,31 @@ TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
   EXPECT_FALSE(form.Command15->isEnabled());
   EXPECT_EQ(Focused(), QStringLiteral("Command16"));
 
-  Tab(2);
+  Tab();
   ASSERT_EQ(Focused(), QStringLiteral("Command1"));
   Key(Qt::Key_Space);
   EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
   EXPECT_EQ(form.markedState, 0);
+}
+
+// Return and Enter press the focused button as Space does, whichever button has the focus.
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButton) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+    form.Command16->click();  // Ready
+    form.Command2->setFocus(Qt::TabFocusReason);
+    Key(key, modifiers);
+    EXPECT_FALSE(form.Command2->isEnabled()) << "the run happened";
+    EXPECT_FALSE(form.Text5->Text().empty());
+    ASSERT_EQ(Focused(), QStringLiteral("Command15"));
+    Key(key, modifiers);
+    EXPECT_EQ(form.circuitKind == 0 ? form.czViewIndex : form.cxViewIndex, 1);
+    const Byte circuit = form.circuitKind;
+    form.Command1->setFocus(Qt::TabFocusReason);
+    Key(key, modifiers);
+    EXPECT_NE(form.circuitKind, circuit);
+  }
 }
 
 // A double press on execute: the second press steps the view of the run just made; it does not
@@ -149,7 +172,7 @@ TEST_F(KeyboardTest, FocusOnAButtonThatIsTurnedOffGoesToTheOneTurnedOn) {
 
 TEST_F(KeyboardTest, TheFocusedButtonLooksFocused) {
   const QImage unfocused = form.Command1->grab().toImage();
-  Tab(2);
+  Tab();
   ASSERT_EQ(Focused(), QStringLiteral("Command1"));
   EXPECT_NE(form.Command1->grab().toImage(), unfocused);
   Tab();

@@ -106,12 +106,18 @@ TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
     const char* text;
   };
   const Case cz[] = {
-      {3364, 333, "World 0, input 00, after CZ: first qubit 1, minus"},
-      {3364, 1333 + 1700, "World 1, input 00, after CZ: second qubit 0, plus"},
-      {500, 333, "World 0, input 00, at the input (after the oracle): first qubit 0, minus"},
+      {3364, 333,
+       "World 0, input 00, after CZ: First qubit: a down arrow, value 1, bold and blue: a "
+       "minus sign."},
+      {3364, 1333 + 1700,
+       "World 1, input 00, after CZ: Second qubit: an up arrow, value 0, plain and "
+       "black: a plus sign."},
+      {500, 333,
+       "World 0, input 00, at the input (after the oracle): First qubit: an up arrow, "
+       "value 0, bold and blue: a minus sign."},
       {6363, 1333,
-       "World 0, input 00, after the last Hadamard, end state 11: second qubit 1, "
-       "minus"},
+       "World 0, input 00, after the last Hadamard, end state 11: Second qubit: a down "
+       "arrow, value 1, bold and blue: a minus sign."},
       {2832, 1166, "CZ, controlled-Z"},
       {832, 500, "H (Hadamard) on the first qubit"},
   };
@@ -131,8 +137,12 @@ TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
   EXPECT_EQ(TipAt(form.Picture2, StripPixel(form, 4364, 333)), QString());
   form.Command2->click();
   const Case cx[] = {
-      {4364, 333, "World 0, input 00, after CX: first qubit 1, minus"},
-      {3364, 1333, "World 0, input 00, after H on the second qubit: second qubit 0, plus"},
+      {4364, 333,
+       "World 0, input 00, after CX: First qubit: a down arrow, value 1, bold and blue: a "
+       "minus sign."},
+      {3364, 1333,
+       "World 0, input 00, after H on the second qubit: Second qubit: an up arrow, value "
+       "0, plain and black: a plus sign."},
       {3832, 1166, "CX, controlled-NOT"},
   };
   for (const Case& c : cx) {
@@ -192,21 +202,27 @@ TEST_F(ReadingAidsTest, PicturesOneAndFourShowTheirDescriptions) {
 
 TEST_F(ReadingAidsTest, TooltipsWrapAtAReadableWidth) {
   form.Command2->click();
-  std::vector<QString> tips = {TipAt(form.Picture2, StripPixel(form, 832, 500))};
-  for (Language language : {Language::Japanese, Language::English}) {
-    Aids().Captions().Apply(language);
+  std::vector<QString> tips = {AsTip(ExplainStripAt(form, StripPixel(form, 832, 500)))};
+  for (const LanguageChoice choice : {LanguageChoice{Language::English, Language::Japanese},
+                                      LanguageChoice{Language::English, Language::English},
+                                      LanguageChoice{Language::Japanese, Language::Japanese}}) {
+    Aids().Translation().Apply(choice);
     for (QPushButton* b : {form.Command1, form.Command16, form.Command15, form.Command2}) {
       tips.push_back(b->toolTip());
     }
+    tips.push_back(AsTip(ExplainStripAt(form, StripPixel(form, 3364, 333))));
+    tips.push_back(AsTip(ExplainStripAt(form, StripPixel(form, 832, 500))));
   }
   for (const QString& tip : tips) {
     ASSERT_FALSE(tip.isEmpty());
-  }
-  for (QPushButton* b : {form.Command1, form.Command16, form.Command15, form.Command2}) {
-    for (const QString& line : b->toolTip().split(QLatin1Char('\n'))) {
-      EXPECT_LE(line.size(), 72) << line.toStdString();
+    // A full-width character is as wide as two letters.
+    for (const QString& line : tip.split(QLatin1Char('\n'))) {
+      qsizetype width = 0;
+      for (const QChar c : line) width += c.unicode() >= 0x1100 ? 2 : 1;
+      EXPECT_LE(width, 72) << line.toStdString();
     }
   }
+  Aids().Translation().Apply({Language::English, Language::Japanese});
   EXPECT_LE(QFontMetrics(QToolTip::font())
                 .horizontalAdvance(form.Command1->toolTip().split(QLatin1Char('\n')).first()),
             600);
@@ -216,22 +232,22 @@ TEST(LanguageOption, TheCommandLineChoosesTheCaptionsOrSaysWhatIsWrong) {
   const struct {
     QStringList arguments;
     bool refused;
-    bool english;
+    const char* language;
   } cases[] = {
-      {{"velmora"}, false, false},
-      {{"velmora", "--language", "en"}, false, true},
-      {{"velmora", "--language=en"}, false, true},
-      {{"velmora", "--language", "ja"}, false, false},
-      {{"velmora", "--language=ja", "-platform", "offscreen"}, false, false},
-      {{"velmora", "--language"}, true, false},
-      {{"velmora", "--language", "fr"}, true, false},
-      {{"velmora", "--language="}, true, false},
+      {{"velmora"}, false, ""},
+      {{"velmora", "--language", "en"}, false, "en"},
+      {{"velmora", "--language=en"}, false, "en"},
+      {{"velmora", "--language", "ja"}, false, "ja"},
+      {{"velmora", "--language=ja", "-platform", "offscreen"}, false, "ja"},
+      {{"velmora", "--language"}, true, ""},
+      {{"velmora", "--language", "fr"}, true, ""},
+      {{"velmora", "--language="}, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
     const CommandLine line = ParseCommandLine(c.arguments);
     EXPECT_EQ(line.action == CommandLine::Action::Refuse, c.refused) << line.problem.toStdString();
-    EXPECT_EQ(line.englishCaptions, c.english);
+    EXPECT_EQ(line.language, QLatin1String(c.language));
   }
   EXPECT_TRUE(ParseCommandLine({"velmora", "--language", "fr"}).problem.contains("'fr'"));
   EXPECT_TRUE(HelpText().contains("--language"));
@@ -239,7 +255,7 @@ TEST(LanguageOption, TheCommandLineChoosesTheCaptionsOrSaysWhatIsWrong) {
 
 const char* const kJapanese[] = {"CZ回路 か CX回路 を選択", "マイナスにするビットを選択",
                                  "表示する回路を選択", "実行"};
-const char* const kEnglish[] = {"Select CZ or CX circuit", "Select negative bit",
+const char* const kEnglish[] = {"Select CZ or CX circuit", "Select bit to negate",
                                 "Select circuit to show", "Execute"};
 
 std::vector<QPushButton*> Captioned(const Form1& form) {
@@ -252,21 +268,21 @@ TEST_F(ReadingAidsTest, EnglishCaptionsComeFromTheTranslationAndGiveTheJapaneseI
     EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kJapanese[i])) << "Japanese by default";
     EXPECT_FALSE(buttons[i]->toolTip().contains(QString::fromUtf8(kJapanese[i])));
   }
-  Aids().Captions().Apply(Language::English);
+  Aids().Translation().Apply({Language::English, Language::English});
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(kEnglish[i]);
     EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kEnglish[i]));
     EXPECT_TRUE(buttons[i]->toolTip().contains(QString::fromUtf8(kJapanese[i])));
     EXPECT_TRUE(buttons[i]->accessibleName().contains(QString::fromUtf8(kJapanese[i])));
   }
-  Aids().Captions().Apply(Language::Japanese);
+  Aids().Translation().Apply({Language::English, Language::Japanese});
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kJapanese[i]));
   }
 }
 
 TEST_F(ReadingAidsTest, EveryEnglishCaptionFitsItsButton) {
-  Aids().Captions().Apply(Language::English);
+  Aids().Translation().Apply({Language::English, Language::English});
   for (QPushButton* button : Captioned(form)) {
     SCOPED_TRACE(button->text().toStdString());
     QStyleOptionButton option;
@@ -276,39 +292,6 @@ TEST_F(ReadingAidsTest, EveryEnglishCaptionFitsItsButton) {
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width());
   }
-}
-
-TEST_F(ReadingAidsTest, SwitchingTheLanguageFromTheMenuKeepsTheRunOnDisplay) {
-  form.Command1->click();  // CX
-  form.Command2->click();
-  form.Command15->click();
-  const std::string table = form.Text5->Text();
-  const auto strip = form.Picture2->Display().Ops();
-  const auto view = form.Picture4->Display().Ops();
-  const Integer cxView = form.cxViewIndex;
-  const bool executeEnabled = form.Command2->isEnabled();
-
-  QMenu* menu = Aids().CreateBackgroundMenu(&form);
-  QAction* english = menu->findChild<QAction*>(QStringLiteral("EnglishCaptions"));
-  ASSERT_NE(english, nullptr);
-  ASSERT_TRUE(english->isCheckable());
-  english->trigger();
-  EXPECT_EQ(form.Command2->text(), QStringLiteral("Execute"));
-  EXPECT_EQ(form.Text5->Text(), table);
-  EXPECT_EQ(form.Picture2->Display().Ops(), strip);
-  EXPECT_EQ(form.Picture4->Display().Ops(), view);
-  EXPECT_EQ(form.cxViewIndex, cxView);
-  EXPECT_EQ(form.Command2->isEnabled(), executeEnabled);
-  EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
-  delete menu;
-
-  menu = Aids().CreateBackgroundMenu(&form);
-  english = menu->findChild<QAction*>(QStringLiteral("EnglishCaptions"));
-  EXPECT_TRUE(english->isChecked()) << "the menu shows the language in use";
-  english->trigger();
-  EXPECT_EQ(form.Command2->text(), QString::fromUtf8("実行"));
-  EXPECT_EQ(form.Picture2->Display().Ops(), strip);
-  delete menu;
 }
 
 TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {

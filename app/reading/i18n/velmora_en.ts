@@ -1,7 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: Apache-2.0 -->
-<!-- English captions of the window's buttons; the Japanese captions are the source texts. -->
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
     <name>Form1</name>
@@ -11,7 +9,7 @@
     </message>
     <message>
         <source>マイナスにするビットを選択</source>
-        <translation>Select negative bit</translation>
+        <translation>Select bit to negate</translation>
     </message>
     <message>
         <source>表示する回路を選択</source>

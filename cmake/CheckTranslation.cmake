@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: Apache-2.0
+# Fails when a translation's .ts file is stale (lupdate would change it) or incomplete.
+# -DLUPDATE= -DLIST= -DTS= -DOPTIONS= -DWORK= (a scratch copy)
+file(COPY_FILE ${TS} ${WORK})
+execute_process(COMMAND ${LUPDATE} @${LIST} -ts ${WORK} ${OPTIONS} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lupdate failed on ${TS}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${TS} ${WORK} RESULT_VARIABLE differs)
+if(differs)
+  execute_process(COMMAND diff -u ${TS} ${WORK})
+  message(FATAL_ERROR "${TS} is stale: build the target update_translations and translate what "
+                      "it adds")
+endif()
+file(READ ${TS} content)
+foreach(type unfinished vanished obsolete)
+  string(FIND "${content}" "type=\"${type}\"" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "${TS} has ${type} entries")
+  endif()
+endforeach()
