@@ -6,7 +6,8 @@
 set -euo pipefail
 
 run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  fonts-noto-cjk fonts-vlgothic fonts-dejavu-core fontconfig librsvg2-bin qt6-l10n-tools qt6-tools-dev)
+  fonts-noto-cjk fonts-vlgothic fonts-dejavu-core fontconfig librsvg2-bin qt6-l10n-tools qt6-tools-dev
+  qt6-translations-l10n)
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file python3 lintian man-db groff-base poppler-utils)

@@ -46,6 +46,9 @@ requires() { grep -qx "$1" <<<"$names" || fail "Depends lacks $1 ($2): $depends"
 tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//' | grep -qx 'fonts-noto-cjk | fonts-japanese-gothic' ||
   fail "Depends lacks fonts-noto-cjk | fonts-japanese-gothic for the captions: $depends"
 requires qt6-qpa-plugins "the window's platform plugin"
+# Qt's Japanese for the dialogs of a Japanese window: recommended, as the window works without it.
+dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qx qt6-translations-l10n ||
+  fail "Recommends lacks qt6-translations-l10n for Qt's Japanese dialogs"
 
 dpkg-deb -x "$deb" "$out/root"
 qt_libraries=$(for program in "$@"; do objdump -p "$out/root/usr/bin/$program"; done |

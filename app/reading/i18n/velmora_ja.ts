@@ -24,11 +24,6 @@
         <translation>世界 %1（%2）：終端の符号は %3。</translation>
     </message>
     <message>
-        <source>, </source>
-        <comment>between list items</comment>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>Marked basis state %1 (first qubit %2, second qubit %3); the minus sign is on the first qubit, the upper arrow.</source>
         <translation>印を付けた基底状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 1 番目の量子ビット、上の矢印にあります。</translation>
     </message>
@@ -115,6 +110,11 @@
     <message>
         <source>View on display</source>
         <translation>表示中の組</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
