@@ -204,10 +204,6 @@
         <translation>世界を CSV で保存…</translation>
     </message>
     <message>
-        <source>Copy the table of signs as text</source>
-        <translation>符号の表をテキストとしてコピーします</translation>
-    </message>
-    <message>
         <source>Save the table of signs as a text file</source>
         <translation>符号の表をテキストファイルに保存します</translation>
     </message>
@@ -230,6 +226,10 @@
     <message>
         <source>Save picture as</source>
         <translation>図に名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Copy the table of signs as text and as a table</source>
+        <translation>符号の表をテキストと表の形でコピーします</translation>
     </message>
 </context>
 <context>
