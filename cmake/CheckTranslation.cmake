@@ -9,7 +9,7 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${TS} ${WORK} RESULT_VARIABLE differs)
 if(differs)
   execute_process(COMMAND diff -u ${TS} ${WORK})
-  message(FATAL_ERROR "${TS} is stale: build the target update_translations and translate what "
+  message(FATAL_ERROR "${TS} is stale: build the target update_window_translations and translate what "
                       "it adds")
 endif()
 file(READ ${TS} content)

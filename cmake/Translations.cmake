@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: Apache-2.0
 # velmora_translation(TS SOURCE_LANGUAGE TARGET_LANGUAGE SOURCES...): the target
-# update_translations runs lupdate over SOURCES into TS; with tests, translations.<TS's name>
+# update_window_translations runs lupdate over SOURCES into TS; with tests, translations.<TS's name>
 # fails while TS is not what lupdate makes of SOURCES, or has an entry without its translation.
 set(VELMORA_CHECK_TRANSLATION ${CMAKE_CURRENT_LIST_DIR}/CheckTranslation.cmake)
 
@@ -18,10 +18,10 @@ function(velmora_translation ts source_language target_language)
               -target-language ${target_language}
               -tr-function-alias QT_TRANSLATE_NOOP+=VELMORA_CAPTION)
   add_custom_target(update_${name} COMMAND Qt6::lupdate @${list} -ts ${ts} ${options} VERBATIM)
-  if(NOT TARGET update_translations)
-    add_custom_target(update_translations)
+  if(NOT TARGET update_window_translations)
+    add_custom_target(update_window_translations)
   endif()
-  add_dependencies(update_translations update_${name})
+  add_dependencies(update_window_translations update_${name})
   if(BUILD_TESTING)
     add_test(NAME translations.${name}
              COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DLIST=${list}
