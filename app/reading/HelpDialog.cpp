@@ -160,9 +160,8 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
   const QColor face = palette().color(QPalette::Window);
   const double ratio = devicePixelRatioF();
   for (const Picture& picture : DrawPictures(face)) {
-    QImage image =
-        RenderPicture(picture.ops.Ops(), picture.background, picture.size,
-                      picture.zoom * windowZoom_ * ratio);
+    QImage image = RenderPicture(picture.ops.Ops(), picture.background, picture.size,
+                                 picture.zoom * windowZoom_ * ratio);
     image.setDevicePixelRatio(ratio);
     page_->document()->addResource(QTextDocument::ImageResource,
                                    QUrl(QStringLiteral("velmora:") + QLatin1String(picture.name)),

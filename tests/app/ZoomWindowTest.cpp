@@ -105,7 +105,7 @@ TEST_F(ZoomWindowTest, KeysStepTheZoomAndStopAtTheEnds) {
 }
 
 TEST_F(ZoomWindowTest, AZoomChangeKeepsTheRunTheViewTheLanguageAndTheFocus) {
-  ReadingAidsOf(form)->Captions().Apply(Language::English);
+  ReadingAidsOf(form)->Translation().Apply({Language::English, Language::English});
   form.Command1->click();
   form.Command2->click();
   for (int i = 0; i < 5; ++i) form.Command15->click();
@@ -130,7 +130,7 @@ TEST_F(ZoomWindowTest, AZoomChangeKeepsTheRunTheViewTheLanguageAndTheFocus) {
 
 TEST_F(ZoomWindowTest, CaptionsAndTablesFitAtEveryStepInBothLanguages) {
   for (const Language language : {Language::Japanese, Language::English}) {
-    ReadingAidsOf(form)->Captions().Apply(language);
+    ReadingAidsOf(form)->Translation().Apply({language, language});
     for (const int zoom : kZoomSteps) {
       SCOPED_TRACE(std::string(language == Language::English ? "English" : "Japanese") + ", " +
                    std::to_string(zoom) + " %");

@@ -515,6 +515,14 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>A right click on the window&apos;s background, or the Menu key or Shift+F10 on a button, opens a menu with this help, the About box and the choice of language (also &lt;tt&gt;velmora --language ja&lt;/tt&gt; or &lt;tt&gt;--language en&lt;/tt&gt;). On the table and the pictures, the same keys open their copy and save menus.</source>
         <translation>ウィンドウの背景を右クリックするか、ボタン上でメニューキーまたは Shift+F10 を押すと、このヘルプ、バージョン情報、言語の切り替えのメニューが開きます（&lt;tt&gt;velmora --language ja&lt;/tt&gt; または &lt;tt&gt;--language en&lt;/tt&gt; でも選べます）。表と図の上では、同じ操作でコピーと保存のメニューが開きます。</translation>
     </message>
+    <message>
+        <source>The keys of the world strip never run the circuit; before a run they do nothing, and a presenter&apos;s remote that sends Page Down and Page Up steps through the views as well.</source>
+        <translation>世界の図のキーが回路を実行することはありません。実行前には何もしません。Page Down と Page Up を送るプレゼンター用リモコンでも表示を切り替えられます。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s menu also has the zoom steps, from 75 % to 300 %. &lt;tt&gt;velmora --zoom 150&lt;/tt&gt; opens the window at 150 %; on a screen too small for 100 % it opens at the largest step that fits. &lt;tt&gt;QT_SCALE_FACTOR=1.5&lt;/tt&gt; enlarges the window by a factor as well, on top of the zoom.</source>
+        <translation>ウィンドウのメニューにも 75 % から 300 % までの拡大率があります。&lt;tt&gt;velmora --zoom 150&lt;/tt&gt; で 150 % で開きます。100 % では収まらない画面では、収まる最大の拡大率で開きます。&lt;tt&gt;QT_SCALE_FACTOR=1.5&lt;/tt&gt; でも、拡大率に加えてウィンドウを拡大できます。</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -553,6 +561,34 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>Close the window.</source>
         <translation>ウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>Make the whole window larger, in steps up to 300 %.</source>
+        <translation>ウィンドウ全体を段階的に 300 % まで拡大します。</translation>
+    </message>
+    <message>
+        <source>Make the whole window smaller, in steps down to 75 %.</source>
+        <translation>ウィンドウ全体を段階的に 75 % まで縮小します。</translation>
+    </message>
+    <message>
+        <source>Show the window at 100 %.</source>
+        <translation>ウィンドウを 100 % で表示します。</translation>
+    </message>
+    <message>
+        <source>Presentation mode: the window fills the screen at the largest step that fits; F11 or Esc leaves it.</source>
+        <translation>プレゼンテーションモード：収まる最大の拡大率でウィンドウを画面いっぱいに表示します。F11 か Esc で戻ります。</translation>
+    </message>
+    <message>
+        <source>On the world strip, while a run is on display: the next view.</source>
+        <translation>世界の図の上で、実行結果の表示中：次の表示に進みます。</translation>
+    </message>
+    <message>
+        <source>On the world strip: the view before.</source>
+        <translation>世界の図の上で：前の表示に戻ります。</translation>
+    </message>
+    <message>
+        <source>On the world strip: the first view.</source>
+        <translation>世界の図の上で：最初の表示に戻ります。</translation>
     </message>
 </context>
 <context>
@@ -621,6 +657,41 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>&amp;Quit</source>
         <translation>終了(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WindowZoom</name>
+    <message>
+        <source>The whole window larger or smaller: Ctrl++ and Ctrl+- step, Ctrl+0 is 100 %.</source>
+        <translation>ウィンドウ全体を拡大・縮小します。Ctrl++ と Ctrl+- で段階的に、Ctrl+0 で 100 % になります。</translation>
+    </message>
+    <message>
+        <source>Started at %1 %: at %2 % the window does not fit this screen&apos;s %3 × %4 pixels.</source>
+        <translation>%1 % で開きました。%2 % ではこの画面（%3 × %4 ピクセル）に収まりません。</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>拡大率(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation mode</source>
+        <translation>プレゼンテーションモード(&amp;P)</translation>
     </message>
 </context>
 </TS>
