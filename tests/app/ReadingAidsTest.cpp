@@ -85,7 +85,7 @@ TEST_F(ReadingAidsTest, StripTipsFollowTheZoom) {
     form.SetZoom(zoom);
     EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 6363, 1333))
                     .startsWith(QStringLiteral("World 0, input 00, after the last Hadamard, end "
-                                               "state 11: second qubit 1, minus")))
+                                               "state 11: Second qubit: a down arrow")))
         << ShownTip().toStdString();
     EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 2832, 1166 + 1700))
                     .startsWith(QStringLiteral("CZ, controlled-Z")))

@@ -610,6 +610,17 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
 </context>
 <context>
+    <name>velmora::CopyAndSave</name>
+    <message>
+        <source>SVG image with label (*.svg)</source>
+        <translation>ラベル付き SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image with label (*.png)</source>
+        <translation>ラベル付き PNG 画像 (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpDialog</name>
     <message>
         <source>Velmora Help</source>
