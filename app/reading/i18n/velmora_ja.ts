@@ -677,10 +677,6 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>ウィンドウ全体を拡大・縮小します。Ctrl++ と Ctrl+- で段階的に、Ctrl+0 で 100 % になります。</translation>
     </message>
     <message>
-        <source>Started at %1 %: at %2 % the window does not fit this screen&apos;s %3 × %4 pixels.</source>
-        <translation>%1 % で開きました。%2 % ではこの画面（%3 × %4 ピクセル）に収まりません。</translation>
-    </message>
-    <message>
         <source>&amp;Zoom</source>
         <translation>拡大率(&amp;Z)</translation>
     </message>
@@ -703,6 +699,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>&amp;Presentation mode</source>
         <translation>プレゼンテーションモード(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Started at %1 %: %2 % does not fit the %3 × %4 pixels free on this screen.</source>
+        <translation>%1 % で開きました。%2 % ではこの画面の空き（%3 × %4 ピクセル）に収まりません。</translation>
     </message>
 </context>
 </TS>
