@@ -231,6 +231,14 @@
         <source>Copy the table of signs as text and as a table</source>
         <translation>符号の表をテキストと表の形でコピーします</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a folder, a device or a pipe)</source>
+        <translation>通常のファイルではありません（フォルダー、デバイス、パイプのいずれかです）</translation>
+    </message>
+    <message>
+        <source>its name holds characters that are not UTF-8, and a file of another name is not written</source>
+        <translation>名前に UTF-8 でない文字が含まれています。別の名前のファイルは書き込みません</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -607,6 +615,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>velmora: no installed font has the Japanese captions&apos; characters; install fonts-noto-cjk</source>
         <translation>velmora: 日本語のボタン名の文字を持つフォントがインストールされていません。fonts-noto-cjk をインストールしてください</translation>
+    </message>
+    <message>
+        <source>velmora: the minimal platform draws no text</source>
+        <translation>velmora: minimal プラットフォームでは文字が表示されません</translation>
     </message>
 </context>
 <context>
