@@ -308,16 +308,16 @@ void Form1::ShowState() {
   // that the next step uses, not along the tab chain to whatever comes next.
   QPushButton* turnedOn = nullptr;
   for (const ControlSpec& spec : kControls) {
-    auto* button = static_cast<QPushButton*>(Widget(spec.control));
     if (spec.kind != ControlKind::Button || !state[spec.control].enabled) continue;
+    auto* button = static_cast<QPushButton*>(Widget(spec.control));
     if (!button->isEnabled()) {
       button->setEnabled(true);
       turnedOn = button;
     }
   }
   for (const ControlSpec& spec : kControls) {
-    auto* button = static_cast<QPushButton*>(Widget(spec.control));
     if (spec.kind != ControlKind::Button || state[spec.control].enabled) continue;
+    auto* button = static_cast<QPushButton*>(Widget(spec.control));
     if (!button->isEnabled()) continue;
     if (turnedOn && focusWidget() == button) turnedOn->setFocus(Qt::TabFocusReason);
     button->setEnabled(false);
