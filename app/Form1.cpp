@@ -16,6 +16,7 @@
 #include "app/copying/CopyAndSave.h"
 #include "app/copying/HandoutPrinting.h"
 #include "app/reading/ReadingAids.h"
+#include "draw/PictureBoxes.h"
 #include "form/Zoom.h"
 
 namespace velmora {
@@ -63,9 +64,6 @@ QFont LayoutFont(int zoom) {
   font.setPixelSize(kLayoutFontPixels * zoom / 100);
   return font;
 }
-
-// A picture box's frame, on each side, in logical pixels at every zoom.
-constexpr int kFramePixels = 1;
 
 }  // namespace
 
@@ -269,13 +267,13 @@ void Form1::LayOut() {
     QRect at(ZoomedPixels(spec.left, zoom_), ZoomedPixels(spec.top, zoom_),
              ZoomedPixels(spec.width, zoom_), ZoomedPixels(spec.height, zoom_));
     if (spec.kind == ControlKind::PictureBox) {
-      const QSize picture(spec.width / kTwipsPerPixel - 2 * kFramePixels,
-                          spec.height / kTwipsPerPixel - 2 * kFramePixels);
+      const QSize picture(spec.width / kTwipsPerPixel - 2 * kPictureFramePixels,
+                          spec.height / kTwipsPerPixel - 2 * kPictureFramePixels);
       // Below 100 % the rounded box can be a part-pixel short of its picture, which would lose
       // its last column or row under the frame: the box grows by that pixel instead.
       const double zoom = zoom_ / 100.0;
       const auto holding = [zoom](int pixels) {
-        return static_cast<int>(std::ceil(pixels * zoom)) + 2 * kFramePixels;
+        return static_cast<int>(std::ceil(pixels * zoom)) + 2 * kPictureFramePixels;
       };
       at.setWidth(std::max(at.width(), holding(picture.width())));
       at.setHeight(std::max(at.height(), holding(picture.height())));

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "draw/PictureBoxes.h"
 #include "render/PictureImage.h"
 #include "render/QPainterSurface.h"
 
@@ -11,7 +12,7 @@ namespace velmora {
 PictureBox::PictureBox(QColor background, QWidget* parent)
     : QFrame(parent), background_(background) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(1);
+  setLineWidth(kPictureFramePixels);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -27,8 +27,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFramePixels = 1;  // the picture box's frame, on each side
-
 const PictureBoxSpec& BoxOf(ExportRequest::Picture picture) {
   switch (picture) {
     case ExportRequest::Picture::Strip:
@@ -76,7 +74,7 @@ DisplayList DrawPicture(const ExportRequest& request) {
 std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
                        const QString& label) {
   const PictureBoxSpec box = BoxOf(picture);
-  constexpr int kFrameTwips = kFramePixels * kTwipsPerPixel;
+  constexpr int kFrameTwips = kPictureFramePixels * kTwipsPerPixel;
   // The inside of the box, as the PNG.
   const QSize inside((box.widthTwips - 2 * kFrameTwips) / kTwipsPerPixel,
                      (box.heightTwips - 2 * kFrameTwips) / kTwipsPerPixel);
@@ -94,8 +92,8 @@ std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
 
 QSize PictureInside(ExportRequest::Picture picture) {
   const PictureBoxSpec box = BoxOf(picture);
-  return {box.widthTwips / kTwipsPerPixel - 2 * kFramePixels,
-          box.heightTwips / kTwipsPerPixel - 2 * kFramePixels};
+  return {box.widthTwips / kTwipsPerPixel - 2 * kPictureFramePixels,
+          box.heightTwips / kTwipsPerPixel - 2 * kPictureFramePixels};
 }
 
 QColor PictureBackground(ExportRequest::Picture picture) {
