@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: Apache-2.0
 """The window on a small laptop, a common laptop and a projector's screen: whole on the screen at
 start, zoomed to fit, with the CX table's sums in view; Ctrl++ one step larger; F11 the whole
-screen at the largest step that fits. With VELMORA_SHOTS=DIR the screenshots are kept there."""
+screen at the largest step that fits, stepped through with Page Down and Page Up. With VELMORA_SHOTS=DIR the screenshots are kept there."""
 import os
 import subprocess
 import sys
@@ -120,6 +120,17 @@ def presentation(shot):
         face = image.pixel(5, 5)
         check(face == image.pixel(1914, 1074) and face != (255, 255, 255),
               "the screen around the controls is the face colour %s" % (face,))
+        # A presenter's remote: Page Down to the next view, Page Up back to the same pixels.
+        view = (left + pixels(9360, 125), top + pixels(3360, 125), pixels(735, 125),
+                pixels(1215, 125))
+        region = (view[0], view[1], view[0] + view[2] - 1, view[1] + view[3] - 1)
+        first = image.region(*region)
+        key(session, window, "Next")
+        second = screen(session, 0, 0, 1920, 1080).region(*region)
+        check(second != first, "Page Down shows the next view")
+        key(session, window, "Prior")
+        check(screen(session, 0, 0, 1920, 1080).region(*region) == first,
+              "Page Up shows the first view again, pixel for pixel")
         key(session, window, "Escape")
         check(tuple(window.geometry()[2:]) == client(100), "Escape leaves it at 100 % again")
     finally:
