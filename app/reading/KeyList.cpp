@@ -33,9 +33,10 @@ constexpr KeyUse kKeys[] = {
                        "Presentation mode: the window fills the screen at the largest step that "
                        "fits; F11 or Esc leaves it.")},
     {"PgDown, Right, Space",
-     QT_TRANSLATE_NOOP("Keys", "On the world strip, while a run is on display: the next view.")},
-    {"PgUp, Left", QT_TRANSLATE_NOOP("Keys", "On the world strip: the view before.")},
-    {"Home", QT_TRANSLATE_NOOP("Keys", "On the world strip: the first view.")},
+     QT_TRANSLATE_NOOP(
+         "Keys", "While a run is on display: the next view; Space does it on the world strip.")},
+    {"PgUp, Left", QT_TRANSLATE_NOOP("Keys", "While a run is on display: the view before.")},
+    {"Home", QT_TRANSLATE_NOOP("Keys", "While a run is on display: the first view.")},
     {"Esc", QT_TRANSLATE_NOOP("Keys", "Close the help, the About box or a menu.")},
     {"Ctrl+Q", QT_TRANSLATE_NOOP("Keys", "Close the window.")},
 };

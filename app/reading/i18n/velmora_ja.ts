@@ -587,16 +587,16 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>プレゼンテーションモード：収まる最大の拡大率でウィンドウを画面いっぱいに表示します。F11 か Esc で戻ります。</translation>
     </message>
     <message>
-        <source>On the world strip, while a run is on display: the next view.</source>
-        <translation>世界の図の上で、実行結果の表示中：次の表示に進みます。</translation>
+        <source>While a run is on display: the next view; Space does it on the world strip.</source>
+        <translation>実行結果の表示中：次の表示に進みます。Space は世界の図の上で。</translation>
     </message>
     <message>
-        <source>On the world strip: the view before.</source>
-        <translation>世界の図の上で：前の表示に戻ります。</translation>
+        <source>While a run is on display: the view before.</source>
+        <translation>実行結果の表示中：前の表示に戻ります。</translation>
     </message>
     <message>
-        <source>On the world strip: the first view.</source>
-        <translation>世界の図の上で：最初の表示に戻ります。</translation>
+        <source>While a run is on display: the first view.</source>
+        <translation>実行結果の表示中：最初の表示に戻ります。</translation>
     </message>
 </context>
 <context>
