@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/HitTest.h"
+#include "sim/QubitCode.h"
 #include "sim/StateTable.h"
 
 namespace velmora {
@@ -66,15 +67,60 @@ std::string StageName(const ArrowHit& hit, Byte circuitKind) {
   return {};
 }
 
-std::string ExplainArrow(const ArrowHit& hit, Byte circuitKind) {
-  const bool one = hit.code == 3 || hit.code == 4;
-  const bool minus = hit.code == 2 || hit.code == 4;
+// An arrow as it is drawn, by its code 1..4.
+std::string ArrowReading(Byte code) {
+  switch (code) {
+    case 1:
+      return "an up arrow, value 0, plain and black: a plus sign";
+    case 2:
+      return "an up arrow, value 0, bold and blue: a minus sign";
+    case 3:
+      return "a down arrow, value 1, plain and black: a plus sign";
+    default:
+      return "a down arrow, value 1, bold and blue: a minus sign";
+  }
+}
+
+// The world's sign at a stage is the product of both qubits' signs, so it is told from both
+// codes: two minus signs make a positive world.
+std::string WorldSignReading(Byte code, Byte otherCode) {
+  const int minuses = (CodeSign(code) < 0 ? 1 : 0) + (CodeSign(otherCode) < 0 ? 1 : 0);
+  switch (minuses) {
+    case 0:
+      return "Both qubits have a plus sign: the world is positive.";
+    case 1:
+      return "One qubit carries a minus sign: the world is negative.";
+    default:
+      return "Both qubits carry a minus sign: the world is positive again.";
+  }
+}
+
+std::string ExplainArrow(const ArrowHit& hit, const FormState& form) {
+  const auto w = static_cast<std::size_t>(hit.world);
+  const auto s = static_cast<std::size_t>(hit.stage);
+  const auto other = static_cast<std::size_t>(1 - hit.qubit);
+  const Byte otherCode =
+      form.circuitKind == 0 ? form.czWorldCodes[w][s][other] : form.cxWorldCodes[w][s][other];
   return "World " + std::to_string(hit.world) + ", input " + Basis(hit.inputState) + ", " +
-         StageName(hit, circuitKind) + ": " + Qubit(hit.qubit) + " " + (one ? "1" : "0") + ", " +
-         (minus ? "minus" : "plus") + "\n" + (one ? "A down" : "An up") + " arrow: value " +
-         (one ? "1" : "0") + ". " +
-         (minus ? "Bold and blue: this qubit carries the world's minus sign."
-                : "Plain and black: a plus sign.");
+         StageName(hit, form.circuitKind) + ":\n" +
+         (hit.qubit == 0 ? "First qubit: " : "Second qubit: ") + ArrowReading(hit.code) + ".\n" +
+         WorldSignReading(hit.code, otherCode);
+}
+
+// A code as a signed value: +0, −0, +1, −1.
+std::string SignedValue(Byte code) {
+  return (CodeSign(code) < 0 ? std::string(kMinus) : std::string("+")) + (IsOne(code) ? "1" : "0");
+}
+
+// The Hadamard gate's two branches of every code, from the gate's own rule.
+std::string HadamardMap() {
+  std::string map;
+  for (Byte code = 1; code <= 4; ++code) {
+    if (!map.empty()) map += ", ";
+    map += SignedValue(code) + " \u2192 " + SignedValue(Hadamard(code, 0)) + " | " +
+           SignedValue(Hadamard(code, 1));
+  }
+  return map;
 }
 
 std::string ExplainGate(const GateHit& gate) {
@@ -93,9 +139,8 @@ std::string ExplainGate(const GateHit& gate) {
   }
   return "H (Hadamard) on the " + Qubit(gate.qubit) +
          ": splits the world in two branches, one with value 0 and one with value 1, followed "
-         "as separate worlds. The value-1 branch turns negative when the qubit was 1: +0 \u2192 "
-         "+0 | +1, \u22120 \u2192 \u22120 | \u22121, +1 \u2192 +0 | \u22121, \u22121 \u2192 "
-         "\u22120 | +1.";
+         "as separate worlds. The value-1 branch flips its sign when the qubit was 1: " +
+         HadamardMap() + ".";
 }
 
 std::vector<std::string_view> Split(std::string_view text, char at) {
@@ -138,8 +183,7 @@ std::string ExplainStripAt(const FormState& form, double xTwips, double yTwips) 
   if (!form.RunOnDisplay()) return {};
   const StripHit hit = HitTestWorldStrip(xTwips, yTwips, form.circuitKind, form.czViewIndex,
                                          form.cxViewIndex, form.czWorldCodes, form.cxWorldCodes);
-  if (const auto* arrow = std::get_if<ArrowHit>(&hit))
-    return ExplainArrow(*arrow, form.circuitKind);
+  if (const auto* arrow = std::get_if<ArrowHit>(&hit)) return ExplainArrow(*arrow, form);
   if (const auto* gate = std::get_if<GateHit>(&hit)) return ExplainGate(*gate);
   return {};
 }

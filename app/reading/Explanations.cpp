@@ -160,9 +160,17 @@ QString ExplainGate(const GateHit& gate) {
 
 }  // namespace
 
+bool IsFullWidth(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+         (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+         (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+         (u >= 0xFFE0 && u <= 0xFFE6);
+}
+
 QString AsTip(const QString& plain) {
   // Counted in the width of a Latin letter: a full-width character takes two.
-  const auto width = [](QChar c) { return c.unicode() >= 0x1100 ? 2 : 1; };
+  const auto width = [](QChar c) { return IsFullWidth(c) ? 2 : 1; };
   // Japanese has no blanks between words: a line breaks between any two characters, but not
   // before a closing mark.
   const auto mayStartLine = [](QChar c) {

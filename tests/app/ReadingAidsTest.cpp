@@ -218,7 +218,7 @@ TEST_F(ReadingAidsTest, TooltipsWrapAtAReadableWidth) {
     // A full-width character is as wide as two letters.
     for (const QString& line : tip.split(QLatin1Char('\n'))) {
       qsizetype width = 0;
-      for (const QChar c : line) width += c.unicode() >= 0x1100 ? 2 : 1;
+      for (const QChar c : line) width += c.unicode() >= 0x3000 ? 2 : 1;
       EXPECT_LE(width, 72) << line.toStdString();
     }
   }

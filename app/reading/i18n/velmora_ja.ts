@@ -633,6 +633,57 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
 </context>
 <context>
+    <name>velmora::HandoutPrinting</name>
+    <message>
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>Save handout as PDF…</source>
+        <translation>配布資料を PDF で保存…</translation>
+    </message>
+    <message>
+        <source>Print the run: its table, sums and every view&apos;s strip</source>
+        <translation>実行結果を印刷します：表、和、すべての表示の世界の図</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s handout as a PDF file</source>
+        <translation>実行結果の配布資料を PDF ファイルに保存します</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>PDF を作れませんでした</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 は保存されませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Save handout as PDF</source>
+        <translation>配布資料を PDF で保存</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print handout</source>
+        <translation>配布資料の印刷</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>印刷できませんでした</translation>
+    </message>
+    <message>
+        <source>The handout could not be printed on %1.</source>
+        <translation>配布資料を %1 で印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpDialog</name>
     <message>
         <source>Velmora Help</source>
