@@ -19,18 +19,19 @@ inline QImage Painted(PictureBox& box) {
   return box.grab(box.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Its display list replayed at its ratio onto an image first filled with red, a colour no
-// picture uses, so that anything the replay leaves out shows.
+// Its display list replayed at its ratio times its zoom onto an image first filled with red, a
+// colour no picture uses, so that anything the replay leaves out shows.
 inline QImage Replayed(const PictureBox& box) {
   const double ratio = box.devicePixelRatioF();
+  const double scale = box.PictureScale();
   const QSize size = box.DrawingSize();
-  QImage image(static_cast<int>(std::lround(size.width() * ratio)),
-               static_cast<int>(std::lround(size.height() * ratio)), QImage::Format_RGB32);
+  QImage image(static_cast<int>(std::lround(size.width() * scale)),
+               static_cast<int>(std::lround(size.height() * scale)), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::red);
   QPainter painter(&image);
   {
-    QPainterSurface surface(painter, box.Background(), size, ratio);
+    QPainterSurface surface(painter, box.Background(), size, scale);
     Replay(box.Display().Ops(), surface);
   }
   return image;

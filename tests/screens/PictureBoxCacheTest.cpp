@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "app/PictureBox.h"
 #include "pictures/BoxImages.h"
@@ -115,6 +116,27 @@ TEST_F(PictureBoxCacheTest, AMoveToAScreenOfAnotherRatioPaintsAtThatRatio) {
   EXPECT_EQ(atTwo, Replayed());
   MoveToScreen(0);
   EXPECT_EQ(Painted(), atOne);
+}
+
+// A zoom change makes the picture anew at zoom x ratio, on either screen, and back.
+TEST_F(PictureBoxCacheTest, AZoomChangePaintsAtZoomTimesTheRatio) {
+  const QSize picture = box.DrawingSize();
+  for (int screen : {0, 1}) {
+    MoveToScreen(screen);
+    SCOPED_TRACE("screen " + std::to_string(screen));
+    const QImage atHundred = Painted();
+    ASSERT_EQ(atHundred, Replayed());
+    box.resize(picture * 2 + QSize(2, 2));
+    box.SetZoom(2, picture);
+    QCoreApplication::processEvents();
+    const QImage zoomed = Painted();
+    EXPECT_EQ(zoomed.size(), atHundred.size() * 2);
+    EXPECT_EQ(zoomed, Replayed());
+    box.resize(picture + QSize(2, 2));
+    box.SetZoom(1, picture);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Painted(), atHundred);
+  }
 }
 
 }  // namespace
