@@ -50,7 +50,7 @@ std::string Number(double value) {
 // The command line that asks for request, in the order of the usage.
 std::vector<std::string> Spelled(const ExportRequest& request) {
   using R = ExportRequest;
-  static constexpr const char* kCommands[] = {"table", "worlds", "picture"};
+  static constexpr const char* kCommands[] = {"table", "worlds", "picture", "handout"};
   static constexpr const char* kPictures[] = {"strip", "marked", "view"};
   std::vector<std::string> line = {kCommands[static_cast<int>(request.command)]};
   if (request.command == R::Command::Picture)
@@ -62,14 +62,26 @@ std::vector<std::string> Spelled(const ExportRequest& request) {
                              request.format == R::Format::Svg ? "svg" : "png", "--scale",
                              Number(request.scale), "--output", request.output});
   }
+  if (request.command == R::Command::Handout) {
+    line.insert(line.end(), {"--output", request.output});
+    if (request.paper != R::Paper::Locale) {
+      line.insert(line.end(), {"--paper", request.paper == R::Paper::A4 ? "a4" : "letter"});
+    }
+    if (request.language != R::Language::Desktop) {
+      line.insert(line.end(),
+                  {"--language", request.language == R::Language::Japanese ? "ja" : "en"});
+    }
+  }
   return line;
 }
 
 bool Same(const ExportRequest& a, const ExportRequest& b) {
   const bool picture = a.command == ExportRequest::Command::Picture;
+  const bool handout = a.command == ExportRequest::Command::Handout;
   return a.command == b.command && a.circuit == b.circuit && a.marked == b.marked &&
          (!picture || (a.picture == b.picture && a.view == b.view && a.format == b.format &&
-                       a.scale == b.scale && a.output == b.output));
+                       a.scale == b.scale && a.output == b.output)) &&
+         (!handout || (a.output == b.output && a.paper == b.paper && a.language == b.language));
 }
 
 ParsedArguments Parse(const std::vector<std::string>& arguments) {
@@ -115,6 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const int views = request.circuit == ExportRequest::Circuit::Cz ? 4 : 16;
       Require(request.view >= 0 && request.view < views, "a view of the circuit");
       Require(request.scale >= 0.25 && request.scale <= 8, "a scale 0.25..8");
+      Require(!request.output.empty(), "an output named");
+    }
+    if (request.command == ExportRequest::Command::Handout) {
       Require(!request.output.empty(), "an output named");
     }
     // Asked again in the usage's own order, the same request.
