@@ -18,26 +18,22 @@ namespace {
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 48;
 
-void Shortcut(QWidget& window, const QKeySequence& keys, QObject* receiver,
-              void (WindowZoom::*slot)()) {
-  auto* shortcut = new QShortcut(keys, &window);
-  QObject::connect(shortcut, &QShortcut::activated, receiver,
-                   [receiver, slot] { (static_cast<WindowZoom*>(receiver)->*slot)(); });
-}
-
 }  // namespace
 
 WindowZoom::WindowZoom(Form1& form) : QObject(&form), form_(form) {
   setObjectName(QStringLiteral("WindowZoom"));
+  const auto shortcut = [this, &form](const QKeySequence& keys, void (WindowZoom::*slot)()) {
+    connect(new QShortcut(keys, &form), &QShortcut::activated, this, slot);
+  };
   // Ctrl++ comes as Ctrl+Shift++ where + is a shifted key, and Ctrl+= is the same key unshifted.
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
         QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
-    Shortcut(form, keys, this, &WindowZoom::ZoomIn);
+    shortcut(keys, &WindowZoom::ZoomIn);
   }
-  Shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Minus), this, &WindowZoom::ZoomOut);
-  Shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_0), this, &WindowZoom::ActualSize);
-  Shortcut(form, QKeySequence(Qt::Key_F11), this, &WindowZoom::TogglePresentation);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &WindowZoom::ZoomOut);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &WindowZoom::ActualSize);
+  shortcut(QKeySequence(Qt::Key_F11), &WindowZoom::TogglePresentation);
   // Escape is the window's own key only in presentation mode.
   leave_ = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
   leave_->setEnabled(false);

@@ -212,6 +212,17 @@ TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoo
   form.SetZoom(100);
   Key(Qt::Key_Escape);
   EXPECT_EQ(form.Zoom(), 100) << "Escape outside presentation mode changes nothing";
+
+  // The menu's item does what F11 does, and shows the mode it is in.
+  for (const bool on : {true, false}) {
+    std::unique_ptr<QMenu> menu(ZoomOf(form)->CreateMenu(nullptr));
+    QAction* present = menu->findChild<QAction*>(QStringLiteral("PresentationMode"));
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->isChecked(), !on);
+    present->trigger();
+    EXPECT_EQ(ZoomOf(form)->Presenting(), on);
+    EXPECT_EQ(form.Zoom(), on ? fitting : 100);
+  }
 }
 
 TEST_F(ZoomWindowTest, CentredControlsSitInTheMiddleOfAnyWindowSize) {
