@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "app/access/TextItems.h"
+
 namespace velmora {
 
 ReadOnlyTextAccessible::ReadOnlyTextAccessible(QWidget* box)
@@ -101,6 +103,35 @@ QString ReadOnlyTextAccessible::attributes(int offset, int* startOffset, int* en
   *startOffset = 0;
   *endOffset = characterCount();
   return {};
+}
+
+namespace {
+
+QString Answer(const TextItem& item, int* startOffset, int* endOffset) {
+  *startOffset = item.start;
+  *endOffset = item.end;
+  return item.text;
+}
+
+}  // namespace
+
+QString ReadOnlyTextAccessible::textBeforeOffset(int offset,
+                                                 QAccessible::TextBoundaryType boundaryType,
+                                                 int* startOffset, int* endOffset) const {
+  return Answer(TextItemNear(All(), offset, boundaryType, ItemPlace::Before), startOffset,
+                endOffset);
+}
+
+QString ReadOnlyTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+  return Answer(TextItemNear(All(), offset, boundaryType, ItemPlace::At), startOffset, endOffset);
+}
+
+QString ReadOnlyTextAccessible::textAfterOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const {
+  return Answer(TextItemNear(All(), offset, boundaryType, ItemPlace::After), startOffset,
+                endOffset);
 }
 
 ReadOnlyPlainTextAccessible::ReadOnlyPlainTextAccessible(QPlainTextEdit* box)
