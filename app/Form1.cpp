@@ -54,13 +54,18 @@ void Hide(QWidget* widget) {
 
 // The controls sit at fixed logical pixels, so their text has one size whatever the desktop's
 // font: at 11 pixels the widest caption, thirteen full-width glyphs, still fits its 161-pixel
-// button with the style's margins, and a CX table line fits Text5 with room to spare. Only the
-// size is set; the family stays the default one, through which the Japanese glyphs are found.
+// button with the style's margins, and a CX table line fits Text5 with room to spare.
 constexpr int kLayoutFontPixels = 11;
 
+// And one face whatever the desktop's language: under a Japanese locale the default face is a
+// Japanese one, digits included, whose taller lines push the table's last line out of Text5. So
+// digits and Latin text take a Latin face, and the captions one of the Japanese faces that the
+// package depends on; a machine with neither still finds the glyphs through the usual fallback.
 // At a zoom the size follows, rounded down so that no text outgrows its control.
 QFont LayoutFont(int zoom) {
   QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP"),
+                    QStringLiteral("VL Gothic")});
   font.setPixelSize(kLayoutFontPixels * zoom / 100);
   return font;
 }

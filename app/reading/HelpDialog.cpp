@@ -171,6 +171,7 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons_ = buttons;
   about_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  about_->setObjectName(QStringLiteral("AboutButton"));
   connect(about_, &QPushButton::clicked, this, &HelpDialog::AboutRequested);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -196,7 +197,7 @@ void HelpDialog::Retranslate() {
   page_->verticalScrollBar()->setValue(scrolled);
 }
 
-void ShowAbout(QWidget* parent) {
+QDialog* ShowAbout(QWidget* parent) {
   auto* box = new QMessageBox(parent);
   box->setObjectName(QStringLiteral("About"));
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -212,6 +213,7 @@ void ShowAbout(QWidget* parent) {
   box->setEscapeButton(QMessageBox::Close);
   box->setAccessibleName(HelpDialog::tr("About Velmora"));
   box->open();
+  return box;
 }
 
 }  // namespace velmora

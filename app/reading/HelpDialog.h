@@ -33,7 +33,8 @@ class HelpDialog : public QDialog {
   QPushButton* about_;
 };
 
-// The About box: version, licence and what the program teaches. Closed with Escape.
-void ShowAbout(QWidget* parent);
+// The About box: version, licence and what the program teaches. Closed with Escape; window-modal
+// to `parent`, which must be on screen.
+QDialog* ShowAbout(QWidget* parent);
 
 }  // namespace velmora

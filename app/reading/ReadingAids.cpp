@@ -34,13 +34,33 @@ HelpDialog* ReadingAids::ShowHelp() {
   if (help_ != nullptr && help_->WindowZoom() != zoom) delete help_.data();
   if (help_ == nullptr) {
     help_ = new HelpDialog(&form_, zoom);
-    connect(help_, &HelpDialog::AboutRequested, help_,
-            [dialog = help_.data()] { ShowAbout(dialog); });
+    connect(help_, &HelpDialog::AboutRequested, this, &ReadingAids::ShowAbout);
+    help_->installEventFilter(this);
   }
+  // A minimised help comes back: shown alone, it would stay in the task bar.
+  help_->setWindowState(help_->windowState() & ~Qt::WindowMinimized);
   help_->show();
   help_->raise();
   help_->activateWindow();
   return help_;
+}
+
+QDialog* ReadingAids::ShowAbout() {
+  const bool helpOnScreen = help_ != nullptr && help_->isVisible() && !help_->isMinimized();
+  QWidget* parent = helpOnScreen ? static_cast<QWidget*>(help_) : &form_;
+  // One closed by its user waits for deletion, hidden: a new one takes its place.
+  if (about_ != nullptr && (about_->parentWidget() != parent || about_->isHidden())) CloseAbout();
+  if (about_ == nullptr) about_ = velmora::ShowAbout(parent);
+  about_->raise();
+  about_->activateWindow();
+  return about_;
+}
+
+// A modal box over a window that is gone blocks the main window with nothing on screen to close.
+void ReadingAids::CloseAbout() {
+  if (about_ == nullptr) return;
+  about_->close();  // deleted on close, later
+  about_ = nullptr;
 }
 
 QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
@@ -48,8 +68,10 @@ QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
   menu->setObjectName(QStringLiteral("BackgroundMenu"));
   menu->setAccessibleName(tr("Window menu"));
   QAction* help = menu->addAction(tr("&Help"), this, &ReadingAids::ShowHelp);
+  help->setObjectName(QStringLiteral("Help"));
   help->setShortcut(QKeySequence(Qt::Key_F1));
-  menu->addAction(tr("&About Velmora"), this, [this] { ShowAbout(&form_); });
+  QAction* about = menu->addAction(tr("&About Velmora"), this, &ReadingAids::ShowAbout);
+  about->setObjectName(QStringLiteral("About"));
   menu->addSeparator();
   // Named in the language it switches to, so that a reader of either finds it: the Japanese
   // translation of this item is "English".
@@ -66,6 +88,11 @@ QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
 }
 
 bool ReadingAids::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == help_ && event->type() == QEvent::Hide) {
+    // Hidden, closed or minimised: the About box over it goes with it.
+    if (about_ != nullptr && about_->parentWidget() == help_) CloseAbout();
+    return false;
+  }
   if (watched != &form_ || event->type() != QEvent::ContextMenu) return false;
   auto* request = static_cast<QContextMenuEvent*>(event);
   // A pointer on a control asks for that control's menu, or none: only the background offers

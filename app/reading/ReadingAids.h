@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 
@@ -27,6 +28,10 @@ class ReadingAids : public QObject {
   // Opens the help page, or raises it when it is open.
   HelpDialog* ShowHelp();
   HelpDialog* Help() const { return help_; }
+  // Opens the About box over the help when the help is on screen, else over the window; raises
+  // the one already open when it is over the same.
+  QDialog* ShowAbout();
+  QDialog* About() const { return about_; }
   // The background menu, built afresh: Help, About, the other language, Quit.
   QMenu* CreateBackgroundMenu(QWidget* parent);
 
@@ -34,10 +39,13 @@ class ReadingAids : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void CloseAbout();
+
   Form1& form_;
   WindowLanguage* language_;
   Explanations* explanations_;
   QPointer<HelpDialog> help_;
+  QPointer<QDialog> about_;
 };
 
 // Adds the reading aids to a window; called once, when it is built.

@@ -4,6 +4,21 @@ import os
 import subprocess
 import time
 
+# How long a window may take to appear. A sanitized build on a loaded machine takes many times a
+# release build's second; a deadline only bounds a program that never shows its window, so it is
+# generous, and the checks that follow wait for what they look at rather than for a fixed time.
+WINDOW_DEADLINE = float(os.environ.get("VELMORA_E2E_WINDOW_DEADLINE", "90"))
+
+
+def wait_for(condition, timeout=30, step=0.1):
+    """Polls until condition() gives something true, which it returns; None at the deadline."""
+    deadline = time.time() + timeout
+    while True:
+        found = condition()
+        if found or time.time() >= deadline:
+            return found or None
+        time.sleep(step)
+
 
 class Image:
     def __init__(self, width, height, data):
@@ -53,9 +68,10 @@ class XSession:
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True)
 
-    def launch(self, program, caption, timeout=15):
-        command = [program] if isinstance(program, str) else program
-        app = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+    def launch(self, program, caption, timeout=None, env=None, args=()):
+        timeout = WINDOW_DEADLINE if timeout is None else max(timeout, WINDOW_DEADLINE)
+        command = [program] if isinstance(program, str) else list(program)
+        app = subprocess.Popen([*command, *args], env=env or self.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
         self.apps.append(app)
         deadline = time.time() + timeout
@@ -102,3 +118,16 @@ class Window:
         ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=png, check=True,
                              capture_output=True).stdout
         return read_ppm(ppm)
+
+    def steady_shot(self, timeout=30, pause=0.3, unlike=None):
+        """A screenshot once the window has stopped changing (two in a row alike) and, given
+        `unlike`, no longer shows that earlier screenshot."""
+        last = self.shot()
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            time.sleep(pause)
+            now = self.shot()
+            if now.data == last.data and (unlike is None or now.data != unlike.data):
+                return now
+            last = now
+        return last
