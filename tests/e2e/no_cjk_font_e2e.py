@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 """With no font that has the Japanese glyphs the window still opens and keeps running, and
 the program says which fonts to install: no fonts at all on the offscreen platform, and only
-DejaVu in a real X server. The minimal platform draws no text, whatever is installed, and the
-line says that instead."""
+DejaVu in a real X server, also when DejaVu claims to write Japanese. The minimal platform draws
+no text, whatever is installed, and the line says that instead."""
 import os
 import subprocess
 import sys
@@ -42,15 +42,21 @@ def check(label, env, line=LINE):
 
 
 with tempfile.TemporaryDirectory() as folder:
-    def fontconfig(name, dirs):
+    def fontconfig(name, dirs, extra=""):
         path = os.path.join(folder, name)
         with open(path, "w") as conf:
-            conf.write('<?xml version="1.0"?>\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n'
-                       % ("".join("<dir>%s</dir>" % d for d in dirs), os.path.join(folder, "cache")))
+            conf.write('<?xml version="1.0"?>\n<fontconfig>%s%s<cachedir>%s</cachedir></fontconfig>\n'
+                       % ("".join("<dir>%s</dir>" % d for d in dirs), extra,
+                          os.path.join(folder, "cache-" + name)))
         return path
 
     no_fonts = fontconfig("none.conf", [])
     dejavu = fontconfig("dejavu.conf", ["/usr/share/fonts/truetype/dejavu"])
+    # A Latin font that says it writes Japanese: fontconfig offers it for Japanese, and it draws
+    # empty boxes.
+    claiming = fontconfig("claiming.conf", ["/usr/share/fonts/truetype/dejavu"],
+                          '<match target="scan"><edit name="lang" mode="assign"><langset>'
+                          '<string>en</string><string>ja</string></langset></edit></match>')
     base = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     results = [
         check("no fonts, offscreen", dict(base, FONTCONFIG_FILE=no_fonts, QT_QPA_PLATFORM="offscreen")),
@@ -61,6 +67,12 @@ with tempfile.TemporaryDirectory() as folder:
     session = XSession()
     try:
         results.append(check("only DejaVu, X server", dict(session.env, FONTCONFIG_FILE=dejavu)))
+        listed = subprocess.run(["fc-list", ":lang=ja", "family"], capture_output=True, text=True,
+                                env=dict(base, FONTCONFIG_FILE=claiming)).stdout
+        results.append(check("DejaVu claiming Japanese, X server",
+                             dict(session.env, FONTCONFIG_FILE=claiming)) and "DejaVu" in listed)
+        if "DejaVu" not in listed:
+            print("FAIL  the setup: fontconfig does not list DejaVu for Japanese: %r" % listed)
     finally:
         session.close()
 
