@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 from window_map import CAPTION, COMMAND1, COMMAND2, Checks
-from xsession import XSession
+from xsession import XSession, wait_for
 
 check = Checks()
 program = sys.argv[1]
@@ -55,7 +55,12 @@ def shots(session, env, label):
         if keep:
             with open(os.path.join(keep, "locale-%s-%s.ppm" % (label, run)), "wb") as out:
                 out.write(b"P6\n%d %d\n255\n" % (image.width, image.height) + image.data)
-    session.apps.pop().terminate()
+    app = session.apps.pop()
+    app.terminate()
+    app.wait(timeout=60)
+    # The next run must not find this window while it is still being taken down.
+    wait_for(lambda: not session.run("xdotool", "search", "--onlyvisible", "--name",
+                                     "^%s$" % CAPTION, check=False).stdout.split())
     return taken
 
 

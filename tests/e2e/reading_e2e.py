@@ -9,7 +9,7 @@ import sys
 import time
 
 from window_map import CAPTION, COMMAND2, PICTURE2, Checks
-from xsession import Window, XSession, read_ppm
+from xsession import WINDOW_DEADLINE, Window, XSession, read_ppm, wait_for
 
 check = Checks()
 # The four buttons' column, in window pixels.
@@ -27,19 +27,22 @@ def launch(session, program, args=(), lang=None):
     if not found:
         app.terminate()
         raise RuntimeError("no window for %s %s" % (program, " ".join(args)))
-    time.sleep(0.5)
-    return app, Window(session, found)
+    window = Window(session, found)
+    window.steady_shot()  # drawn, not only mapped
+    return app, window
 
 
-def wait_for_window(session, caption, timeout=15):
+def wait_for_window(session, caption, timeout=WINDOW_DEADLINE):
+    """The window's id once it is on screen; None at the deadline (at once for timeout 0)."""
     deadline = time.time() + timeout
-    while time.time() < deadline:
+    while True:
         found = session.run("xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$",
                             check=False).stdout.split()
         if found:
             return found[0]
+        if time.time() >= deadline:
+            return None
         time.sleep(0.1)
-    return None
 
 
 def stop(app):
@@ -61,7 +64,7 @@ def screen(session, left, top, width, height, name=None):
 
 
 def buttons_of(window):
-    return window.shot().region(*BUTTONS)
+    return window.steady_shot().region(*BUTTONS)
 
 
 def geometry(session, wid):
@@ -90,21 +93,26 @@ def check_tooltip_and_help(session, program):
     app, window = launch(session, program)
     left, top, _, _ = window.geometry()
     main_id = window.wid
+    before = window.steady_shot()
     window.click(*COMMAND2)
+    window.steady_shot(unlike=before)
     # World 0 after CZ, first qubit: a bold blue down arrow at X 3364, upper row.
     x = left + PICTURE2[0] + 1 + 3364 // 15
     y = top + PICTURE2[1] + 1 + 333 // 15
-    session.run("xdotool", "mousemove", str(x), str(y - 1))
-    time.sleep(0.1)
-    session.run("xdotool", "mousemove", str(x), str(y))
     tip = None
-    deadline = time.time() + 5
+    deadline = time.time() + 30
     while tip is None and time.time() < deadline:
-        time.sleep(0.2)
-        for wid in session.run("xdotool", "search", "--onlyvisible", "--class", "velmora",
-                               check=False).stdout.split():
-            if wid != main_id:
-                tip = wid
+        # A tooltip comes when the pointer rests; on a busy machine, ask again after a while.
+        session.run("xdotool", "mousemove", str(x), str(y - 1))
+        time.sleep(0.1)
+        session.run("xdotool", "mousemove", str(x), str(y))
+        rest = time.time() + 3
+        while tip is None and time.time() < rest:
+            time.sleep(0.2)
+            for wid in session.run("xdotool", "search", "--onlyvisible", "--class", "velmora",
+                                   check=False).stdout.split():
+                if wid != main_id:
+                    tip = wid
     check(tip is not None, "a tooltip window appears over a strip arrow")
     if tip is not None:
         tx, ty, tw, th = geometry(session, tip)
@@ -117,27 +125,29 @@ def check_tooltip_and_help(session, program):
     # Real key presses go to the window with the focus; a click on the background gives it.
     window.click(1000, 500)
     session.run("xdotool", "key", "F1")
-    help_id = wait_for_window(session, HELP_CAPTION, timeout=10)
+    help_id = wait_for_window(session, HELP_CAPTION)
     check(help_id is not None, "F1 opens the help window")
     if help_id is not None:
-        time.sleep(0.5)
-        hx, hy, hw, hh = geometry(session, help_id)
-        image = screen(session, hx, hy, hw, hh, "help.png")
-        pixels = [image.pixel(px, py) for py in range(0, image.height, 2)
-                  for px in range(0, image.width, 2)]
-        blue = sum(1 for p in pixels if p[2] > 150 and p[0] < 60 and p[1] < 60)
-        check(blue > 10, "the help shows pictures with blue arrows (%d pixels)" % blue)
+        def blue_in_help():
+            hx, hy, hw, hh = geometry(session, help_id)
+            image = screen(session, hx, hy, hw, hh, "help.png")
+            pixels = [image.pixel(px, py) for py in range(0, image.height, 2)
+                      for px in range(0, image.width, 2)]
+            return sum(1 for p in pixels if p[2] > 150 and p[0] < 60 and p[1] < 60)
+        blue = wait_for(lambda: blue_in_help() > 10, step=0.5) and blue_in_help()
+        check(bool(blue), "the help shows pictures with blue arrows (%d pixels)" % blue)
         session.run("xdotool", "windowfocus", "--sync", help_id, check=False)
         session.run("xdotool", "key", "Escape")
-        time.sleep(0.5)
-        check(wait_for_window(session, HELP_CAPTION, timeout=1) is None,
-              "Escape closes the help window")
+        gone = wait_for(lambda: wait_for_window(session, HELP_CAPTION, timeout=0) is None)
+        check(bool(gone), "Escape closes the help window")
     stop(app)
 
     if os.environ.get("VELMORA_SHOTS"):
         for args, name in ((["--language", "en"], "window-english.png"), ([], "window-japanese.png")):
             app, window = launch(session, program, args)
+            before = window.steady_shot()
             window.click(*COMMAND2)
+            window.steady_shot(unlike=before)
             l, t, w, h = window.geometry()
             screen(session, l, t, w, h, name)
             stop(app)
