@@ -21,7 +21,7 @@ def check(label, env, line=LINE):
     """Runs the window until it prints the line, then checks that it is still running."""
     with tempfile.TemporaryFile("w+") as err:
         app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err, text=True)
-        deadline = time.time() + 20
+        deadline = time.time() + 60  # a sanitized program on a loaded machine starts slowly
         said = False
         while time.time() < deadline and app.poll() is None and not said:
             time.sleep(0.2)
