@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/PictureBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "draw/PictureBoxes.h"
@@ -22,6 +23,7 @@ void PictureBox::Changed() {
   pictureStale_ = true;
   updatePending_ = true;
   update();
+  emit RepaintAsked();
 }
 
 void PictureBox::Cls() {
@@ -69,6 +71,13 @@ void PictureBox::SetZoom(double zoom, QSize pictureSize) {
   update();
 }
 
+void PictureBox::SetFocusable(bool focusable) {
+  setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
+  if (focusable || window()->focusWidget() != this) return;
+  focusNextChild();
+  if (window()->focusWidget() == this) clearFocus();
+}
+
 void PictureBox::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
   update();
@@ -85,12 +94,23 @@ QPoint PictureBox::PictureOrigin(const QPainter& painter) const {
   return DeviceOrigin(painter.deviceTransform().map(QPointF(contentsRect().topLeft())));
 }
 
-void PictureBox::DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& image) {
+void PictureBox::DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& image,
+                                    QRect source) {
   painter.save();
   painter.resetTransform();
   painter.setWorldTransform(painter.deviceTransform().inverted());
-  painter.drawImage(at, image);
+  painter.drawImage(at + source.topLeft(), image, source);
   painter.restore();
+}
+
+// Only what is exposed is copied: an uncovered corner costs a corner, not the whole picture.
+void PictureBox::CopyCache(QPainter& painter, const QRegion& exposed, QPoint at) const {
+  const QTransform toDevice = painter.deviceTransform();
+  for (const QRect& rect : exposed) {
+    const QRect source =
+        toDevice.mapRect(QRectF(rect)).toAlignedRect().translated(-at).intersected(cache_.rect());
+    if (!source.isEmpty()) DrawInDevicePixels(painter, at, cache_, source);
+  }
 }
 
 void PictureBox::DrawPicture(QPainter& painter) {
@@ -117,12 +137,24 @@ void PictureBox::FillAroundPicture(QPainter& painter, QPoint insideCorner, doubl
                    fill);
 }
 
-// Focus shows on the frame only, so the picture is the same focused or not.
+// Focus shows on the frame only, so the picture is the same focused or not: one logical pixel
+// round the box's edge in whole device pixels, four fills where a pen's stroke would cost a
+// stroker's setup.
 void PictureBox::DrawFocus(QPainter& painter) {
   if (!hasFocus()) return;
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint from = DeviceOrigin(toDevice.map(QPointF(0, 0)));
+  const QPoint to = DeviceOrigin(toDevice.map(QPointF(width(), height())));
+  const int w = QPainterSurface::StrokeWidth(devicePixelRatioF());
+  const int across = to.x() - from.x(), down = to.y() - from.y();
+  const QColor colour = palette().color(QPalette::Highlight);
   painter.save();
-  painter.setPen(palette().color(QPalette::Highlight));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.resetTransform();
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  painter.fillRect(QRect(from.x(), from.y(), across, w), colour);
+  painter.fillRect(QRect(from.x(), to.y() - w, across, w), colour);
+  painter.fillRect(QRect(from.x(), from.y(), w, down), colour);
+  painter.fillRect(QRect(to.x() - w, from.y(), w, down), colour);
   painter.restore();
 }
 
@@ -152,7 +184,7 @@ bool PictureBox::CacheFits(double devicePixelRatio) const {
          cache_.size() == size() * devicePixelRatio;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
   updatePending_ = false;
   const double ratio = devicePixelRatioF();
   QPainter painter(this);
@@ -183,7 +215,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     pictureStale_ = false;
   }
   // With the picture where DrawPicture would put it.
-  DrawInDevicePixels(painter, PictureOrigin(painter) - PictureCorner(ratio), cache_);
+  CopyCache(painter, event->region(), PictureOrigin(painter) - PictureCorner(ratio));
   DrawFocus(painter);
 }
 

@@ -40,6 +40,13 @@ class PictureBox : public QFrame, public Surface {
   void SetZoom(double zoom, QSize pictureSize);
   // Device pixels per logical pixel at 100 %: what the export's scale is for the same picture.
   double PictureScale() const { return zoom_ * devicePixelRatioF(); }
+  // Whether the keyboard reaches the box. One that stops taking the focus while it has it
+  // passes the focus on along the tab order: it must not hold what it cannot take.
+  void SetFocusable(bool focusable);
+
+ signals:
+  // A repaint was asked for: once for a whole batch of drawings, until the box has painted.
+  void RepaintAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,8 +65,11 @@ class PictureBox : public QFrame, public Surface {
   void FillAroundPicture(QPainter& painter, QPoint insideCorner, double ratio);
   // Where the picture starts on the painter's device, in its pixels.
   QPoint PictureOrigin(const QPainter& painter) const;
-  // image at a point of the painter's device, pixel for pixel, whatever its transform.
-  static void DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& image);
+  // The part source of image at a point of the painter's device, pixel for pixel, whatever its
+  // transform.
+  static void DrawInDevicePixels(QPainter& painter, QPoint at, const QImage& image, QRect source);
+  // The parts of cache_ under the exposed region, with cache_'s corner at a device point.
+  void CopyCache(QPainter& painter, const QRegion& exposed, QPoint at) const;
   // Where the picture starts in a copy of the box at a ratio, in device pixels.
   QPoint PictureCorner(double devicePixelRatio) const;
   void DrawFocus(QPainter& painter);

@@ -177,7 +177,7 @@ void CopyAndSave::Refresh() {
     items.save->setEnabled(runOnDisplay_);
     // With something to copy, the keyboard reaches each picture and its menu; a click does not
     // take the focus from the buttons, which alone change what is on display.
-    items.box->setFocusPolicy(runOnDisplay_ ? Qt::TabFocus : Qt::NoFocus);
+    items.box->SetFocusable(runOnDisplay_);
   }
   for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(tableOnDisplay_);
   // The table, too, is a stop only while there is a run to read; a click selects in it.

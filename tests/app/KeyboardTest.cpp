@@ -170,6 +170,24 @@ TEST_F(KeyboardTest, FocusOnAButtonThatIsTurnedOffGoesToTheOneTurnedOn) {
   EXPECT_EQ(Focused(), QStringLiteral("Command15"));
 }
 
+// A run's pictures leave the tab order when a step clears them; one that has the focus then
+// passes it on, and no longer shows it.
+TEST_F(KeyboardTest, APictureThatStopsTakingFocusPassesItOn) {
+  for (PictureBox* box : {form.Picture2, form.Picture1, form.Picture4}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    form.Command2->click();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    form.Command16->click();  // pressed without taking the focus, as an assistive tool does
+    EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(box->hasFocus());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus->focusPolicy() & Qt::TabFocus, 0) << Focused().toStdString();
+    EXPECT_TRUE(focus->isVisible() && focus->isEnabled()) << Focused().toStdString();
+  }
+}
+
 TEST_F(KeyboardTest, TheFocusedButtonLooksFocused) {
   const QImage unfocused = form.Command1->grab().toImage();
   Tab();

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include "QtApp.h"
 #include "app/Form1.h"
@@ -45,6 +46,22 @@ TEST_F(PictureBoxPaintTest, AViewStepRoundTripPaintsTheSameStrip) {
   EXPECT_NE(Painted(form.Picture2), before);
   for (int step = 0; step < 3; ++step) form.Command15->click();
   EXPECT_EQ(Painted(form.Picture2), before);
+}
+
+// A run draws hundreds of operations on the strip; each asking for its own repaint costs as
+// much as the paint.
+TEST_F(PictureBoxPaintTest, OneBatchOfDrawingsAsksForOneRepaint) {
+  ASSERT_TRUE(testing::ShowActive(form));
+  QSignalSpy asked(form.Picture2, &PictureBox::RepaintAsked);
+  form.Command2->click();
+  ASSERT_GT(form.Picture2->Display().Ops().size(), 100u);
+  EXPECT_EQ(asked.count(), 1) << "a run";
+  QCoreApplication::processEvents();  // the paint
+  asked.clear();
+  form.Command15->click();
+  EXPECT_EQ(asked.count(), 1) << "a view step after the paint";
+  form.Command15->click();
+  EXPECT_EQ(asked.count(), 1) << "a second step before the paint";
 }
 
 TEST_F(PictureBoxPaintTest, AClearedBoxPaintsOnlyItsBackground) {

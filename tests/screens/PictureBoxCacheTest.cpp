@@ -106,6 +106,24 @@ TEST_F(PictureBoxCacheTest, WhatIsDrawnAfterAPaintShowsInTheNext) {
   }
 }
 
+// An uncovered part is painted from the kept picture alone: each part shows what a whole
+// paint shows there, at either ratio.
+TEST_F(PictureBoxCacheTest, APaintOfAPartShowsThatPartOfTheWhole) {
+  const QRect parts[] = {{1, 1, 59, 44}, {61, 46, 58, 43}, {0, 0, 120, 1}, {37, 13, 9, 50}};
+  for (int screen : {0, 1}) {
+    MoveToScreen(screen);
+    const double ratio = box.devicePixelRatioF();
+    const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QRect& part : parts) {
+      SCOPED_TRACE(std::to_string(part.x()) + "," + std::to_string(part.y()) + " on screen " +
+                   std::to_string(screen));
+      const QImage painted = box.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+      const QRect device(part.topLeft() * ratio, part.size() * ratio);
+      EXPECT_EQ(painted, whole.copy(device));
+    }
+  }
+}
+
 TEST_F(PictureBoxCacheTest, AMoveToAScreenOfAnotherRatioPaintsAtThatRatio) {
   MoveToScreen(0);
   const QImage atOne = Painted();
