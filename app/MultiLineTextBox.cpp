@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/MultiLineTextBox.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,6 +39,13 @@ void MultiLineTextBox::SetText(const std::string& text) {
     block.layout()->setCacheEnabled(true);
   }
   cursor.endEditBlock();
+  // The new lines are laid out and shaped here, once, where the text is set: the paint that
+  // shows them then only draws.
+  if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout())) {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      layout->ensureBlockLayout(block);
+    }
+  }
   verticalScrollBar()->setValue(0);
 }
 

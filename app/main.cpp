@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
@@ -26,6 +29,27 @@ bool HasDisplay() {
   }
   return false;
 }
+
+// Runs a task once a window has painted its first frame, when the event loop next turns: a
+// timer started before the window shows can fire before the window has painted at all.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& window, std::function<void()> task) : task_(std::move(task)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && task_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(task_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> task_;
+};
 
 }  // namespace
 
@@ -59,23 +83,27 @@ int main(int argc, char** argv) {
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     velmora::ZoomOf(form)->FitOnStart(screen->availableGeometry());
   }
+  // On the terminal, in the window's language.
+  const auto say = [](const char* line) {
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("main", line).toLocal8Bit().constData());
+  };
+  // After the first frame: the check only explains empty boxes where the captions should be,
+  // and the font it opens is the one that frame has loaded.
+  std::optional<AfterFirstPaint> fontCheck;
+  const bool drawsText = QGuiApplication::platformName() != QLatin1String("minimal");
+  if (drawsText) {
+    fontCheck.emplace(form, [say] {
+      if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
+        say(QT_TRANSLATE_NOOP("main",
+                              "velmora: no installed font has the Japanese captions' characters; "
+                              "install fonts-noto-cjk"));
+      }
+    });
+  }
   form.show();
   // A platform without screens (linuxfb with no framebuffer) fails only here.
   velmora::EndStartMessages();
-  // After the first frame: the check only explains empty boxes where the captions should be.
-  QTimer::singleShot(0, [] {
-    // On the terminal, in the window's language.
-    const auto say = [](const char* line) {
-      std::fprintf(stderr, "%s\n",
-                   QCoreApplication::translate("main", line).toLocal8Bit().constData());
-    };
-    if (QGuiApplication::platformName() == QLatin1String("minimal")) {
-      say(QT_TRANSLATE_NOOP("main", "velmora: the minimal platform draws no text"));
-    } else if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
-      say(QT_TRANSLATE_NOOP("main",
-                            "velmora: no installed font has the Japanese captions' characters; "
-                            "install fonts-noto-cjk"));
-    }
-  });
+  if (!drawsText) say(QT_TRANSLATE_NOOP("main", "velmora: the minimal platform draws no text"));
   return QApplication::exec();
 }
