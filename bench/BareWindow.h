@@ -1,39 +1,33 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QPushButton>
-#include <QStringList>
 #include <QWidget>
+
+#include "form/Controls.h"
 
 namespace velmora::bench {
 
-// The baseline: a top-level window of the same size as Form1 holding one button, so that
-// what Form1 costs beyond it is Velmora's own. With a Japanese caption it also needs the CJK
-// font that Form1's captions need.
-class BareWindow : public QWidget {
- public:
-  explicit BareWindow(const QString& caption) : button(new QPushButton(caption, this)) {
-    setWindowTitle(QStringLiteral("Bare"));
-    setFixedSize(1290, 584);
-    button->setGeometry(680, 96, 161, 25);
-  }
-  QPushButton* button;
-};
-
-// For comparison: the bare window with the four Japanese captions of Form1's visible buttons
-// instead of one, each on a button of its own: what the captions' text alone costs.
+// The start-up floor: a top-level window of Form1's size and font with only its four visible
+// buttons, at their places and with their Japanese captions, which need three scripts of the CJK
+// font. A window that must show those captions cannot start faster; what Form1 costs beyond it
+// is Velmora's own.
 class BareWindowCaptions : public QWidget {
  public:
   BareWindowCaptions() {
     setWindowTitle(QStringLiteral("Bare"));
-    setFixedSize(1290, 584);
-    const char* const captions[] = {"CZ回路 か CX回路 を選択", "マイナスにするビットを選択", "実行",
-                                    "表示する回路を選択"};
-    int top = 96;
-    for (const char* caption : captions) {
-      buttons.push_back(new QPushButton(QString::fromUtf8(caption), this));
-      buttons.back()->setGeometry(680, top, 161, 25);
-      top += 32;
+    QFont font;
+    font.setPixelSize(11);  // Form1's layout font
+    setFont(font);
+    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    for (const ControlSpec& spec : kControls) {
+      if (spec.kind != ControlKind::Button || !spec.visible) continue;
+      auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+      button->setGeometry(spec.left / kTwipsPerPixel, spec.top / kTwipsPerPixel,
+                          spec.width / kTwipsPerPixel, spec.height / kTwipsPerPixel);
+      buttons.push_back(button);
     }
   }
   QList<QPushButton*> buttons;

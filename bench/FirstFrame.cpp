@@ -11,7 +11,7 @@
 
 namespace velmora::bench {
 
-PaintWatch::PaintWatch(std::initializer_list<QWidget*> widgets)
+PaintWatch::PaintWatch(const std::vector<QWidget*>& widgets)
     : widgets_(widgets.begin(), widgets.end()), waiting_(widgets_) {
   for (QObject* w : widgets_) w->installEventFilter(this);
 }

@@ -3,15 +3,15 @@
 
 #include <QObject>
 #include <QWidget>
-#include <initializer_list>
 #include <set>
+#include <vector>
 
 namespace velmora::bench {
 
 // Counts down the widgets that still have to paint.
 class PaintWatch : public QObject {
  public:
-  explicit PaintWatch(std::initializer_list<QWidget*> widgets);
+  explicit PaintWatch(const std::vector<QWidget*>& widgets);
   ~PaintWatch() override;
   // Handles events until every watched widget has painted.
   void Wait();
@@ -26,7 +26,7 @@ class PaintWatch : public QObject {
 
 // Shows a window and handles events until each of the given widgets has painted: the first
 // frame is then in the window's backing store.
-inline void ShowUntilPainted(QWidget& window, std::initializer_list<QWidget*> widgets) {
+inline void ShowUntilPainted(QWidget& window, const std::vector<QWidget*>& widgets) {
   PaintWatch watch(widgets);
   window.show();
   watch.Wait();

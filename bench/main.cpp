@@ -1,28 +1,25 @@
 // SPDX-License-Identifier: Apache-2.0
 // velmora-bench: the benchmarks of Velmora, on Qt's offscreen platform.
 //   velmora-bench [--scale=N] [benchmark options]   N is the device pixel ratio (QT_SCALE_FACTOR)
-//   velmora-bench --cold-start=form1|bare|bare-ja|bare-captions   one cold start-up (used by the
-//   benchmarks)
+//   velmora-bench --first-run=CZ|CX   one first run in a new process (used by the benchmarks)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QStyleFactory>
-#include <chrono>
 #include <string_view>
 #include <vector>
 
-#include "bench/StartupBench.h"
+#include "bench/ExecuteBench.h"
 
 int main(int argc, char** argv) {
-  const auto processStart = std::chrono::steady_clock::now();
   std::vector<char*> rest = {argv[0]};
-  std::string_view coldStart;
+  std::string_view firstRun;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--scale=")) {
       qputenv("QT_SCALE_FACTOR", QByteArray(argv[i] + 8));
-    } else if (arg.starts_with("--cold-start=")) {
-      coldStart = arg.substr(13);
+    } else if (arg.starts_with("--first-run=")) {
+      firstRun = arg.substr(12);
     } else {
       rest.push_back(argv[i]);
     }
@@ -30,7 +27,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  if (!coldStart.empty()) return velmora::bench::ColdStart(coldStart, processStart);
+  if (!firstRun.empty()) return velmora::bench::FirstRun(firstRun);
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   int benchArgc = static_cast<int>(rest.size());

@@ -1,28 +1,40 @@
 #!/bin/bash
 # SPDX-License-Identifier: Apache-2.0
-# Measures Velmora with velmora-bench (RelWithDebInfo build in build-rel/, Qt's offscreen
-# platform) and judges each target as a ratio to a floor measured in the same run: every
-# benchmark at device pixel ratio 1, and the replays, the expose and the run with its repaint
-# again at 1.5 and 2. Thirty short repetitions each, interleaved at random so that the
-# machine's load falls on a target and its floor alike; ratios are of the fastest repetitions
-# (other work on the machine only adds time), with the ratio of the medians beside them. A
-# missed target is reported, not failed; a missing or failed benchmark fails. The benchmarks'
-# own output and JSON results are kept in build-rel/bench/. Usage: scripts/bench.sh
+# Measures Velmora and judges each target as a ratio to a floor measured in the same run
+# (RelWithDebInfo build in build-rel/):
+# - start-up: the real velmora under a private Xvfb, from the moment it is started to the first
+#   painted pixel of its mapped window (velmora-startwatch, X Damage), a new process each time,
+#   against velmora-bare-window (Form1's size and font with only its four captioned buttons),
+#   the two in random order in every repetition, with a session bus when dbus-run-session is
+#   there, as on a desktop; resident memory at that pixel and a second later;
+# - velmora-bench on Qt's offscreen platform: the strip replay against the old renderer, the
+#   run with its repaint on the user's path against the replay floor, the expose of a quarter
+#   of Picture2 against a memcpy of as many bytes; at device pixel ratio 1, and 1.5 and 2 for
+#   what the ratio changes; thirty short repetitions interleaved at random;
+# - instruction counts from callgrind beside the times, which the machine's load does not move.
+# Ratios are of the fastest repetitions (other work on the machine only adds time), the ratio
+# of the medians beside them. A missed target is reported, not failed; a missing or failed
+# benchmark fails. Output and JSON are kept in build-rel/bench/.
+#   scripts/bench.sh                    REPS=N for N start-up pairs (default 20)
+#   VELMORA_BEFORE=PATH scripts/bench.sh  also starts the velmora at PATH in each repetition
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-rel
+reps=${REPS:-20}
 cmake --preset benchmark >/dev/null
-cmake --build --preset benchmark >/dev/null
-bench=$build/bench/velmora-bench
+# At most six compile jobs: the machine may be shared.
+cmake --build --preset benchmark -j6 >/dev/null
+out=$build/bench
+bench=$out/velmora-bench
 common=(--benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true
   --benchmark_enable_random_interleaving=true --benchmark_out_format=json)
-scaled='StripReplay|ReplayFloor|Expose|ExecuteAndRepaint'
+scaled='StripReplay|ReplayFloor|Expose|CopyFloor|ExecuteAndRepaint'
 run() {
   local scale=$1
   shift
-  if ! "$bench" --scale="$scale" "$@" "${common[@]}" --benchmark_out="$build/bench/scale$scale.json" \
-    >"$build/bench/scale$scale.log" 2>&1; then
-    cat "$build/bench/scale$scale.log" >&2
+  if ! "$bench" --scale="$scale" "$@" "${common[@]}" --benchmark_out="$out/scale$scale.json" \
+    >"$out/scale$scale.log" 2>&1; then
+    cat "$out/scale$scale.log" >&2
     echo "velmora-bench failed at scale $scale" >&2
     exit 1
   fi
@@ -31,8 +43,79 @@ run 1
 run 1.5 --benchmark_filter="$scaled"
 run 2 --benchmark_filter="$scaled"
 
-python3 - "$build/bench" <<'PY'
+# Start-up under a private X server with no window manager: the map is the program's own.
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+programs=("velmora=$build/app/velmora" "bare=$out/velmora-bare-window")
+[[ -n ${VELMORA_BEFORE:-} ]] && programs+=("before=$VELMORA_BEFORE")
+session=()
+command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
+export DISPLAY=$display programs_list="${programs[*]}" reps watch=$out/velmora-startwatch
+"${session[@]}" bash -c '
+  read -r -a programs <<<"$programs_list"
+  for ((i = 0; i < reps; i++)); do
+    for entry in $(printf "%s\n" "${programs[@]}" | shuf); do
+      echo "${entry%%=*} $("$watch" -- "${entry#*=}" 2>/dev/null)"
+    done
+  done' >"$out/startup.txt" 2>/dev/null
+
+# Instructions: each benchmark's timed part alone (its Measured... function), and the start-up
+# up to the first image put to the X server.
+count() {
+  local scale=$1 filter=$2 toggle=$3 file=$out/callgrind.$4
+  valgrind --tool=callgrind --callgrind-out-file="$file" --toggle-collect="$toggle" "$bench" \
+    --scale="$scale" --benchmark_filter="$filter" --benchmark_min_time=0.0001 \
+    --benchmark_format=json >"$file.json" 2>/dev/null
+  echo "$4 $(callgrind_annotate "$file" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}') $(python3 -c 'import json,sys; print(sum(b["iterations"] for b in json.load(open(sys.argv[1]))["benchmarks"]))' "$file.json")"
+}
+startCount() {
+  local name=$1 program=$2 file=$out/callgrind.start.$1
+  rm -f "$file" "$file".*
+  DISPLAY=$display timeout 60 valgrind --tool=callgrind --callgrind-out-file="$file" \
+    --dump-before=xcb_shm_put_image --dump-before=xcb_put_image "$program" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 600); do
+    ls "$file".* >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 1
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  local first
+  first=$(ls "$file".* 2>/dev/null | sort -t. -k4 -n | head -1)
+  echo "start-$name $(callgrind_annotate "$first" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}') 1"
+}
+# Four at a time: each is a whole process under valgrind.
+counting() {
+  while (($(jobs -rp | wc -l) >= 4)); do wait -n; done
+  "$@" >"$out/count.$(( ++counted ))" &
+}
+counted=0
+rm -f "$out"/count.*
+for scale in 1 1.5 2; do
+  for circuit in CZ CX; do
+    counting count "$scale" "StripReplay/$circuit\$" '*MeasuredReplay<velmora::QPainterSurface>*' \
+      "replay.$circuit.$scale"
+    counting count "$scale" "ReplayFloor/$circuit\$" '*MeasuredReplay<velmora::bench::FloorSurface>*' \
+      "floor.$circuit.$scale"
+  done
+done
+counting count 2 'ExecuteAndRepaint/CX$' '*MeasuredRunAndRepaint*' run.CX.2
+counting count 2 'Expose/CX_quarter$' '*MeasuredExpose*' expose.CX.2
+counting startCount velmora "$build/app/velmora"
+counting startCount bare "$out/velmora-bare-window"
+wait
+cat "$out"/count.* >"$out/instructions.txt"
+
+python3 - "$out" <<'PY'
 import json
+import statistics
 import sys
 
 folder = sys.argv[1]
@@ -48,6 +131,21 @@ for scale in scales:
 if errors:
     sys.exit("velmora-bench failed:\n  " + "\n  ".join(errors))
 
+startup = {}
+for line in open("%s/startup.txt" % folder):
+    fields = line.split()
+    if len(fields) != 5:
+        sys.exit("velmora-startwatch failed: %r" % line)
+    name, mapped, painted, kib, settled = fields[0], *map(float, fields[1:])
+    startup.setdefault(name, []).append((mapped * 1e-6, painted * 1e-6, kib, settled))
+
+instructions = {}
+for line in open("%s/instructions.txt" % folder):
+    name, total, iterations = line.split()
+    if not total or int(iterations) == 0:
+        sys.exit("callgrind gave no count for %s" % name)
+    instructions[name] = int(total) / int(iterations)
+
 
 def entry(name, scale, statistic):
     key = (name, scale, statistic)
@@ -61,54 +159,69 @@ def ms(name, scale, statistic):
     return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
 
 
-def kib(counter):
-    return lambda name, scale, statistic: entry(name, scale, statistic)[counter]
+def started(column):
+    def measure(name, scale, statistic):
+        values = [run[column] for run in startup[name]]
+        return min(values) if statistic == "min" else statistics.median(values)
+    return measure
 
 
-cold = "BM_ColdStart/%s/iterations:5/manual_time"
-form, floor = cold % "Form1", cold % "BareWindowJapanese"
-# (target, measure, benchmark, floor benchmark, scale, limit)
+first = "BM_FirstRun/CX/iterations:1/manual_time"
+# (target, measure, unit, program or benchmark, floor, scale, limit, instruction counts)
 targets = [
-    ("cold start-up to the first frame", ms, form, floor, "1", 1.10),
-    ("resident memory at the first frame", kib("rss_first_frame_kib"), form, floor, "1", 1.10),
-    ("resident memory once started", kib("rss_kib"), form, floor, "1", 1.10),
+    ("start-up to the painted window", started(1), "ms", "velmora", "bare", "1", 1.05,
+     ("start-velmora", "start-bare")),
+    ("resident memory at the first pixel", started(2), "KiB", "velmora", "bare", "1", 1.05, None),
+    ("resident memory a second later", started(3), "KiB", "velmora", "bare", "1", 1.05, None),
 ]
 for scale in scales:
     for circuit in ("CZ", "CX"):
-        targets.append(("%s strip replay, ratio %s" % (circuit, scale), ms,
-                        "BM_StripReplay/" + circuit, "BM_ReplayFloor/" + circuit, scale, 1.25))
-targets.append(("CX run with its repaint, ratio 2", ms, "BM_ExecuteAndRepaint/CX",
-                "BM_ReplayFloor/CX", "2", 2.0))
+        targets.append(("%s strip replay, ratio %s" % (circuit, scale), ms, "ms",
+                        "BM_StripReplay/" + circuit, "BM_ReplayFloor/" + circuit, scale, 1.00,
+                        ("replay.%s.%s" % (circuit, scale), "floor.%s.%s" % (circuit, scale))))
+targets.append(("CX run with its repaint, ratio 2", ms, "ms", "BM_ExecuteAndRepaint/CX",
+                "BM_ReplayFloor/CX", "2", 2.5, ("run.CX.2", "floor.CX.2")))
 for scale in scales:
-    targets.append(("CX expose of Picture2, ratio %s" % scale, ms, "BM_Expose/CX",
-                    "BM_ReplayFloor/CX", scale, 0.25))
+    targets.append(("expose of a quarter of Picture2, ratio %s" % scale, ms, "ms",
+                    "BM_Expose/CX_quarter", "BM_CopyFloor/quarter", scale, 1.5,
+                    ("expose.CX.2", None) if scale == "2" else None))
 
-
-def unit(measure):
-    return "KiB" if measure is not ms else "ms"
-
-
-print("\nEach target against its floor, from the fastest repetitions of this run.")
-print("floors: start-up and memory BareWindowJapanese (cold), replay BM_ReplayFloor/<circuit>")
-print("%-36s %13s %13s %7s %7s %7s" % ("target", "measured", "floor", "ratio", "limit", "median"))
-for what, measure, name, floorName, scale, limit in targets:
-    value, bound = measure(name, scale, "min"), measure(floorName, scale, "min")
-    median = measure(name, scale, "median") / measure(floorName, scale, "median")
+print("\nEach target against its floor, from the fastest repetitions of this run; instructions")
+print("(callgrind, millions) beside them. Start-up: %d repetitions under Xvfb." %
+      len(startup["velmora"]))
+print("%-42s %12s %12s %7s %7s %7s %-7s %s" %
+      ("target", "measured", "floor", "ratio", "limit", "median", "", "instructions"))
+for what, measure, unit, name, floor, scale, limit, counted in targets:
+    value, bound = measure(name, scale, "min"), measure(floor, scale, "min")
+    median = measure(name, scale, "median") / measure(floor, scale, "median")
     ratio = value / bound
-    print("%-36s %9.3f %-3s %9.3f %-3s %6.2fx %6.2fx %6.2fx  %s" %
-          (what, value, unit(measure), bound, unit(measure), ratio, limit, median,
-           "met" if ratio <= limit else "missed"))
+    counts = ""
+    if counted:
+        mine = instructions[counted[0]]
+        if counted[1]:
+            theirs = instructions[counted[1]]
+            counts = "%.2f / %.2f M = %.2fx" % (mine * 1e-6, theirs * 1e-6, mine / theirs)
+        else:
+            counts = "%.3f M" % (mine * 1e-6)
+    print("%-42s %8.3f %-3s %8.3f %-3s %6.2fx %6.2fx %6.2fx %-7s %s" %
+          (what, value, unit, bound, unit, ratio, limit, median,
+           "met" if ratio <= limit else "missed", counts))
 
 print("\nfor information (fastest repetitions):")
+for name in sorted(startup):
+    runs = startup[name]
+    print("  %-8s map %.1f ms, first pixel %.1f ms (median %.1f), %d KiB resident" %
+          (name, min(r[0] for r in runs), min(r[1] for r in runs),
+           statistics.median(r[1] for r in runs), min(r[2] for r in runs)))
 for circuit in ("CZ", "CX"):
     run, alone = ms("BM_Execute/" + circuit, "1", "min"), ms("BM_RunFloor/" + circuit, "1", "min")
     print("  %s click %.3f ms against the run floor (simulation and table text) %.3f ms: %.2fx" %
           (circuit, run, alone, run / alone))
-print("  cold start-up Form1 %.1f ms, bare window %.1f ms (Latin caption), %.1f ms (Japanese), "
-      "%.1f ms (Form1's four Japanese captions): Form1 / it %.2fx" %
-      (ms(form, "1", "min"), ms(cold % "BareWindow", "1", "min"), ms(floor, "1", "min"),
-       ms(cold % "BareWindowCaptions", "1", "min"),
-       ms(form, "1", "min") / ms(cold % "BareWindowCaptions", "1", "min")))
+print("  CX first run of a new process with its repaint %.3f ms (median %.3f), a later run %.3f ms" %
+      (ms(first, "1", "min"), ms(first, "1", "median"), ms("BM_ExecuteAndRepaint/CX", "1", "min")))
 print("  CX run with its repaint %.3f ms at ratio 1, %.3f ms at 1.5, %.3f ms at 2" %
       tuple(ms("BM_ExecuteAndRepaint/CX", s, "min") for s in scales))
+for scale in scales:
+    print("  ratio %s: expose of the whole Picture2 %.3f ms against a memcpy of as many bytes %.3f ms" %
+          (scale, ms("BM_Expose/CX_whole", scale, "min"), ms("BM_CopyFloor/whole", scale, "min")))
 PY
