@@ -96,7 +96,7 @@ CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form) {
   Retranslate();
 
   // Window-wide shortcuts: they work wherever the focus is, as the menus show them.
-  const PictureItems& strip = ItemsOf(Picture::Strip);
+  const PictureItems& strip = pictures_[static_cast<std::size_t>(Picture::Strip)];
   strip.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   strip.save->setShortcut(QKeySequence::Save);
   copyTable_->setShortcut(QKeySequence::Copy);
@@ -111,21 +111,18 @@ CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form) {
 }
 
 void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box) {
-  // The menu belongs to its box: the window keeps exactly its controls as children.
-  auto* menu = new QMenu(box);
-  auto* copy = menu->addAction(QString());
-  auto* save = menu->addAction(QString());
+  auto* copy = new QAction(this);
+  auto* save = new QAction(this);
   connect(copy, &QAction::triggered, this, [this, picture] { CopyPicture(picture); });
   connect(save, &QAction::triggered, this, [this, picture] { SavePictureAs(picture); });
   box->installEventFilter(this);
-  pictures_[static_cast<std::size_t>(picture)] = {box, menu, copy, save};
+  pictures_[static_cast<std::size_t>(picture)] = {box, nullptr, copy, save};
 }
 
 void CopyAndSave::BuildTableMenu() {
-  tableMenu_ = new QMenu(form_.Text5);
-  copyTable_ = tableMenu_->addAction(QString());
-  saveTable_ = tableMenu_->addAction(QString());
-  saveWorlds_ = tableMenu_->addAction(QString());
+  copyTable_ = new QAction(this);
+  saveTable_ = new QAction(this);
+  saveWorlds_ = new QAction(this);
   connect(copyTable_, &QAction::triggered, this, &CopyAndSave::CopyTable);
   connect(saveTable_, &QAction::triggered, this, [this] {
     SaveTextAs(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save table as")), SuggestedTablePath(),
@@ -141,20 +138,55 @@ void CopyAndSave::BuildTableMenu() {
   form_.Text5->viewport()->installEventFilter(this);
 }
 
+// The menus are made when first asked for: the first frame shows none of them. Each belongs to
+// its control, so that the window keeps exactly its controls as children.
+void CopyAndSave::MakeMenus() const {
+  if (tableMenu_ != nullptr) return;
+  for (PictureItems& items : pictures_) {
+    items.menu = new QMenu(items.box);
+    items.menu->addActions({items.copy, items.save});
+  }
+  tableMenu_ = new QMenu(form_.Text5);
+  tableMenu_->addActions({copyTable_, saveTable_, saveWorlds_});
+  TitleMenus();
+  AddMoreActions();
+}
+
+void CopyAndSave::AddToTableAndStripMenus(const QList<QAction*>& actions) {
+  moreActions_ += actions;
+  AddMoreActions();
+}
+
+void CopyAndSave::AddMoreActions() const {
+  if (tableMenu_ == nullptr || moreActions_.isEmpty()) return;
+  for (QMenu* menu : {tableMenu_, pictures_[static_cast<std::size_t>(Picture::Strip)].menu}) {
+    for (QAction* action : moreActions_) menu->removeAction(action);
+    if (!menu->actions().constLast()->isSeparator()) menu->addSeparator();
+    menu->addActions(moreActions_);
+  }
+}
+
+void CopyAndSave::TitleMenus() const {
+  if (tableMenu_ == nullptr) return;
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    const QString title = Tr(kPictureWords[i].title);
+    pictures_[i].menu->setTitle(title);
+    pictures_[i].menu->setAccessibleName(title);
+  }
+  const QString table = Tr(QT_TRANSLATE_NOOP("CopyAndSave", "State table"));
+  tableMenu_->setTitle(table);
+  tableMenu_->setAccessibleName(table);
+}
+
 void CopyAndSave::Retranslate() {
+  TitleMenus();
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     const PictureItems& items = pictures_[i];
-    const QString title = Tr(kPictureWords[i].title);
-    items.menu->setTitle(title);
-    items.menu->setAccessibleName(title);
     items.copy->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy picture")));
     items.save->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save picture as…")));
     items.copy->setStatusTip(Tr(kPictureWords[i].copyTip));
     items.save->setStatusTip(Tr(kPictureWords[i].saveTip));
   }
-  const QString table = Tr(QT_TRANSLATE_NOOP("CopyAndSave", "State table"));
-  tableMenu_->setTitle(table);
-  tableMenu_->setAccessibleName(table);
   copyTable_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy table")));
   saveTable_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save table as…")));
   saveWorlds_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save worlds as CSV…")));
@@ -172,6 +204,9 @@ void CopyAndSave::Refresh() {
   runOnDisplay_ = shown;
   // The hidden self-test writes its own result over the table.
   tableOnDisplay_ = shown && form_.Text5->Text() == tableOfRun_;
+  // The table, too, is a stop only while there is a run to read; a click selects in it. Set
+  // before the pictures, which pass the focus on along the tab order when they stop taking it.
+  form_.Text5->setFocusPolicy(runOnDisplay_ ? Qt::StrongFocus : Qt::NoFocus);
   for (const PictureItems& items : pictures_) {
     items.copy->setEnabled(runOnDisplay_);
     items.save->setEnabled(runOnDisplay_);
@@ -180,8 +215,6 @@ void CopyAndSave::Refresh() {
     items.box->SetFocusable(runOnDisplay_);
   }
   for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(tableOnDisplay_);
-  // The table, too, is a stop only while there is a run to read; a click selects in it.
-  form_.Text5->setFocusPolicy(runOnDisplay_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 ExportRequest::Circuit CopyAndSave::Circuit() const {
@@ -374,6 +407,7 @@ void CopyAndSave::SaveTextAs(const QString& title, const QString& suggested, con
 }
 
 QMenu* CopyAndSave::MenuFor(QObject* control) const {
+  MakeMenus();
   for (const PictureItems& items : pictures_) {
     if (control == items.box) return items.menu;
   }

@@ -72,9 +72,15 @@ class CopyAndSave : public QObject {
     QAction* save;
   };
   const PictureItems& ItemsOf(Picture picture) const {
+    MakeMenus();
     return pictures_[static_cast<std::size_t>(picture)];
   }
-  QMenu* TableMenu() const { return tableMenu_; }
+  QMenu* TableMenu() const {
+    MakeMenus();
+    return tableMenu_;
+  }
+  // More items, after a separator, at the end of the table's menu and the strip's.
+  void AddToTableAndStripMenus(const QList<QAction*>& actions);
   QAction* CopyTableAction() const { return copyTable_; }
   QAction* SaveTableAction() const { return saveTable_; }
   QAction* SaveWorldsAction() const { return saveWorlds_; }
@@ -85,6 +91,10 @@ class CopyAndSave : public QObject {
  private:
   void BuildPictureMenu(Picture picture, PictureBox* box);
   void BuildTableMenu();
+  void MakeMenus() const;
+  // The menus' titles in the language in use, once they are made.
+  void TitleMenus() const;
+  void AddMoreActions() const;
   QMenu* MenuFor(QObject* control) const;
   ExportRequest::Circuit Circuit() const;
   Integer View() const;
@@ -96,8 +106,9 @@ class CopyAndSave : public QObject {
                   bool (CopyAndSave::*save)(const QString&));
 
   Form1& form_;
-  std::array<PictureItems, 3> pictures_{};
-  QMenu* tableMenu_ = nullptr;
+  mutable std::array<PictureItems, 3> pictures_{};  // their menus made on first use
+  mutable QMenu* tableMenu_ = nullptr;
+  QList<QAction*> moreActions_;  // for the table's menu and the strip's
   QAction* copyTable_ = nullptr;
   QAction* saveTable_ = nullptr;
   QAction* saveWorlds_ = nullptr;

@@ -27,8 +27,7 @@ QLatin1String Latin1(std::string_view word) {
 
 }  // namespace
 
-HandoutPrinting::HandoutPrinting(Form1& form, const CopyAndSave& copying)
-    : QObject(&form), form_(form) {
+HandoutPrinting::HandoutPrinting(Form1& form, CopyAndSave& copying) : QObject(&form), form_(form) {
   print_ = new QAction(tr("Print…"), this);
   save_ = new QAction(tr("Save handout as PDF…"), this);
   print_->setStatusTip(tr("Print the run: its table, sums and every view's strip"));
@@ -36,11 +35,7 @@ HandoutPrinting::HandoutPrinting(Form1& form, const CopyAndSave& copying)
   print_->setShortcut(QKeySequence::Print);
   print_->setShortcutContext(Qt::WindowShortcut);
   form.addAction(print_);
-  for (QMenu* menu : {copying.TableMenu(), copying.ItemsOf(CopyAndSave::Picture::Strip).menu}) {
-    menu->addSeparator();
-    menu->addAction(print_);
-    menu->addAction(save_);
-  }
+  copying.AddToTableAndStripMenus({print_, save_});
   connect(print_, &QAction::triggered, this, &HandoutPrinting::Print);
   connect(save_, &QAction::triggered, this, &HandoutPrinting::SaveHandoutAs);
   Refresh();

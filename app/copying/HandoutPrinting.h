@@ -22,7 +22,7 @@ class HandoutPrinting : public QObject {
 
  public:
   // Made after copy and save, whose menus it adds to.
-  HandoutPrinting(Form1& form, const CopyAndSave& copying);
+  HandoutPrinting(Form1& form, CopyAndSave& copying);
 
   // Enables the items for what is on display now; called after every command.
   void Refresh();

@@ -144,6 +144,20 @@ TEST_F(LessonCopyTest, ItemsAreEnabledOnlyWhileARunIsOnDisplay) {
   ExpectEnabled(false, false, "after the circuit changes");
 }
 
+// The first frame shows no menu, so none is made for it; the shortcuts work without them.
+TEST_F(LessonCopyTest, NoMenuIsMadeUntilOneIsAskedFor) {
+  EXPECT_TRUE(form.findChildren<QMenu*>().isEmpty()) << "at start";
+  form.Command2->click();
+  EXPECT_TRUE(form.findChildren<QMenu*>().isEmpty()) << "after a run";
+  Show();
+  Lesson().OpenMenuOf(form.Picture2);
+  QMenu* menu = Lesson().ItemsOf(Picture::Strip).menu;
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->parent(), form.Picture2);
+  EXPECT_TRUE(menu->actions().contains(Lesson().ItemsOf(Picture::Strip).copy));
+}
+
 TEST_F(LessonCopyTest, NothingIsCopiedBeforeARun) {
   QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
   for (Picture picture : CopyAndSave::kPictures) Lesson().CopyPicture(picture);
