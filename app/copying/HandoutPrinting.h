@@ -27,7 +27,7 @@ class HandoutPrinting : public QObject {
   // Enables the items for what is on display now; called after every command.
   void Refresh();
 
-  // The run on display, in the language of the window's texts.
+  // The run on display, in the language of the window's texts (not of its captions).
   HandoutRequest Request() const;
 
   // The handout on a printer already set up (by the print dialog, or a test). True when every

@@ -13,6 +13,7 @@
 
 #include "LessonFixture.h"
 #include "app/copying/HandoutPrinting.h"
+#include "app/reading/ReadingAids.h"
 
 namespace velmora {
 namespace {
@@ -141,14 +142,6 @@ TEST_F(HandoutPrintTest, SaveHandoutWritesTheExportersPdfOrSaysWhyNot) {
   const testing::RunCase& run = testing::kRunCases[1];  // CZ marked 3
   testing::Reach(form, run);
   EXPECT_TRUE(Printing().SuggestedHandoutPath().endsWith("/velmora-cz-marked3-handout.pdf"));
-  ASSERT_TRUE(Printing().SaveHandout(In("saved.pdf")));
-  const QString exported = ExportedHandout(run, false);
-  // The paper follows the locale in both; the text is the same page for page.
-  EXPECT_EQ(Pages(In("saved.pdf")), "Pages:           3");
-  for (int page = 1; page <= 3; ++page) {
-    EXPECT_EQ(PageText(In("saved.pdf"), page), PageText(exported, page)) << page;
-  }
-
   QString text;
   bool saved = true;
   const QString missing = In("missing/run.pdf");
@@ -161,6 +154,19 @@ TEST_F(HandoutPrintTest, SaveHandoutWritesTheExportersPdfOrSaysWhyNot) {
                                  }));
   EXPECT_FALSE(saved);
   EXPECT_EQ(text, missing + " was not saved: No such file or directory");
+
+  // The window's texts in Japanese, the handout too.
+  ReadingAidsOf(form)->Translation().Apply({Language::Japanese, Language::Japanese});
+  EXPECT_EQ(Printing().Request().language, HandoutLanguage::Japanese);
+  ASSERT_TRUE(Printing().SaveHandout(In("saved.pdf")));
+  const QString exported = ExportedHandout(run, false);
+  // The paper follows the locale in both; the text is the same page for page.
+  EXPECT_EQ(Pages(In("saved.pdf")), "Pages:           3");
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_EQ(PageText(In("saved.pdf"), page), PageText(exported, page)) << page;
+  }
+
+  ReadingAidsOf(form)->Translation().Apply({Language::English, Language::Japanese});
 }
 
 }  // namespace
