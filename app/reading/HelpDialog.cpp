@@ -64,7 +64,8 @@ QSize Twips(int width, int height) {
   return {width / kTwipsPerPixel, height / kTwipsPerPixel};
 }
 
-std::vector<Picture> DrawPictures(QColor face) {
+// At the window's zoom, on top of each picture's own enlargement.
+std::vector<Picture> DrawPictures(QColor face, double windowZoom) {
   const CzWorldCodes cz = CzWorldsFor(kExampleMarkedState);
   const CxWorldCodes cx = CxWorldsFor(kExampleMarkedState);
 
@@ -105,6 +106,7 @@ std::vector<Picture> DrawPictures(QColor face) {
   pictures[5].size = Twips(kViewBox.widthTwips, kViewBox.heightTwips);
   pictures[5].background = face;
   pictures[5].zoom = kSmallZoom;
+  for (Picture& picture : pictures) picture.zoom *= windowZoom;
   return pictures;
 }
 
@@ -159,9 +161,10 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
 
   const QColor face = palette().color(QPalette::Window);
   const double ratio = devicePixelRatioF();
-  for (const Picture& picture : DrawPictures(face)) {
-    QImage image = RenderPicture(picture.ops.Ops(), picture.background, picture.size,
-                                 picture.zoom * windowZoom_ * ratio);
+  // Drawn at zoom x ratio and shown at zoom: crisp on every screen.
+  for (const Picture& picture : DrawPictures(face, windowZoom_)) {
+    QImage image =
+        RenderPicture(picture.ops.Ops(), picture.background, picture.size, picture.zoom * ratio);
     image.setDevicePixelRatio(ratio);
     page_->document()->addResource(QTextDocument::ImageResource,
                                    QUrl(QStringLiteral("velmora:") + QLatin1String(picture.name)),
@@ -193,7 +196,8 @@ void HelpDialog::Retranslate() {
   buttons_->setStandardButtons(QDialogButtonBox::Close);
   const int scrolled = page_->verticalScrollBar()->value();
   // The pictures' sizes and names; their images were added once, in any language.
-  page_->setHtml(PageHtml(DrawPictures(palette().color(QPalette::Window)), *parentWidget()));
+  page_->setHtml(
+      PageHtml(DrawPictures(palette().color(QPalette::Window), windowZoom_), *parentWidget()));
   page_->verticalScrollBar()->setValue(scrolled);
 }
 

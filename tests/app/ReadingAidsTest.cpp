@@ -294,6 +294,19 @@ TEST_F(ReadingAidsTest, EveryEnglishCaptionFitsItsButton) {
   }
 }
 
+// The width the help page gives a picture, in logical pixels.
+double ShownWidth(const HelpDialog& help, const char* name) {
+  for (QTextBlock block = help.Page()->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat() && format.toImageFormat().name() == QLatin1String(name)) {
+        return format.toImageFormat().width();
+      }
+    }
+  }
+  return 0;
+}
+
 TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
   QTest::keyClick(&form, Qt::Key_F1);
   HelpDialog* help = Aids().Help();
@@ -332,6 +345,8 @@ TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
                             .value<QImage>();
   EXPECT_EQ(zoomed.size(), arrows.size() * 2);
   EXPECT_EQ(zoomed.devicePixelRatio(), arrows.devicePixelRatio());
+  // And shown at that size: one image pixel to a device pixel.
+  EXPECT_DOUBLE_EQ(ShownWidth(*help, "velmora:arrows"), zoomed.width() / zoomed.devicePixelRatio());
 
   // The About box, from the help: version and licence, closed with Escape.
   QPushButton* aboutButton = nullptr;
