@@ -19,7 +19,7 @@ Step StepOf(const QKeyEvent& key, const QObject* watched, const Form1& form) {
     case Qt::Key_PageUp:
       return Step::Previous;
     case Qt::Key_Home:
-      return Step::First;
+      return watched == form.Text5 ? Step::None : Step::First;
     case Qt::Key_Right:
       return watched == form.Text5 ? Step::None : Step::Next;
     case Qt::Key_Left:

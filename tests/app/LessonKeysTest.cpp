@@ -138,15 +138,18 @@ TEST_F(LessonKeysTest, KeysDoNothingWhileReady) {
   }
 }
 
-// Left and Right in the table move in its text; Page Down still steps the view.
-TEST_F(LessonKeysTest, TheTableKeepsLeftAndRight) {
+// Left, Right and Home in the table move in its text; Page Down and Page Up still step the view.
+TEST_F(LessonKeysTest, TheTableKeepsLeftRightAndHome) {
   Form1 form;
   RunCircuit(form, false);
-  Key(form.Text5, Qt::Key_Right);
-  Key(form.Text5, Qt::Key_Left);
-  EXPECT_EQ(form.czViewIndex, 0);
   Key(form.Text5, Qt::Key_PageDown);
   EXPECT_EQ(form.czViewIndex, 1);
+  for (const int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home}) {
+    Key(form.Text5, key);
+    EXPECT_EQ(form.czViewIndex, 1) << "key " << key;
+  }
+  Key(form.Text5, Qt::Key_PageUp);
+  EXPECT_EQ(form.czViewIndex, 0);
 }
 
 }  // namespace
