@@ -21,6 +21,8 @@ struct ExportRequest {
   enum class Paper { Locale, A4, Letter } paper = Paper::Locale;
   enum class Language { Desktop, Japanese, English } language = Language::Desktop;
   bool label = false;  // a caption line under the picture
+  // Every view of the run, each to output with {view} replaced by its number.
+  bool allViews = false;
 };
 
 }  // namespace velmora

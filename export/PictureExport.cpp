@@ -8,6 +8,8 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw/DisplayList.h"
 #include "draw/MarkedState.h"
@@ -18,6 +20,7 @@
 #include "export/Caption.h"
 #include "export/Output.h"
 #include "export/PictureLabel.h"
+#include "export/ViewPattern.h"
 #include "render/PictureImage.h"
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
@@ -129,7 +132,10 @@ std::optional<std::string> PicturePng(ExportRequest::Picture picture, const Disp
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The requested picture's file, or nothing when the image cannot be made.
+std::optional<std::string> PictureBytes(const ExportRequest& request) {
   const DisplayList list = DrawPicture(request);
   QString label;
   if (request.label) {
@@ -137,16 +143,42 @@ int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& 
                 ? PictureLabel(request.circuit, request.marked)
                 : PictureLabel(request.circuit, request.marked, request.view);
   }
-  std::string bytes;
-  if (request.format == ExportRequest::Format::Svg) {
-    bytes = PictureSvg(request.picture, list, label);
-  } else if (auto png = PicturePng(request.picture, list, request.scale, label)) {
-    bytes = std::move(*png);
-  } else {
-    err << "velmora-export: cannot make the PNG image\n";
-    return kExportNotWritten;
+  if (request.format == ExportRequest::Format::Svg) return PictureSvg(request.picture, list, label);
+  return PicturePng(request.picture, list, request.scale, label);
+}
+
+}  // namespace
+
+int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+  if (!request.allViews) {
+    const auto bytes = PictureBytes(request);
+    if (!bytes) {
+      err << "velmora-export: cannot make the PNG image\n";
+      return kExportNotWritten;
+    }
+    return WriteOutput(*bytes, request.output, out, err);
   }
-  return WriteOutput(bytes, request.output, out, err);
+  // Every picture made before the first is written; each file is then replaced whole or not at
+  // all, and the first that cannot be written ends the run.
+  const int views = request.circuit == ExportRequest::Circuit::Cz ? 4 : 16;
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int view = 0; view < views; ++view) {
+    ExportRequest one = request;
+    one.allViews = false;
+    one.view = static_cast<Integer>(view);
+    const auto bytes = PictureBytes(one);
+    if (!bytes) {
+      err << "velmora-export: cannot make the PNG image of view " << view << '\n';
+      return kExportNotWritten;
+    }
+    files.emplace_back(OutputForView(request.output, view), *bytes);
+  }
+  for (const auto& [output, bytes] : files) {
+    if (const int status = WriteOutput(bytes, output, out, err); status != kExportDone) {
+      return status;
+    }
+  }
+  return kExportDone;
 }
 
 }  // namespace velmora

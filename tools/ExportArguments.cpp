@@ -11,6 +11,7 @@
 
 #include "export/ExportNames.h"
 #include "export/Printable.h"
+#include "export/ViewPattern.h"
 
 namespace velmora {
 
@@ -178,12 +179,18 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
       return Bad(commandName + " needs " + std::string(option));
     }
   }
-  if (*command == Command::Picture && !(viewless && !given["--view"])) {
+  if (*command == Command::Picture && viewText == "all") {
+    if (viewless) {
+      return Bad("--view all is for the strip and view pictures; the marked picture shows no view");
+    }
+    if (auto problem = ViewPatternProblem(request.output)) return Bad(*problem);
+    request.allViews = true;
+  } else if (*command == Command::Picture && !(viewless && !given["--view"])) {
     const bool cz = request.circuit == ExportRequest::Circuit::Cz;
     const auto view = WholeNumber(viewText, 0, cz ? 3 : 15);
     if (!view) {
       return Bad(std::string("--view must be a whole number from 0 to ") +
-                 (cz ? "3 for cz" : "15 for cx") + ", not " + Quoted(viewText));
+                 (cz ? "3 for cz" : "15 for cx") + " or all, not " + Quoted(viewText));
     }
     request.view = *view;
   }

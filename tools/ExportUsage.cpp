@@ -12,7 +12,7 @@ namespace {
 constexpr UsageForm kForms[] = {
     {"table --circuit cz|cx --marked N", {}},
     {"worlds --circuit cz|cx --marked N", {}},
-    {"picture strip|marked|view --circuit cz|cx --marked N --view V",
+    {"picture strip|marked|view --circuit cz|cx --marked N --view V|all",
      "--format svg|png [--scale S] [--label] --output FILE|-"},
     {"handout --circuit cz|cx --marked N --output FILE|-",
      "[--paper a4|letter] [--language ja|en]"},
@@ -39,16 +39,17 @@ constexpr UsageTerm kOptions[] = {
     {"--marked N",
      "the marked state, 0 to 7: twice the marked basis state (0 to 3) plus the qubit that "
      "carries the minus sign (0 the first, 1 the second)"},
-    {"--view V",
+    {"--view V|all",
      "the group of four worlds on view, 0 to 3 for cz, 0 to 15 for cx; the marked picture does "
-     "not need it"},
+     "not need it. all writes every view of the strip or view picture, each to the file that "
+     "--output names with {view} replaced by the view's number, such as 'strip-{view}.svg'"},
     {"--format svg|png",
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
      "drawn by the window's renderer"},
     {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
     {"--label",
      "a caption line under the picture naming the circuit, the marked state and the worlds on "
-     "view"},
+     "view, in English"},
     {"--output FILE|-",
      "the file to write the picture or handout to, or - for standard output; a file is "
      "replaced whole or not at all"},

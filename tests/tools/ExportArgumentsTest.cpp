@@ -86,6 +86,18 @@ TEST(ExportArgumentsTest, HandoutCommand) {
             ExportRequest::Paper::Locale);
 }
 
+TEST(ExportArgumentsTest, ViewAllTakesAPatternOfFileNames) {
+  const ExportRequest all =
+      Request({"picture", "view", "--circuit", "cx", "--marked", "1", "--view", "all", "--format",
+               "svg", "--output", "v-{view}.svg"});
+  EXPECT_TRUE(all.allViews);
+  EXPECT_EQ(all.output, "v-{view}.svg");
+  EXPECT_FALSE(Request({"picture", "view", "--circuit", "cx", "--marked", "1", "--view", "3",
+                        "--format", "svg", "--output", "v-{view}.svg"})
+                   .allViews)
+      << "one view: the name as it is";
+}
+
 TEST(ExportArgumentsTest, HelpAndVersionWhereverAnOptionMayStand) {
   for (const std::string_view help : {"--help", "-h"}) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
@@ -145,11 +157,16 @@ TEST(ExportArgumentsTest, BadArgumentsAreNamed) {
       {{"picture"}, "picture needs a kind: strip, marked or view"},
       {{"picture", "panel"}, "picture kind must be strip, marked or view, not 'panel'"},
       {Picture({"--view", "1", "--label", "--label"}), "--label given twice"},
+      {{"picture", "marked", "--circuit", "cz", "--marked", "0", "--view", "all", "--format", "svg",
+        "--output", "m-{view}.svg"},
+       "--view all is for the strip and view pictures; the marked picture shows no view"},
       {{"table", "--circuit", "cz", "--marked", "1", "--label"},
        "unknown option '--label' for table"},
       {Picture({}), "picture needs --view"},
-      {Picture({"--view", "4"}), "--view must be a whole number from 0 to 3 for cz, not '4'"},
-      {Picture({"--view", "two"}), "--view must be a whole number from 0 to 3 for cz, not 'two'"},
+      {Picture({"--view", "4"}),
+       "--view must be a whole number from 0 to 3 for cz or all, not '4'"},
+      {Picture({"--view", "two"}),
+       "--view must be a whole number from 0 to 3 for cz or all, not 'two'"},
       {Picture({"--view", "1", "--scale", "0"}),
        "--scale must be a number from 0.25 to 8, not '0'"},
       {Picture({"--view", "1", "--scale", "9"}),
@@ -197,7 +214,7 @@ TEST(ExportArgumentsTest, ViewRangeFollowsTheCircuit) {
                                       "--marked", "0", "--format", "svg", "--output", "-"});
   ASSERT_TRUE(std::holds_alternative<BadArguments>(past));
   EXPECT_EQ(std::get<BadArguments>(past).problem,
-            "--view must be a whole number from 0 to 15 for cx, not '16'");
+            "--view must be a whole number from 0 to 15 for cx or all, not '16'");
 }
 
 }  // namespace
