@@ -26,6 +26,17 @@ def clipboard(session, target):
                           env=session.env, capture_output=True, timeout=10).stdout
 
 
+def clipboard_when(session, target, ready, timeout=10):
+    """The clipboard's target once ready says so, or what it holds at the timeout: a loaded
+    machine may take a while to handle a key."""
+    deadline = time.monotonic() + timeout
+    while True:
+        data = clipboard(session, target)
+        if ready(data) or time.monotonic() > deadline:
+            return data
+        time.sleep(0.2)
+
+
 def copy_strip(program, exporter, ratio):
     """One window at a device pixel ratio: the strip's Copy picture, read back."""
     session = XSession(size="2800x1400")
@@ -45,7 +56,8 @@ def copy_strip(program, exporter, ratio):
                     "sleep", "0.2", "click", "1")
         time.sleep(0.5)
 
-        targets = clipboard(session, "TARGETS").decode(errors="replace").split()
+        targets = clipboard_when(session, "TARGETS", lambda data: b"image/png" in data)
+        targets = targets.decode(errors="replace").split()
         check("image/png" in targets and "image/svg+xml" in targets,
               label + "the clipboard offers image/png and image/svg+xml (offers %s)"
               % " ".join(targets))
@@ -66,10 +78,9 @@ def copy_strip(program, exporter, ratio):
               label + "the SVG is an SVG document")
 
         session.run("xdotool", "key", "ctrl+c")
-        time.sleep(0.5)
         table = subprocess.run([exporter, "table", "--circuit", "cz", "--marked", "0"],
                                capture_output=True, check=True).stdout.decode()
-        text = clipboard(session, "UTF8_STRING").decode()
+        text = clipboard_when(session, "UTF8_STRING", lambda data: data.startswith(b"1")).decode()
         check(text == table.replace("\r\n", "\n"),
               label + "Ctrl+C gives the window's table as text (%r)" % text[:40])
         html = clipboard(session, "text/html").decode(errors="replace")
