@@ -5,8 +5,10 @@
 #include <QScrollBar>
 
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -181,7 +183,16 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(page_);
   layout->addWidget(buttons);
-  resize(800, 640);
+  // The page's text grows with the window's zoom, as its pictures do, and the dialog with it,
+  // as far as the screen allows.
+  QFont text = page_->font();
+  if (text.pointSizeF() > 0) text.setPointSizeF(text.pointSizeF() * windowZoom_);
+  page_->setFont(text);
+  QSize size = QSize(800, 640) * windowZoom_;
+  if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {
+    size = size.boundedTo(screen->availableGeometry().size());
+  }
+  resize(size);
   Retranslate();
   page_->setFocus();
 }

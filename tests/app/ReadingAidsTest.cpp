@@ -345,6 +345,8 @@ TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
                             .value<QImage>();
   EXPECT_EQ(zoomed.size(), arrows.size() * 2);
   EXPECT_EQ(zoomed.devicePixelRatio(), arrows.devicePixelRatio());
+  EXPECT_DOUBLE_EQ(help->Page()->font().pointSizeF(), 2 * QApplication::font().pointSizeF())
+      << "the text grows with the pictures";
   // And shown at that size: one image pixel to a device pixel.
   EXPECT_DOUBLE_EQ(ShownWidth(*help, "velmora:arrows"), zoomed.width() / zoomed.devicePixelRatio());
 
