@@ -20,6 +20,10 @@ constexpr KeyUse kKeys[] = {
                                  "selection.")},
     {"Ctrl+Shift+C", QT_TRANSLATE_NOOP("Keys", "Copy the picture of the worlds on view.")},
     {"Ctrl+S", QT_TRANSLATE_NOOP("Keys", "Save the picture of the worlds on view.")},
+    {"Ctrl+P",
+     QT_TRANSLATE_NOOP("Keys",
+                       "While a run is on display: print its handout, the table with its sums "
+                       "and every view's strip.")},
     {"Menu, Shift+F10",
      QT_TRANSLATE_NOOP("Keys",
                        "Open the menu of the focused table or picture; on a button, the "

@@ -559,6 +559,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>表示中の世界の図を保存します。</translation>
     </message>
     <message>
+        <source>While a run is on display: print its handout, the table with its sums and every view&apos;s strip.</source>
+        <translation>実行結果の表示中:配布資料(和を添えた表と、すべての表示の図)を印刷します。</translation>
+    </message>
+    <message>
         <source>Open the menu of the focused table or picture; on a button, the window&apos;s menu.</source>
         <translation>フォーカスのある表や図のメニューを開きます。ボタンの上ではウィンドウのメニューを開きます。</translation>
     </message>
