@@ -123,7 +123,7 @@ def check_tooltip_and_help(session, program):
         screen(session, left, top, right - left, bottom - top, "strip-tooltip.png")
 
     # Real key presses go to the window with the focus; a click on the background gives it.
-    window.click(1000, 500)
+    window.click(1000, 500, changes=False)
     session.run("xdotool", "key", "F1")
     help_id = wait_for_window(session, HELP_CAPTION)
     check(help_id is not None, "F1 opens the help window")

@@ -103,12 +103,21 @@ class Window:
         values = dict(line.split("=", 1) for line in out.split())
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def click(self, x, y, settle=0.3):
-        left, top, _, _ = self.geometry()
+    def click(self, x, y, settle=0.3, changes=True):
+        """A left click at window pixel (x, y). A click that changes the window (every button
+        the tests press does) returns once the window shows the change and has stopped
+        changing, however long a loaded machine takes; `settle` is the least wait after it."""
+        before = self.shot() if changes else None
+        left, top, width, height = self.geometry()
         # --sync would wait for a move that never comes when the pointer is already there.
         self.session.run("xdotool", "mousemove", str(left + x), str(top + y), "sleep", "0.05",
                          "click", "1")
         time.sleep(settle)
+        if changes:
+            # Off the button, into the window's empty corner: a tooltip that comes while the
+            # change is awaited would be in the screenshots that follow.
+            self.session.run("xdotool", "mousemove", str(left + width - 3), str(top + height - 3))
+            self.steady_shot(timeout=WINDOW_DEADLINE / 2, unlike=before)
 
     def shot(self):
         left, top, width, height = self.geometry()
