@@ -17,7 +17,6 @@
 #include "bench/FirstFrame.h"
 #include "bench/FloorSurface.h"
 #include "bench/Statistics.h"
-#include "draw/PictureBoxes.h"
 #include "render/QPainterSurface.h"
 
 namespace velmora::bench {
@@ -35,11 +34,6 @@ Strip StripAfterRun(Byte circuitKind) {
   form.Command2->click();
   return {form.Picture2->Display().Ops(), form.Picture2->DrawingSize(),
           form.Picture2->Background()};
-}
-
-// Picture2's whole box, frame included, in logical pixels.
-QSize StripBoxSize() {
-  return {kStripBox.widthTwips / kTwipsPerPixel, kStripBox.heightTwips / kTwipsPerPixel};
 }
 
 // The bytes of a part of a box at the process's ratio, as the window's 32-bit pixels.
@@ -111,7 +105,7 @@ BENCHMARK_CAPTURE(BM_Expose, CX_whole, Byte{1}, false)->ComputeStatistics("min",
 // The physical floor of a copy: a memcpy of as many bytes as the exposed part of the picture
 // holds at the process's ratio, between two buffers of that size.
 void BM_CopyFloor(benchmark::State& state, bool quarter) {
-  const QSize box = StripBoxSize();
+  const QSize box = Form1().Picture2->size();
   const std::size_t bytes = ExposedBytes(quarter ? box / 2 : box);
   std::vector<char> from(bytes, 1), to(bytes);
   for (auto _ : state) {

@@ -15,8 +15,10 @@
 # Ratios are of the fastest repetitions (other work on the machine only adds time), the ratio
 # of the medians beside them. A missed target is reported, not failed; a missing or failed
 # benchmark fails. Output and JSON are kept in build-rel/bench/.
-#   scripts/bench.sh                    REPS=N for N start-up pairs (default 20)
-#   VELMORA_BEFORE=PATH scripts/bench.sh  also starts the velmora at PATH in each repetition
+#   scripts/bench.sh                    REPS=N for N start-up repetitions (default 20)
+# To compare with an earlier build, VELMORA_BEFORE=FOLDER names its build folder (with velmora and
+# a velmora-bench of these benchmarks): it is measured in the same run, each part right after
+# this build's, and its figures are printed beside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-rel
@@ -29,15 +31,21 @@ bench=$out/velmora-bench
 common=(--benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true
   --benchmark_enable_random_interleaving=true --benchmark_out_format=json)
 scaled='StripReplay|ReplayFloor|Expose|CopyFloor|ExecuteAndRepaint'
+before=${VELMORA_BEFORE:-}
+benches=("now=$bench")
+[[ -n $before ]] && benches+=("before=$before/bench/velmora-bench")
 run() {
-  local scale=$1
+  local scale=$1 entry
   shift
-  if ! "$bench" --scale="$scale" "$@" "${common[@]}" --benchmark_out="$out/scale$scale.json" \
-    >"$out/scale$scale.log" 2>&1; then
-    cat "$out/scale$scale.log" >&2
-    echo "velmora-bench failed at scale $scale" >&2
-    exit 1
-  fi
+  for entry in "${benches[@]}"; do
+    local name=${entry%%=*} file=$out/${entry%%=*}.scale$scale
+    if ! "${entry#*=}" --scale="$scale" "$@" "${common[@]}" --benchmark_out="$file.json" \
+      >"$file.log" 2>&1; then
+      cat "$file.log" >&2
+      echo "velmora-bench ($name) failed at scale $scale" >&2
+      exit 1
+    fi
+  done
 }
 run 1
 run 1.5 --benchmark_filter="$scaled"
@@ -53,7 +61,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 programs=("velmora=$build/app/velmora" "bare=$out/velmora-bare-window")
-[[ -n ${VELMORA_BEFORE:-} ]] && programs+=("before=$VELMORA_BEFORE")
+[[ -n $before ]] && programs+=("before=$before/app/velmora")
 session=()
 command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
 export DISPLAY=$display programs_list="${programs[*]}" reps watch=$out/velmora-startwatch
@@ -68,8 +76,8 @@ export DISPLAY=$display programs_list="${programs[*]}" reps watch=$out/velmora-s
 # Instructions: each benchmark's timed part alone (its Measured... function), and the start-up
 # up to the first image put to the X server.
 count() {
-  local scale=$1 filter=$2 toggle=$3 file=$out/callgrind.$4
-  valgrind --tool=callgrind --callgrind-out-file="$file" --toggle-collect="$toggle" "$bench" \
+  local scale=$1 filter=$2 toggle=$3 file=$out/callgrind.$4 program=${5:-$bench}
+  valgrind --tool=callgrind --callgrind-out-file="$file" --toggle-collect="$toggle" "$program" \
     --scale="$scale" --benchmark_filter="$filter" --benchmark_min_time=0.0001 \
     --benchmark_format=json >"$file.json" 2>/dev/null
   echo "$4 $(callgrind_annotate "$file" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}') $(python3 -c 'import json,sys; print(sum(b["iterations"] for b in json.load(open(sys.argv[1]))["benchmarks"]))' "$file.json")"
@@ -92,9 +100,15 @@ startCount() {
   echo "start-$name $(callgrind_annotate "$first" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}') 1"
 }
 # Four at a time: each is a whole process under valgrind.
+counters=()
 counting() {
-  while (($(jobs -rp | wc -l) >= 4)); do wait -n; done
-  "$@" >"$out/count.$(( ++counted ))" &
+  while ((${#counters[@]} >= 4)); do
+    wait "${counters[0]}"
+    counters=("${counters[@]:1}")
+  done
+  counted=$((counted + 1))
+  "$@" >"$out/count.$counted" &
+  counters+=($!)
 }
 counted=0
 rm -f "$out"/count.*
@@ -110,24 +124,37 @@ counting count 2 'ExecuteAndRepaint/CX$' '*MeasuredRunAndRepaint*' run.CX.2
 counting count 2 'Expose/CX_quarter$' '*MeasuredExpose*' expose.CX.2
 counting startCount velmora "$build/app/velmora"
 counting startCount bare "$out/velmora-bare-window"
-wait
+if [[ -n $before ]]; then
+  for scale in 1 2; do
+    counting count "$scale" 'StripReplay/CX$' '*MeasuredReplay<velmora::QPainterSurface>*' \
+      "before.replay.CX.$scale" "$before/bench/velmora-bench"
+  done
+  counting count 2 'ExecuteAndRepaint/CX$' '*MeasuredRunAndRepaint*' before.run.CX.2 \
+    "$before/bench/velmora-bench"
+  counting count 2 'Expose/CX_quarter$' '*MeasuredExpose*' before.expose.CX.2 \
+    "$before/bench/velmora-bench"
+  counting startCount before "$before/app/velmora"
+fi
+for pid in "${counters[@]}"; do wait "$pid"; done
 cat "$out"/count.* >"$out/instructions.txt"
 
-python3 - "$out" <<'PY'
+python3 - "$out" "$before" <<'PY'
 import json
 import statistics
 import sys
 
 folder = sys.argv[1]
+versions = ("now", "before") if sys.argv[2] else ("now",)
 scales = ("1", "1.5", "2")
 aggregates = {}
 errors = []
-for scale in scales:
-    for b in json.load(open("%s/scale%s.json" % (folder, scale)))["benchmarks"]:
-        if b.get("error_occurred"):
-            errors.append("%s at scale %s: %s" % (b["name"], scale, b.get("error_message")))
-        if b.get("run_type") == "aggregate":
-            aggregates[(b["run_name"], scale, b["aggregate_name"])] = b
+for version in versions:
+    for scale in scales:
+        for b in json.load(open("%s/%s.scale%s.json" % (folder, version, scale)))["benchmarks"]:
+            if b.get("error_occurred"):
+                errors.append("%s at scale %s: %s" % (b["name"], scale, b.get("error_message")))
+            if b.get("run_type") == "aggregate":
+                aggregates[(version, b["run_name"], scale, b["aggregate_name"])] = b
 if errors:
     sys.exit("velmora-bench failed:\n  " + "\n  ".join(errors))
 
@@ -145,10 +172,15 @@ for line in open("%s/instructions.txt" % folder):
     if not total or int(iterations) == 0:
         sys.exit("callgrind gave no count for %s" % name)
     instructions[name] = int(total) / int(iterations)
+if "start-before" in instructions:
+    instructions["before.start-velmora"] = instructions["start-before"]
+
+
+version = "now"
 
 
 def entry(name, scale, statistic):
-    key = (name, scale, statistic)
+    key = (version, name, scale, statistic)
     if key not in aggregates:
         sys.exit("velmora-bench: no result for %s at scale %s" % (name, scale))
     return aggregates[key]
@@ -186,26 +218,37 @@ for scale in scales:
                     "BM_Expose/CX_quarter", "BM_CopyFloor/quarter", scale, 1.5,
                     ("expose.CX.2", None) if scale == "2" else None))
 
-print("\nEach target against its floor, from the fastest repetitions of this run; instructions")
-print("(callgrind, millions) beside them. Start-up: %d repetitions under Xvfb." %
-      len(startup["velmora"]))
-print("%-42s %12s %12s %7s %7s %7s %-7s %s" %
-      ("target", "measured", "floor", "ratio", "limit", "median", "", "instructions"))
-for what, measure, unit, name, floor, scale, limit, counted in targets:
-    value, bound = measure(name, scale, "min"), measure(floor, scale, "min")
-    median = measure(name, scale, "median") / measure(floor, scale, "median")
-    ratio = value / bound
-    counts = ""
-    if counted:
-        mine = instructions[counted[0]]
-        if counted[1]:
-            theirs = instructions[counted[1]]
-            counts = "%.2f / %.2f M = %.2fx" % (mine * 1e-6, theirs * 1e-6, mine / theirs)
-        else:
-            counts = "%.3f M" % (mine * 1e-6)
-    print("%-42s %8.3f %-3s %8.3f %-3s %6.2fx %6.2fx %6.2fx %-7s %s" %
-          (what, value, unit, bound, unit, ratio, limit, median,
-           "met" if ratio <= limit else "missed", counts))
+def report(title, program):
+    print("\nEach target against its floor, %s, from the fastest repetitions of this run;" % title)
+    print("instructions (callgrind, millions) beside them. Start-up: %d repetitions under Xvfb." %
+          len(startup[program]))
+    print("%-42s %12s %12s %7s %7s %7s %-7s %s" %
+          ("target", "measured", "floor", "ratio", "limit", "median", "", "instructions"))
+    for what, measure, unit, name, floor, scale, limit, counted in targets:
+        if name == "velmora":
+            name = program
+        value, bound = measure(name, scale, "min"), measure(floor, scale, "min")
+        median = measure(name, scale, "median") / measure(floor, scale, "median")
+        ratio = value / bound
+        counts = ""
+        prefix = "before." if version == "before" else ""
+        if counted and (prefix + counted[0]) in instructions:
+            mine = instructions[prefix + counted[0]]
+            if counted[1]:
+                theirs = instructions[counted[1]]
+                counts = "%.2f / %.2f M = %.2fx" % (mine * 1e-6, theirs * 1e-6, mine / theirs)
+            else:
+                counts = "%.3f M" % (mine * 1e-6)
+        print("%-42s %8.3f %-3s %8.3f %-3s %6.2fx %6.2fx %6.2fx %-7s %s" %
+              (what, value, unit, bound, unit, ratio, limit, median,
+               "met" if ratio <= limit else "missed", counts))
+
+
+if len(versions) > 1:
+    version = "before"
+    report("the earlier build (VELMORA_BEFORE)", "before")
+    version = "now"
+report("this build", "velmora")
 
 print("\nfor information (fastest repetitions):")
 for name in sorted(startup):

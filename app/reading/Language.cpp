@@ -24,7 +24,13 @@ LanguageChoice OtherLanguage(LanguageChoice current) {
   return {other, other};
 }
 
-WindowLanguage::WindowLanguage(Form1& form) : QObject(&form), form_(form) {
+WindowLanguage::WindowLanguage(Form1& form) : QObject(&form), form_(form) {}
+
+// Each translation is read when its language is first asked for: a window that starts in
+// Japanese does not read the English captions.
+void WindowLanguage::LoadEnglishCaptions() const {
+  if (englishCaptionsLoaded_) return;
+  englishCaptionsLoaded_ = true;
   // Compiled from reading/i18n/velmora_en.ts at build time.
   const bool loaded = englishCaptions_.load(QStringLiteral(":/i18n/velmora_en.qm"));
   Q_ASSERT(loaded);
@@ -53,6 +59,7 @@ void WindowLanguage::Install(QTranslator& translator, bool wanted) {
 QString WindowLanguage::Caption(const QPushButton* button, Language language) const {
   const QByteArray japanese = Japanese(button).toUtf8();
   if (language == Language::Japanese || japanese.isEmpty()) return QString::fromUtf8(japanese);
+  LoadEnglishCaptions();
   const QString english = englishCaptions_.translate("Form1", japanese.constData());
   return english.isEmpty() ? QString::fromUtf8(japanese) : english;
 }
@@ -63,6 +70,7 @@ void WindowLanguage::Apply(LanguageChoice choice) {
   if (japanese) LoadJapanese();
   Install(japanese_, japanese);
   Install(qtJapanese_, japanese);
+  if (choice.captions == Language::English) LoadEnglishCaptions();
   Install(englishCaptions_, choice.captions == Language::English);
 
   const std::vector<QPushButton*> buttons = Captioned();
@@ -75,10 +83,11 @@ void WindowLanguage::Apply(LanguageChoice choice) {
     if (choice.captions == Language::English) {
       // English captions still name the Japanese ones, so that the two can be matched.
       const QString source = Japanese(button);
-      tip += QLatin1Char('\n') +
-             AsTip(QCoreApplication::translate("WindowLanguage", "Japanese caption: %1").arg(source));
-      button->setAccessibleName(QCoreApplication::translate("WindowLanguage", "%1 (%2)")
-                                    .arg(button->text(), source));
+      tip +=
+          QLatin1Char('\n') +
+          AsTip(QCoreApplication::translate("WindowLanguage", "Japanese caption: %1").arg(source));
+      button->setAccessibleName(
+          QCoreApplication::translate("WindowLanguage", "%1 (%2)").arg(button->text(), source));
     }
     button->setToolTip(tip);
   }

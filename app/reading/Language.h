@@ -56,12 +56,14 @@ class WindowLanguage : public QObject {
   // The buttons that show a caption.
   std::vector<QPushButton*> Captioned() const;
   void LoadJapanese();
+  void LoadEnglishCaptions() const;
 
   Form1& form_;
   QTranslator japanese_;
   QTranslator qtJapanese_;
-  QTranslator englishCaptions_;
+  mutable QTranslator englishCaptions_;  // read on first use
   bool japaneseLoaded_ = false;
+  mutable bool englishCaptionsLoaded_ = false;
   LanguageChoice current_;
 };
 
