@@ -113,14 +113,15 @@ void PictureBox::CopyCache(QPainter& painter, const QRegion& exposed, QPoint at)
   }
 }
 
-void PictureBox::DrawPicture(QPainter& painter) {
-  const QImage picture = RenderPicture(list_.Ops(), background_, DrawingSize(), PictureScale());
+// A blank list replays as its background alone: filled where the replay would draw it, without
+// an image of it to copy.
+void PictureBox::DrawBlankPicture(QPainter& painter) {
   const QPoint origin = PictureOrigin(painter);
   painter.save();
   painter.resetTransform();
   painter.setWorldTransform(painter.deviceTransform().inverted());
   FillAroundPicture(painter, origin, devicePixelRatioF());
-  painter.drawImage(origin, picture);
+  painter.fillRect(QRect(origin, DeviceSize(DrawingSize(), PictureScale())), background_);
   painter.restore();
 }
 
@@ -192,7 +193,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   if (list_.IsBlank()) {
     drawFrame(&painter);
     DrawFocus(painter);
-    DrawPicture(painter);
+    DrawBlankPicture(painter);
     return;
   }
   if (!CacheFits(ratio)) {
@@ -214,7 +215,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     DrawPictureInCache();
     pictureStale_ = false;
   }
-  // With the picture where DrawPicture would put it.
+  // With the picture on the inside corner, where a blank one is filled.
   CopyCache(painter, event->region(), PictureOrigin(painter) - PictureCorner(ratio));
   DrawFocus(painter);
 }

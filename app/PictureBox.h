@@ -55,10 +55,9 @@ class PictureBox : public QFrame, public Surface {
 
  private:
   void Changed();
-  // The display list replayed inside the frame; the painter is in logical pixels from the
-  // box's corner.
-  void DrawPicture(QPainter& painter);
-  // The same straight into cache_, where the frame's inside falls in it.
+  // A blank picture inside the frame; the painter is in logical pixels from the box's corner.
+  void DrawBlankPicture(QPainter& painter);
+  // The display list replayed straight into cache_, where the frame's inside falls in it.
   void DrawPictureInCache();
   // The background on the inside where the picture does not reach, which rounding leaves at a
   // zoom; in the device pixels of the painter's device.

@@ -67,9 +67,14 @@ TEST_F(PictureBoxPaintTest, OneBatchOfDrawingsAsksForOneRepaint) {
 TEST_F(PictureBoxPaintTest, AClearedBoxPaintsOnlyItsBackground) {
   form.Command2->click();
   form.Command16->click();
-  QImage blank(form.Picture2->DrawingSize(), QImage::Format_RGB32);
-  blank.fill(QColor(255, 255, 255));
-  EXPECT_EQ(Painted(form.Picture2), blank);
+  // The strip on white, the view on the window's face.
+  for (PictureBox* box : {form.Picture2, form.Picture4}) {
+    ASSERT_TRUE(box->Display().IsBlank());
+    QImage blank(box->DrawingSize(), QImage::Format_RGB32);
+    blank.fill(box->Background());
+    EXPECT_EQ(Painted(box), blank) << box->objectName().toStdString();
+  }
+  EXPECT_EQ(form.Picture2->Background(), QColor(Qt::white));
 }
 
 }  // namespace
