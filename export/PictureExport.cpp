@@ -18,8 +18,8 @@
 #include "draw/ViewArrows.h"
 #include "draw/WorldStrip.h"
 #include "export/Caption.h"
+#include "export/HandoutText.h"
 #include "export/Output.h"
-#include "export/PictureLabel.h"
 #include "export/ViewPattern.h"
 #include "render/PictureImage.h"
 #include "render/QPainterSurface.h"
@@ -139,9 +139,13 @@ std::optional<std::string> PictureBytes(const ExportRequest& request) {
   const DisplayList list = DrawPicture(request);
   QString label;
   if (request.label) {
+    // English unless Japanese is asked for: a picture, unlike a handout, has no desktop default.
+    const HandoutLanguage language = request.language == ExportRequest::Language::Japanese
+                                         ? HandoutLanguage::Japanese
+                                         : HandoutLanguage::English;
     label = request.picture == ExportRequest::Picture::Marked
-                ? PictureLabel(request.circuit, request.marked)
-                : PictureLabel(request.circuit, request.marked, request.view);
+                ? RunLabel(request.circuit, request.marked, language)
+                : ViewLabel(request.circuit, request.marked, request.view, language);
   }
   if (request.format == ExportRequest::Format::Svg) return PictureSvg(request.picture, list, label);
   return PicturePng(request.picture, list, request.scale, label);

@@ -10,10 +10,6 @@ namespace velmora {
 
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("TableHtml", text);
-}
-
 QString Cell(const char* tag, const QString& text, const char* style = nullptr) {
   const QString open =
       style ? QStringLiteral("<%1 style=\"%2\">").arg(QLatin1String(tag), QLatin1String(style))
@@ -22,15 +18,17 @@ QString Cell(const char* tag, const QString& text, const char* style = nullptr) 
 }
 
 template <std::size_t Groups>
-QString Html(const EndSigns<Groups>& signs) {
+QString Html(const EndSigns<Groups>& signs, HandoutLanguage language) {
+  auto Tr = [language](const char* source) { return HandoutTr(language, source); };
   QString html =
       QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table border=\"1\">\n<tr>");
-  html += Cell("th", Tr("End state"));
+  html += Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "End state")));
   for (std::size_t g = 0; g < Groups; ++g) {
     const int first = static_cast<int>(4 * g + 1);
-    html += Cell("th", Tr("Worlds %1\u2013%2").arg(first).arg(first + 3));
+    html +=
+        Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "Worlds %1\u2013%2")).arg(first).arg(first + 3));
   }
-  html += Cell("th", Tr("Sum")) + QStringLiteral("</tr>\n");
+  html += Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "Sum"))) + QStringLiteral("</tr>\n");
   for (std::size_t t = 0; t < 4; ++t) {
     // The label stays text: a spreadsheet would read 01 as the number 1.
     html += QStringLiteral("<tr>") +
@@ -47,12 +45,12 @@ QString Html(const EndSigns<Groups>& signs) {
 
 }  // namespace
 
-QString StateTableHtml(const CzWorldCodes& czWorldCodes) {
-  return Html(CzEndBranchSigns(czWorldCodes));
+QString StateTableHtml(const CzWorldCodes& czWorldCodes, HandoutLanguage language) {
+  return Html(CzEndBranchSigns(czWorldCodes), language);
 }
 
-QString StateTableHtml(const CxWorldCodes& cxWorldCodes) {
-  return Html(CxEndBranchSigns(cxWorldCodes));
+QString StateTableHtml(const CxWorldCodes& cxWorldCodes, HandoutLanguage language) {
+  return Html(CxEndBranchSigns(cxWorldCodes), language);
 }
 
 }  // namespace velmora

@@ -24,8 +24,8 @@ constexpr double kMaxScale = 8;
 
 // Options of each command, in the order a missing one is reported.
 const std::vector<std::string_view> kTextOptions = {"--circuit", "--marked"};
-const std::vector<std::string_view> kPictureOptions = {"--circuit", "--marked", "--view",
-                                                       "--format",  "--output", "--scale"};
+const std::vector<std::string_view> kPictureOptions = {
+    "--circuit", "--marked", "--view", "--format", "--output", "--scale", "--language"};
 const std::vector<std::string_view> kHandoutOptions = {"--circuit", "--marked", "--output",
                                                        "--paper", "--language"};
 // Options that may be left out.
@@ -178,6 +178,9 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     if (!given[option] && !optional) {
       return Bad(commandName + " needs " + std::string(option));
     }
+  }
+  if (*command == Command::Picture && given["--language"] && !request.label) {
+    return Bad("--language names the caption line's language: give --label too");
   }
   if (*command == Command::Picture && viewText == "all") {
     if (viewless) {

@@ -13,7 +13,7 @@ constexpr UsageForm kForms[] = {
     {"table --circuit cz|cx --marked N", {}},
     {"worlds --circuit cz|cx --marked N", {}},
     {"picture strip|marked|view --circuit cz|cx --marked N --view V|all",
-     "--format svg|png [--scale S] [--label] --output FILE|-"},
+     "--format svg|png [--scale S] [--label [--language ja|en]] --output FILE|-"},
     {"handout --circuit cz|cx --marked N --output FILE|-",
      "[--paper a4|letter] [--language ja|en]"},
     {"-h|--help", {}},
@@ -49,7 +49,7 @@ constexpr UsageTerm kOptions[] = {
     {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
     {"--label",
      "a caption line under the picture naming the circuit, the marked state and the worlds on "
-     "view, in English"},
+     "view, in English unless --language ja"},
     {"--output FILE|-",
      "the file to write the picture or handout to, or - for standard output; a file is "
      "replaced whole or not at all"},
@@ -58,7 +58,7 @@ constexpr UsageTerm kOptions[] = {
      "United States, Canada and the other countries that use it, else a4)"},
     {"--language ja|en",
      "the handout's language, Japanese or English (default: the desktop's, Japanese or else "
-     "English)"},
+     "English); with --label, the caption line's (default: English)"},
     {"-h, --help", "show this help and exit"},
     {"--version", "show the version and exit"},
 };

@@ -15,6 +15,7 @@
 
 #include "app/Form1.h"
 #include "app/copying/DialogState.h"
+#include "app/copying/TextLanguage.h"
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
 #include "export/PictureExport.h"
@@ -252,15 +253,17 @@ void CopyAndSave::CopyTable() {
   auto* data = new QMimeData;
   data->setText(text);
   // Rows and columns for office programs.
-  data->setHtml(form_.circuitKind == 0 ? StateTableHtml(form_.czWorldCodes)
-                                       : StateTableHtml(form_.cxWorldCodes));
+  const HandoutLanguage language = TextLanguageOf(form_);
+  data->setHtml(form_.circuitKind == 0 ? StateTableHtml(form_.czWorldCodes, language)
+                                       : StateTableHtml(form_.cxWorldCodes, language));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
 QString CopyAndSave::LabelOf(Picture picture) const {
   // The marked-state arrows show no view.
-  if (picture == Picture::Marked) return PictureLabel(Circuit(), form_.markedState);
-  return PictureLabel(Circuit(), form_.markedState, View());
+  const HandoutLanguage language = TextLanguageOf(form_);
+  if (picture == Picture::Marked) return RunLabel(Circuit(), form_.markedState, language);
+  return ViewLabel(Circuit(), form_.markedState, View(), language);
 }
 
 bool CopyAndSave::SavePicture(Picture picture, Format format, const QString& path, bool labelled) {

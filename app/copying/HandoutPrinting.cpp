@@ -13,6 +13,7 @@
 #include "app/Form1.h"
 #include "app/copying/CopyAndSave.h"
 #include "app/copying/DialogState.h"
+#include "app/copying/TextLanguage.h"
 #include "app/reading/ReadingAids.h"
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
@@ -49,13 +50,8 @@ void HandoutPrinting::Refresh() {
 }
 
 HandoutRequest HandoutPrinting::Request() const {
-  HandoutLanguage language = DesktopHandoutLanguage();
-  if (ReadingAids* aids = ReadingAidsOf(form_)) {
-    language = aids->Translation().Current().text == Language::Japanese ? HandoutLanguage::Japanese
-                                                                        : HandoutLanguage::English;
-  }
   return {form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx,
-          form_.markedState, language};
+          form_.markedState, TextLanguageOf(form_)};
 }
 
 bool HandoutPrinting::PrintTo(QPrinter& printer) const {

@@ -13,6 +13,8 @@
 #include <QTextCursor>
 
 #include "LessonFixture.h"
+#include "app/reading/ReadingAids.h"
+#include "export/HandoutText.h"
 
 namespace velmora {
 namespace {
@@ -196,6 +198,22 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
     ExpectTableHtml(QGuiApplication::clipboard()->mimeData()->html(),
                     TableOnTheClipboard(run.circuit, run.marked));
   }
+}
+
+// The table's headers follow the window's texts, in the handout's words.
+TEST_F(LessonCopyTest, TheCopiedTablesHeadersAreInTheWindowsLanguage) {
+  form.Command2->click();
+  for (auto [language, texts] : {std::pair{HandoutLanguage::Japanese, Language::Japanese},
+                                 std::pair{HandoutLanguage::English, Language::English}}) {
+    ReadingAidsOf(form)->Translation().Apply({texts, Language::Japanese});
+    Lesson().CopyTable();
+    const std::vector<QStringList> rows =
+        TableRows(QGuiApplication::clipboard()->mimeData()->html());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].front(), HandoutTr(language, "End state"));
+    EXPECT_EQ(rows[0].back(), HandoutTr(language, "Sum"));
+  }
+  EXPECT_NE(HandoutTr(HandoutLanguage::Japanese, "Sum"), QStringLiteral("Sum"));
 }
 
 TEST(CopyScaleTest, TwiceTheScreensRatioAndAtLeastTwo) {

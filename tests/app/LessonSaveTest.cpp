@@ -21,6 +21,8 @@
 #include <fstream>
 
 #include "LessonFixture.h"
+#include "app/reading/ReadingAids.h"
+#include "export/HandoutText.h"
 
 namespace velmora {
 namespace {
@@ -133,6 +135,17 @@ TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
       "CX circuit \u00b7 marked 10, minus on the second qubit \u00b7 worlds 25\u201328 of 64");
   EXPECT_EQ(lesson.LabelOf(Picture::Marked).toStdString(),
             "CX circuit \u00b7 marked 10, minus on the second qubit");
+  // In the window's language.
+  ReadingAidsOf(shown)->Translation().Apply({Language::Japanese, Language::Japanese});
+  EXPECT_EQ(lesson.LabelOf(Picture::Strip),
+            ViewLabel(ExportRequest::Circuit::Cx, 5, 6, HandoutLanguage::Japanese));
+  EXPECT_TRUE(lesson.LabelOf(Picture::Marked).contains(QStringLiteral("\u56de\u8def")))
+      << lesson.LabelOf(Picture::Marked).toStdString();
+  ASSERT_TRUE(lesson.SavePicture(Picture::Strip, Format::Svg, In("ja.svg"), true));
+  EXPECT_EQ(Read(In("ja.svg")),
+            ExporterOutput({"picture", "strip", "--circuit", "cx", "--marked", "5", "--view", "6",
+                            "--format", "svg", "--output", "-", "--label", "--language", "ja"}));
+  ReadingAidsOf(shown)->Translation().Apply({Language::English, Language::Japanese});
   const char* const kinds[] = {"strip", "marked", "view"};
   for (Picture picture : CopyAndSave::kPictures) {
     const char* kind = kinds[static_cast<int>(picture)];

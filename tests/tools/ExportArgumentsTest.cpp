@@ -157,6 +157,8 @@ TEST(ExportArgumentsTest, BadArgumentsAreNamed) {
       {{"picture"}, "picture needs a kind: strip, marked or view"},
       {{"picture", "panel"}, "picture kind must be strip, marked or view, not 'panel'"},
       {Picture({"--view", "1", "--label", "--label"}), "--label given twice"},
+      {Picture({"--view", "1", "--language", "ja"}),
+       "--language names the caption line's language: give --label too"},
       {{"picture", "marked", "--circuit", "cz", "--marked", "0", "--view", "all", "--format", "svg",
         "--output", "m-{view}.svg"},
        "--view all is for the strip and view pictures; the marked picture shows no view"},
