@@ -30,10 +30,9 @@ QLatin1String Latin1(std::string_view word) {
 }  // namespace
 
 HandoutPrinting::HandoutPrinting(Form1& form, CopyAndSave& copying) : QObject(&form), form_(form) {
-  print_ = new QAction(tr("Print…"), this);
-  save_ = new QAction(tr("Save handout as PDF…"), this);
-  print_->setStatusTip(tr("Print the run: its table, sums and every view's strip"));
-  save_->setStatusTip(tr("Save the run's handout as a PDF file"));
+  print_ = new QAction(this);
+  save_ = new QAction(this);
+  Retranslate();
   print_->setShortcut(QKeySequence::Print);
   print_->setShortcutContext(Qt::WindowShortcut);
   form.addAction(print_);
@@ -41,6 +40,13 @@ HandoutPrinting::HandoutPrinting(Form1& form, CopyAndSave& copying) : QObject(&f
   connect(print_, &QAction::triggered, this, &HandoutPrinting::Print);
   connect(save_, &QAction::triggered, this, &HandoutPrinting::SaveHandoutAs);
   Refresh();
+}
+
+void HandoutPrinting::Retranslate() {
+  print_->setText(tr("Print…"));
+  save_->setText(tr("Save handout as PDF…"));
+  print_->setStatusTip(tr("Print the run: its table, sums and every view's strip"));
+  save_->setStatusTip(tr("Save the run's handout as a PDF file"));
 }
 
 void HandoutPrinting::Refresh() {

@@ -26,6 +26,8 @@ class HandoutPrinting : public QObject {
 
   // Enables the items for what is on display now; called after every command.
   void Refresh();
+  // Gives the items their texts in the language in use.
+  void Retranslate();
 
   // The run on display, in the language of the window's texts (not of its captions).
   HandoutRequest Request() const;

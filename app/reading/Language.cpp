@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "app/access/Accessibility.h"
 #include "app/copying/CopyAndSave.h"
+#include "app/copying/HandoutPrinting.h"
 #include "app/reading/Explanations.h"
 #include "form/Controls.h"
 
@@ -93,6 +94,7 @@ void WindowLanguage::Apply(LanguageChoice choice) {
   }
   DescribePictures(form_);
   form_.copying->Retranslate();
+  if (form_.printing != nullptr) form_.printing->Retranslate();
   emit Changed(choice);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ inline QApplication& EnsureApp() {
   static char name[] = "velmora_app_tests";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window's texts follow the locale: the tests read English ones, whatever the machine's.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   auto* app = new QApplication(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   return *app;
