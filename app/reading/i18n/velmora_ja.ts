@@ -460,10 +460,6 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>行の最後の数はその行の符号の&lt;b&gt;和&lt;/b&gt;です。CZ では 8 で、CX では 16 で割ると、探索 1 回の後のその状態の振幅になり、振幅の 2 乗がその状態を測定する確率です。印を付けた状態の行の和は −8（CX では −16）で、振幅は −1、確率は 1 です。ほかの行の和は 0 です。</translation>
     </message>
     <message>
-        <source>The table keeps the spacing of the window&apos;s own text: in the CZ table the marked state&apos;s sum is written “-  8”, a minus sign and two blanks before the 8, and it means −8.</source>
-        <translation>表はウィンドウ本来のテキストの間隔をそのまま保っています。CZ の表では印を付けた状態の和が「-  8」と、マイナス記号と 8 の間に空白 2 つを入れて書かれますが、これは −8 を表します。</translation>
-    </message>
-    <message>
         <source>(The CZ table of marked state 00. Hover over a line of the table, or over an arrow or a gate, for what it shows.)</source>
         <translation>（印を付けた状態 00 の CZ の表です。表の行や、矢印、ゲートの上にポインターを置くと、それが何を表すかが表示されます。）</translation>
     </message>
@@ -530,6 +526,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>The window&apos;s menu also has the zoom steps, from 75 % to 300 %. &lt;tt&gt;velmora --zoom 150&lt;/tt&gt; opens the window at 150 %; on a screen too small for 100 % it opens at the largest step that fits. &lt;tt&gt;QT_SCALE_FACTOR=1.5&lt;/tt&gt; enlarges the window by a factor as well, on top of the zoom.</source>
         <translation>ウィンドウのメニューにも 75 % から 300 % までの拡大率があります。&lt;tt&gt;velmora --zoom 150&lt;/tt&gt; で 150 % で開きます。100 % では収まらない画面では、収まる最大の拡大率で開きます。&lt;tt&gt;QT_SCALE_FACTOR=1.5&lt;/tt&gt; でも、拡大率に加えてウィンドウを拡大できます。</translation>
+    </message>
+    <message>
+        <source>The table keeps the spacing of the window&apos;s own text: in the CZ table the marked state&apos;s sum is written “&lt;tt&gt;-&amp;nbsp;&amp;nbsp;8&lt;/tt&gt;”, a minus sign and two blanks before the 8, and it means −8.</source>
+        <translation>表はウィンドウ本来のテキストの間隔をそのまま保っています。CZ の表では印を付けた状態の和が「&lt;tt&gt;-&amp;nbsp;&amp;nbsp;8&lt;/tt&gt;」と、マイナス記号と 8 の間に空白 2 つを入れて書かれますが、これは −8 を表します。</translation>
     </message>
 </context>
 <context>
@@ -601,6 +601,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>While a run is on display: the first view.</source>
         <translation>実行結果の表示中：最初の表示に戻ります。</translation>
+    </message>
+    <message>
+        <source>Print the run: its table, sums and every view&apos;s strip.</source>
+        <translation>実行結果を印刷します：表、和、すべての表示の世界の図。</translation>
     </message>
 </context>
 <context>
