@@ -76,6 +76,17 @@ QString WrongLine(const QString& text, Language language) {
   return {};
 }
 
+// The walk reached the help, the About box, the failed save's message, both kinds of menu and
+// both kinds of tooltip.
+void ExpectEveryKind(const std::vector<testing::VisibleText>& texts) {
+  for (const char* kind : {"help page", "About", "failed save", "window menu", "menu of Text5",
+                           "strip tooltip", "table tooltip", "Command2 tooltip"}) {
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [kind](const auto& t) {
+      return t.where.startsWith(kind);
+    })) << kind;
+  }
+}
+
 class LanguageTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::EnsureApp(); }
@@ -105,7 +116,7 @@ class LanguageTest : public ::testing::Test {
 
   static void ExpectTexts(Form1& form, Language language) {
     const auto texts = testing::VisibleTexts(form);
-    ASSERT_GT(texts.size(), 60u);
+    ExpectEveryKind(texts);
     for (const auto& [where, text] : texts) {
       const QString wrong = WrongLine(text, language);
       EXPECT_TRUE(wrong.isEmpty()) << where.toStdString() << ": " << wrong.toStdString();
@@ -235,7 +246,7 @@ TEST_F(LanguageTest, NoTextReachesTheReaderWithoutTheTranslation) {
   ReadingAidsOf(form)->Translation().Apply({Language::English, Language::Japanese});
   const auto texts = testing::VisibleTexts(form);
   QCoreApplication::removeTranslator(&marking);
-  ASSERT_GT(texts.size(), 60u);
+  ExpectEveryKind(texts);
   // Key names are letters of the keyboard, not words.
   static const QRegularExpression keyLetter(QStringLiteral("\\b[A-Z]\\b"));
   for (const auto& [where, text] : texts) {

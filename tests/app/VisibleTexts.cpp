@@ -70,6 +70,7 @@ std::vector<VisibleText> VisibleTexts(Form1& form) {
     if (!control->isVisibleTo(&form) || control->isWindow()) continue;
     AddWidget(texts, control->objectName(), *control);
   }
+  (void)form.copying->TableMenu();  // the menus are made when first asked for
   for (const QMenu* menu : form.findChildren<QMenu*>()) {
     AddMenu(texts, QStringLiteral("menu of ") + menu->parent()->objectName(), *menu);
   }
