@@ -19,8 +19,8 @@ namespace {
 // arguments themselves, with one dash or two: those that take a value, then the others.
 constexpr char kToolkitOptionsWithValue[] =
     "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon qwindowtitle "
-    "session display geometry name title icon style stylesheet qmljsdebugger";
-constexpr char kToolkitFlags[] = "reverse widgetcount nograb dograb sync";
+    "session display geometry name title icon visual style stylesheet qmljsdebugger";
+constexpr char kToolkitFlags[] = "reverse widgetcount nograb dograb testability";
 
 const QString kHelpName = QStringLiteral("help");
 const QString kVersionName = QStringLiteral("version");
@@ -71,6 +71,14 @@ bool Write(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
+QStringList ToolkitOptionsWithValue() {
+  return QString::fromLatin1(kToolkitOptionsWithValue).split(QLatin1Char(' '));
+}
+
+QStringList ToolkitFlags() {
+  return QString::fromLatin1(kToolkitFlags).split(QLatin1Char(' '));
+}
+
 std::span<const CommandLineOption> CommandLineOptions() {
   static const std::vector<CommandLineOption> options = {
       {{QStringLiteral("h"), kHelpName}, {}, QStringLiteral("show this help and exit")},
@@ -94,15 +102,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   for (const CommandLineOption& option : CommandLineOptions()) {
     parser.addOption(QCommandLineOption(option.names, option.description, option.valueName));
   }
-  const auto addToolkitOptions = [&parser](const char* names, const QString& valueName) {
-    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '))) {
+  const auto addToolkitOptions = [&parser](const QStringList& names, const QString& valueName) {
+    for (const QString& name : names) {
       QCommandLineOption option(name, {}, valueName);
       option.setFlags(QCommandLineOption::HiddenFromHelp);
       parser.addOption(option);
     }
   };
-  addToolkitOptions(kToolkitOptionsWithValue, QStringLiteral("value"));
-  addToolkitOptions(kToolkitFlags, {});
+  addToolkitOptions(ToolkitOptionsWithValue(), QStringLiteral("value"));
+  addToolkitOptions(ToolkitFlags(), {});
 
   CommandLine commandLine;
   const auto refuse = [&commandLine](const QString& problem) {

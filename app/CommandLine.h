@@ -21,6 +21,11 @@ struct CommandLineOption {
 // velmora's own options, in the order --help lists them.
 std::span<const CommandLineOption> CommandLineOptions();
 
+// The toolkit's own options, by name without dashes, that ParseCommandLine accepts and leaves
+// to QApplication and the X11 platform plugin: those that take a value, then the others.
+QStringList ToolkitOptionsWithValue();
+QStringList ToolkitFlags();
+
 // What the command line asks for.
 struct CommandLine {
   enum class Action { OpenWindow, ShowHelp, ShowVersion, Refuse };

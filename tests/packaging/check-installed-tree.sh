@@ -74,6 +74,8 @@ for program in "$@"; do
   [[ -n $listed ]] || fail "$program --help lists no options"
   [[ $listed == "$items" ]] ||
     fail "$program.1 has the options $(echo $items), $program --help $(echo $listed)"
+  python3 "$(dirname "$0")/check-man-options.py" "$page" "$root/$program.txt" "$usr/bin/$program" ||
+    fail "$program.1's options are not --help's as a reader copies them"
 done
 if [[ " $* " == *" velmora-export "* ]]; then
   # The eight marked states: twice the basis state (twice the first qubit's value plus the
