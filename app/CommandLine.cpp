@@ -27,10 +27,15 @@ const QString kVersionName = QStringLiteral("version");
 const QString kLanguageName = QStringLiteral("language");
 const QString kZoomName = QStringLiteral("zoom");
 
-// "75, 100, ... or 300".
-QString ZoomStepsText() {
+QStringList ZoomSteps() {
   QStringList steps;
   for (int percent : kZoomSteps) steps.append(QString::number(percent));
+  return steps;
+}
+
+// "75, 100, ... or 300".
+QString ZoomStepsText() {
+  QStringList steps = ZoomSteps();
   const QString last = steps.takeLast();
   return steps.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
@@ -81,16 +86,27 @@ QStringList ToolkitFlags() {
 
 std::span<const CommandLineOption> CommandLineOptions() {
   static const std::vector<CommandLineOption> options = {
-      {{QStringLiteral("h"), kHelpName}, {}, QStringLiteral("show this help and exit")},
-      {{QStringLiteral("v"), kVersionName}, {}, QStringLiteral("show the version and exit")},
+      {{QStringLiteral("h"), kHelpName},
+       {},
+       QStringLiteral("show this help and exit"),
+       QStringLiteral("このヘルプを表示して終了する")},
+      {{QStringLiteral("v"), kVersionName},
+       {},
+       QStringLiteral("show the version and exit"),
+       QStringLiteral("バージョンを表示して終了する")},
       {{kLanguageName},
        QStringLiteral("LANG"),
        QStringLiteral(
            "the window in LANG: ja (Japanese) or en (English); without it the captions are "
-           "Japanese and the other texts follow the locale")},
+           "Japanese and the other texts follow the locale"),
+       QStringLiteral(
+           "ウィンドウを LANG の言語にする: ja (日本語) または en (英語)。指定がなければ、"
+           "ボタンの表示は日本語、ほかの文字はロケールに従う")},
       {{kZoomName},
        QStringLiteral("PERCENT"),
-       QStringLiteral("zoom the window to PERCENT: ") + ZoomStepsText()},
+       QStringLiteral("zoom the window to PERCENT: ") + ZoomStepsText(),
+       QStringLiteral("ウィンドウを PERCENT % の大きさにする: %1 のいずれか")
+           .arg(ZoomSteps().join(QStringLiteral("、")))},
   };
   return options;
 }

@@ -16,6 +16,7 @@ struct CommandLineOption {
   QStringList names;  // one letter for -h, a word for --help
   QString valueName;  // empty when the option takes no value
   QString description;
+  QString japanese;  // the description in the Japanese manual page
 };
 
 // velmora's own options, in the order --help lists them.

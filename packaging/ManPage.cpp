@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writes a manual page from its source in packaging/man: the prose is the source's, the synopsis
 // and the options come from the tables that --help is written from, so the two cannot drift.
-//   velmora-manpage velmora|velmora-export SOURCE.1.in OUT.1 DATE
-// The source's lines @SYNOPSIS@, @OPTIONS@, @COMMANDS@ and @MARKED_STATES@ are replaced; @VERSION@
-// and @DATE@ anywhere.
+//   velmora-manpage velmora|velmora-export SOURCE.1.in OUT.1 DATE [ja]
+// With ja the page is the Japanese one: its prose is its own source's, the options' texts the
+// tables' Japanese column. The source's lines @SYNOPSIS@, @OPTIONS@, @COMMANDS@ and @MARKED_STATES@
+// are replaced; @VERSION@ and @DATE@ anywhere.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -75,12 +78,74 @@ std::string Typeset(std::string_view form) {
   return roff;
 }
 
-// A meaning as a sentence: capital first letter, full stop at the end.
+bool japanese = false;
+
+// A meaning as a sentence: capital first letter, full stop at the end; in Japanese, 。 at the
+// end.
 std::string Sentence(std::string_view meaning) {
   std::string text(meaning);
+  if (japanese) {
+    if (!text.ends_with("。")) text += "。";
+    return Escaped(text);
+  }
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   if (!text.empty() && text.back() != '.') text += '.';
   return Escaped(text);
+}
+
+// The meaning in the page's language; a term without its Japanese text stops the build.
+std::string Meaning(std::string_view term, std::string_view english, std::string_view inJapanese) {
+  if (!japanese) return std::string(english);
+  if (inJapanese.empty()) {
+    std::fprintf(stderr, "velmora-manpage: %.*s has no Japanese text in its table\n",
+                 static_cast<int>(term.size()), term.data());
+    std::exit(1);
+  }
+  return std::string(inJapanese);
+}
+
+// One code point of UTF-8 text at at, and its length.
+char32_t CodePoint(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+  length = std::min(length, text.size() - at);
+  char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  }
+  return point;
+}
+
+bool Wide(char32_t point) {
+  return (point >= 0x3000 && point <= 0x30FF) || (point >= 0x4E00 && point <= 0x9FFF) ||
+         (point >= 0xFF00 && point <= 0xFFEF);
+}
+
+// Punctuation that must not begin a line.
+bool ClosesLine(char32_t point) {
+  for (const char32_t closing : U"、。，．）」』〜ー・：！？") {
+    if (point == closing) return true;
+  }
+  return point == U')' || point == U',' || point == U'.' || point == U':';
+}
+
+// Groff breaks lines only at spaces, and Japanese has none: a break point (\:) after each wide
+// character lets a Japanese line fill, except after an opening bracket and before punctuation
+// that closes a phrase.
+std::string Breakable(std::string_view line) {
+  std::string roff;
+  for (std::size_t at = 0; at < line.size();) {
+    std::size_t length = 0;
+    const char32_t point = CodePoint(line, at, length);
+    roff += line.substr(at, length);
+    at += length;
+    const bool opens = point == U'「' || point == U'『' || point == U'（';
+    if (Wide(point) && !opens && at < line.size()) {
+      std::size_t next = 0;
+      if (!ClosesLine(CodePoint(line, at, next))) roff += "\\:";
+    }
+  }
+  return roff;
 }
 
 std::string TermList(const std::vector<Term>& terms) {
@@ -97,14 +162,16 @@ std::string SynopsisLine(std::string_view program, std::string_view form) {
 
 // The eight marked states as a table: twice the basis state plus the qubit of the minus sign.
 std::string MarkedStates() {
-  std::string roff =
-      ".TS\ntab(;);\nc c c c l\nn n n n l.\n\\fImarked\\fR;basis state;first;second;minus sign on\n"
-      "_\n";
+  std::string roff = std::string(".TS\ntab(;);\nc c c c l\nn n n n l.\n\\fImarked\\fR;") +
+                     (japanese ? "基底状態;1 番目;2 番目;マイナスの符号"
+                               : "basis state;first;second;minus sign on") +
+                     "\n_\n";
+  const char* const qubits[] = {japanese ? "1 番目の量子ビット" : "the first qubit",
+                                japanese ? "2 番目の量子ビット" : "the second qubit"};
   for (int marked = 0; marked < 8; ++marked) {
     const int basis = marked / 2;
     roff += std::to_string(marked) + ";" + std::to_string(basis) + ";" + std::to_string(basis / 2) +
-            ";" + std::to_string(basis % 2) + ";" +
-            (marked % 2 == 0 ? "the first qubit" : "the second qubit") + "\n";
+            ";" + std::to_string(basis % 2) + ";" + qubits[marked % 2] + "\n";
   }
   return roff + ".TE\n";
 }
@@ -123,7 +190,8 @@ Page VelmoraPage() {
                  name.toStdString();
     }
     if (!option.valueName.isEmpty()) spelled += " " + option.valueName.toStdString();
-    options.push_back({spelled, option.description.toStdString()});
+    options.push_back({spelled, Meaning(spelled, option.description.toStdString(),
+                                        option.japanese.toStdString())});
   }
   page.synopsis = SynopsisLine("velmora", "[OPTION]...");
   page.options = TermList(options);
@@ -140,10 +208,10 @@ Page ExportPage() {
   }
   std::vector<Term> commands, options;
   for (const velmora::UsageTerm& term : velmora::ExportCommands()) {
-    commands.push_back({std::string(term.term), std::string(term.meaning)});
+    commands.push_back({std::string(term.term), Meaning(term.term, term.meaning, term.japanese)});
   }
   for (const velmora::UsageTerm& term : velmora::ExportOptions()) {
-    options.push_back({std::string(term.term), std::string(term.meaning)});
+    options.push_back({std::string(term.term), Meaning(term.term, term.meaning, term.japanese)});
   }
   page.commands = TermList(commands);
   page.options = TermList(options);
@@ -159,10 +227,11 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: velmora-manpage velmora|velmora-export SOURCE OUT DATE\n");
+  if (argc != 5 && !(argc == 6 && std::string_view(argv[5]) == "ja")) {
+    std::fprintf(stderr, "usage: velmora-manpage velmora|velmora-export SOURCE OUT DATE [ja]\n");
     return 2;
   }
+  japanese = argc == 6;
   const std::string program = argv[1];
   if (program != "velmora" && program != "velmora-export") {
     std::fprintf(stderr, "velmora-manpage: no manual page for %s\n", argv[1]);
@@ -188,6 +257,31 @@ int main(int argc, char** argv) {
       }
     }
     if (!replaced) text += line + "\n";
+  }
+  if (japanese) {
+    // Every text line, requests and tables aside.
+    std::istringstream lines(text);
+    std::string breakable;
+    bool table = false;
+    bool wideEnd = false;  // the line before is text ending in a wide character
+    for (std::string line; std::getline(lines, line);) {
+      if (line == ".TS") table = true;
+      if (line == ".TE") table = false;
+      const bool text = !table && !line.empty() && !line.starts_with(".") && !line.starts_with("'");
+      std::size_t length = 0;
+      // Two lines of Japanese join without the space that groff puts between lines.
+      if (text && wideEnd && Wide(CodePoint(line, 0, length))) {
+        breakable.insert(breakable.size() - 1, "\\c");
+      }
+      breakable += (text ? Breakable(line) : line) + "\n";
+      wideEnd = false;
+      if (text) {
+        std::size_t at = line.size();
+        while (at > 0 && (static_cast<unsigned char>(line[at - 1]) & 0xC0) == 0x80) --at;
+        wideEnd = at > 0 && Wide(CodePoint(line, at - 1, length));
+      }
+    }
+    text = breakable;
   }
   ReplaceAll(text, "@VERSION@", velmora::kVersion);
   ReplaceAll(text, "@DATE@", argv[4]);

@@ -21,46 +21,77 @@ constexpr UsageForm kForms[] = {
 };
 
 constexpr UsageTerm kCommands[] = {
-    {"table", "the sign table as the window shows it after a run"},
-    {"worlds", "the world table as CSV: world,stage,first,second,sign"},
+    {"table", "the sign table as the window shows it after a run",
+     "実行のあとにウィンドウが示すとおりの符号の表"},
+    {"worlds", "the world table as CSV: world,stage,first,second,sign",
+     "世界の表を CSV で: world,stage,first,second,sign"},
     {"picture",
      "a picture as the window draws it: the world strip (strip), the marked-state arrows "
-     "(marked) or the view arrows (view)"},
+     "(marked) or the view arrows (view)",
+     "ウィンドウが描くとおりの図: 世界の帯 (strip)、印を付けた状態の矢印 "
+     "(marked)、表示中のビューの矢印 "
+     "(view)"},
     {"handout",
      "the whole run as a PDF handout: page one the circuit, the marked state, the sign table "
      "with each end state's sum, amplitude and probability, and how to read the arrows; then "
-     "every view's strip, labelled, two to a page"},
+     "every view's strip, labelled, two to a page",
+     "実行全体を PDF の配布資料に: 1 "
+     "ページ目に回路、印を付けた状態、各終状態の和・振幅・確率を添えた符号の表、"
+     "矢印の読み方。続いて各ビューの帯を、ラベル付きで 1 ページに 2 つずつ"},
 };
 
 constexpr UsageTerm kOptions[] = {
     {"--circuit cz|cx",
      "the circuit: cz builds the diffusion around a controlled-Z gate (16 worlds), cx around a "
-     "controlled-NOT gate (64 worlds)"},
+     "controlled-NOT gate (64 worlds)",
+     "回路: cz は拡散を制御 Z ゲートを中心に組み (16 世界)、cx は制御 NOT ゲートを中心に組む (64 "
+     "世界)"},
     {"--marked N",
      "the marked state, 0 to 7: twice the marked basis state (0 to 3) plus the qubit that "
-     "carries the minus sign (0 the first, 1 the second)"},
+     "carries the minus sign (0 the first, 1 the second)",
+     "印を付けた状態、0 から 7: 印を付けた基底状態 (0 から 3) の 2 "
+     "倍に、マイナスの符号を持つ量子ビット "
+     "(0 は 1 番目、1 は 2 番目) を足した数"},
     {"--view V|all",
      "the group of four worlds on view, 0 to 3 for cz, 0 to 15 for cx; the marked picture does "
      "not need it. all writes every view of the strip or view picture, each to the file that "
-     "--output names with {view} replaced by the view's number, such as 'strip-{view}.svg'"},
+     "--output names with {view} replaced by the view's number, such as 'strip-{view}.svg'",
+     "表示する 4 つの世界の組、cz では 0 から 3、cx では 0 から 15。marked の図には要らない。all "
+     "なら "
+     "strip または view の図のすべてのビューを、--output の名前の {view} "
+     "をビューの番号に置き換えた "
+     "ファイル ('strip-{view}.svg' など) にそれぞれ書く"},
     {"--format svg|png",
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
-     "drawn by the window's renderer"},
-    {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)"},
+     "drawn by the window's renderer",
+     "図の形式: svg (描画操作 1 つにつき要素 1 つ、単位はトゥイップ) または png "
+     "(ウィンドウの描画系が描くピクセル)"},
+    {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)",
+     "png の図の大きさ、0.25 から 8 (既定は 1)"},
     {"--label",
      "a caption line under the picture naming the circuit, the marked state and the worlds on "
-     "view, in English unless --language ja"},
+     "view, in English unless --language ja",
+     "回路、印を付けた状態、表示中の世界を示す説明の行を図の下に付ける。--language ja "
+     "でなければ英語"},
     {"--output FILE|-",
      "the file to write the picture or handout to, or - for standard output; a file is "
-     "replaced whole or not at all"},
+     "replaced whole or not at all",
+     "図または配布資料を書き出すファイル、標準出力なら "
+     "-。ファイルは丸ごと置き換わるか、まったく変わらないかのどちらか"},
     {"--paper a4|letter",
      "the handout's paper (default: the locale's, from LC_ALL, LC_PAPER or LANG: letter in the "
-     "United States, Canada and the other countries that use it, else a4)"},
+     "United States, Canada and the other countries that use it, else a4)",
+     "配布資料の用紙 (既定はロケールから。LC_ALL、LC_PAPER または LANG "
+     "により、アメリカ合衆国、カナダなど "
+     "letter を使う国では letter、それ以外では a4)"},
     {"--language ja|en",
      "the handout's language, Japanese or English (default: the desktop's, Japanese or else "
-     "English); with --label, the caption line's (default: English)"},
-    {"-h, --help", "show this help and exit"},
-    {"--version", "show the version and exit"},
+     "English); with --label, the caption line's (default: English)",
+     "配布資料の言語、日本語または英語 (既定はデスクトップの言語: "
+     "日本語、それ以外なら英語)。--label "
+     "では説明の行の言語 (既定は英語)"},
+    {"-h, --help", "show this help and exit", "このヘルプを表示して終了する"},
+    {"--version", "show the version and exit", "バージョンを表示して終了する"},
 };
 
 constexpr std::string_view kProgram = "velmora-export ";

@@ -14,10 +14,11 @@ struct UsageForm {
   std::string_view continued;
 };
 
-// A command or an option, and what it does.
+// A command or an option, and what it does; in Japanese too, for the Japanese manual page.
 struct UsageTerm {
   std::string_view term;  // "--marked N", "-h, --help", "table"
   std::string_view meaning;
+  std::string_view japanese;
 };
 
 std::span<const UsageForm> ExportUsageForms();

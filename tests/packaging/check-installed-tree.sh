@@ -77,6 +77,45 @@ for program in "$@"; do
   python3 "$(dirname "$0")/check-man-options.py" "$page" "$root/$program.txt" "$usr/bin/$program" ||
     fail "$program.1's options are not --help's as a reader copies them"
 done
+# The Japanese pages: the same program, sections in Japanese, rendered without a warning, and the
+# English page's options, each with a Japanese sentence.
+for program in "$@"; do
+  page=$usr/share/man/ja/man1/$program.1.gz
+  debian_gzip "$page"
+  sections=$(zcat "$page" | sed -n 's/^\.SH "\{0,1\}\([^"]*\)"\{0,1\}$/\1/p')
+  for section in 名前 書式 説明 オプション 終了ステータス 例 関連項目; do
+    grep -qx "$section" <<<"$sections" || fail "ja/$program.1 has no $section section"
+  done
+  # Rendered from a copy outside man/ja/, where man-db does not know the language: the page
+  # gives groff its own break points, as any renderer needs them for Japanese.
+  cp "$page" "$root/$program.ja.1.gz"
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/$program.ja.1.gz" 2>&1 \
+    >"$root/$program.ja.txt") || fail "man cannot render ja/$program.1"
+  [[ -z $warnings ]] || fail "man warns on ja/$program.1: $warnings"
+  python3 - "$page" "$usr/share/man/man1/$program.1.gz" <<'PY' ||
+import gzip, re, sys
+def items(path):
+    lines = gzip.open(path, "rt", encoding="utf-8").read().splitlines()
+    found, section = {}, None
+    for at, line in enumerate(lines):
+        if line.startswith(".SH"):
+            section = line
+        elif line == ".TP" and at + 2 < len(lines) and lines[at + 1].startswith("\\fB\\-"):
+            found[(section, lines[at + 1])] = lines[at + 2]
+    return found
+japanese, english = items(sys.argv[1]), items(sys.argv[2])
+terms = lambda found: sorted(term for _, term in found)
+problems = []
+if terms(japanese) != terms(english):
+    problems.append("options %s, the English page %s" % (terms(japanese), terms(english)))
+for (_, term), text in japanese.items():
+    if not re.search("[\u3040-\u30ff\u4e00-\u9fff]", text) or not text.endswith("\u3002"):
+        problems.append("%s: %r is no Japanese sentence" % (term, text))
+print("; ".join(problems), file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
+    fail "ja/$program.1's options are not the English page's, in Japanese"
+done
 if [[ " $* " == *" velmora-export "* ]]; then
   # The eight marked states: twice the basis state (twice the first qubit's value plus the
   # second's) plus the qubit that carries the minus sign.
@@ -106,6 +145,12 @@ grep -qx 'Exec=velmora' "$desktop" || fail "the desktop entry does not run velmo
 grep -qx 'Icon=velmora' "$desktop" || fail "the desktop entry does not name the velmora icon"
 grep -qx 'Exec=velmora --language en' "$desktop" ||
   fail "the desktop entry has no action for the English captions"
+# Japanese names for the entry and its action, Japanese words for the rest.
+[[ $(grep -c '^Name\[ja\]=.' "$desktop") == 2 ]] ||
+  fail "the desktop entry or its action has no Name[ja]"
+for key in GenericName Comment Keywords; do
+  grep -q "^$key\[ja\]=.*[^ -~]" "$desktop" || fail "the desktop entry has no Japanese $key[ja]"
+done
 categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n')
 for category in Education Science; do
   grep -qx "$category" <<<"$categories" || fail "the desktop entry is not in category $category"
@@ -124,6 +169,9 @@ problems = [what for what, good in (
     ("project_license", component.findtext("project_license") == "Apache-2.0"),
     ("metadata_license", component.findtext("metadata_license") in ("CC0-1.0", "FSFAP")),
     ("description", len(component.findall("description/p")) > 0),
+    ("Japanese name, summary and description",
+     all(component.find("%s[@{http://www.w3.org/XML/1998/namespace}lang='ja']" % tag) is not None
+         for tag in ("name", "summary", "description/p", "description/ul/li"))),
     ("content_rating", component.find("content_rating[@type='oars-1.1']") is not None),
     ("release " + sys.argv[2], releases[:1] == [sys.argv[2]]),
 ) if not good]
