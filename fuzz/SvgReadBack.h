@@ -59,10 +59,14 @@ inline const std::string& Value(const Attributes& attributes, std::string_view n
   return found->second;
 }
 
-inline void RequireStroke(const Attributes& a, Colour colour) {
+// Crisp where the window puts the stroke on the pixel grid: axis-parallel segments and boxes.
+inline void RequireStroke(const Attributes& a, Colour colour, bool crisp) {
   Require(Value(a, "stroke") == SvgColour(colour), "the stroke in the drawn colour");
-  Require(Value(a, "stroke-width") == "1" && Value(a, "vector-effect") == "non-scaling-stroke",
-          "strokes one pixel wide at any zoom");
+  Require(Value(a, "stroke-width") == "15" && !a.contains("vector-effect"),
+          "strokes one logical pixel wide, scaling with the picture");
+  Require(a.contains("shape-rendering") == crisp &&
+              (!crisp || Value(a, "shape-rendering") == "crispEdges"),
+          "crisp edges exactly where the window's strokes are on the pixel grid");
 }
 
 // The whole document against the operations replayed onto the writer.
@@ -81,7 +85,7 @@ inline void RequireSvgOf(const std::string& svg, const std::vector<DrawOp>& ops,
                           SvgNumber(static_cast<double>(widthTwips) / kTwipsPerPixel) +
                           "\" height=\"" +
                           SvgNumber(static_cast<double>(heightTwips) / kTwipsPerPixel) +
-                          "\" viewBox=\"0 0 " + std::to_string(widthTwips) + " " +
+                          "\" viewBox=\"-0.1 -0.1 " + std::to_string(widthTwips) + " " +
                           std::to_string(heightTwips) + "\">",
           "the size in pixels, the view box in twips");
   Require(lines.back() == "</svg>", "the document ends with the svg element's end");
@@ -98,18 +102,23 @@ inline void RequireSvgOf(const std::string& svg, const std::vector<DrawOp>& ops,
     const std::string name = ReadElement(lines[line++], a);
     switch (op.kind) {
       case DrawOp::Kind::Clear:
-        Require(name == "rect" && a.size() == 5 && Value(a, "x") == "0" && Value(a, "y") == "0" &&
-                    Number(a, "width") == widthTwips && Number(a, "height") == heightTwips &&
-                    Value(a, "fill") == SvgColour(background),
+        Require(name == "rect" && a.size() == 5 && Value(a, "x") == "-0.1" &&
+                    Value(a, "y") == "-0.1" && Number(a, "width") == widthTwips &&
+                    Number(a, "height") == heightTwips && Value(a, "fill") == SvgColour(background),
                 "a clear paints the whole box in the background");
         break;
-      case DrawOp::Kind::Segment:
-        Require(name == "line" && a.size() == 7 && Number(a, "x1") == op.x1 &&
+      case DrawOp::Kind::Segment: {
+        const bool straight = op.x1 == op.x2 || op.y1 == op.y2;
+        Require(name == "line" && a.size() == (straight ? 8u : 6u) && Number(a, "x1") == op.x1 &&
                     Number(a, "y1") == op.y1 && Number(a, "x2") == op.x2 &&
                     Number(a, "y2") == op.y2,
                 "a segment is a line between its ends");
-        RequireStroke(a, op.colour);
+        Require(
+            straight == (a.contains("stroke-linecap") && Value(a, "stroke-linecap") == "square"),
+            "an axis-parallel segment covers both its ends");
+        RequireStroke(a, op.colour, straight);
         break;
+      }
       case DrawOp::Kind::OutlineBox:
       case DrawOp::Kind::FilledBox: {
         const bool filled = op.kind == DrawOp::Kind::FilledBox;
@@ -120,16 +129,16 @@ inline void RequireSvgOf(const std::string& svg, const std::vector<DrawOp>& ops,
                 "a box is a rect from its top left corner");
         Require(Value(a, "fill") == (filled ? SvgColour(op.colour) : "none"),
                 "a filled box in its colour, an outline unfilled");
-        RequireStroke(a, op.colour);
+        RequireStroke(a, op.colour, true);
         break;
       }
       case DrawOp::Kind::Circle:
-        Require(name == "circle" && a.size() == 7 && Number(a, "cx") == op.x1 &&
+        Require(name == "circle" && a.size() == 6 && Number(a, "cx") == op.x1 &&
                     Number(a, "cy") == op.y1 && Number(a, "r") == op.x2,
                 "a circle round its centre");
         Require(Value(a, "fill") == (fillStyle == kFillSolid ? "#000000" : "none"),
                 "filled black only while the fill style is solid");
-        RequireStroke(a, op.colour);
+        RequireStroke(a, op.colour, false);
         break;
       case DrawOp::Kind::FillStyle:
         break;
