@@ -88,9 +88,12 @@ QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
 }
 
 bool ReadingAids::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == help_ && event->type() == QEvent::Hide) {
-    // Hidden, closed or minimised: the About box over it goes with it.
-    if (about_ != nullptr && about_->parentWidget() == help_) CloseAbout();
+  if (event->type() == QEvent::Hide) {
+    // Hidden, closed or minimised: the About box over it goes with it. Known by its class, not
+    // through help_: the help's last Hide comes from QDialog's destructor, when it is a
+    // HelpDialog no more and help_ must not be read.
+    auto* help = qobject_cast<HelpDialog*>(watched);
+    if (help != nullptr && about_ != nullptr && about_->parentWidget() == help) CloseAbout();
     return false;
   }
   if (watched != &form_ || event->type() != QEvent::ContextMenu) return false;
