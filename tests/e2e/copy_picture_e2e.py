@@ -76,6 +76,10 @@ def copy_strip(program, exporter, ratio):
         svg = clipboard(session, "image/svg+xml")
         check(svg.startswith(b"<?xml") or svg.startswith(b"<svg"),
               label + "the SVG is an SVG document")
+        size_attributes = re.search(rb'<svg [^>]*width="(\d+)" height="(\d+)"', svg)
+        svg_size = tuple(int(v) for v in size_attributes.groups()) if size_attributes else None
+        check(svg_size == inside,
+              label + "the SVG is the same picture, the strip's inside (%s)" % (svg_size,))
 
         session.run("xdotool", "key", "ctrl+c")
         table = subprocess.run([exporter, "table", "--circuit", "cz", "--marked", "0"],
