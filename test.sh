@@ -8,6 +8,9 @@ scripts/deps.sh test
 # once as there are processors.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
+echo "== the page in a browser, built by emscripten in a folder of its own"
+scripts/web.sh build-web
+
 echo "== build and test"
 # Tests and benchmarks are asked for explicitly: a folder that ./run.sh made has them off.
 cmake --workflow --preset default

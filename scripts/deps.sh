@@ -12,9 +12,11 @@ run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
 test_packages=("${run_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxdamage-dev valgrind clang libclang-rt-14-dev xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file python3 lintian man-db groff-base poppler-utils
-  dbus at-spi2-core python3-pyatspi locales)
+  dbus at-spi2-core python3-pyatspi locales
+  emscripten chromium chromium-driver python3-selenium)
 # CPackDeb needs file, and dpkg-shlibdeps (dpkg-dev) for the package's Depends.
-package_packages=("${run_packages[@]}" dpkg-dev file)
+# The package holds the page in a browser, which emscripten builds.
+package_packages=("${run_packages[@]}" dpkg-dev file emscripten)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

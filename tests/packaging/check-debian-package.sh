@@ -34,7 +34,7 @@ for program in "$@"; do pages+=("./usr/share/man/man1/$program.1.gz"); done
 for file in "${@/#/./usr/bin/}" "${pages[@]}" ./usr/share/applications/org.velmora.Velmora.desktop \
   ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz \
   ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/velmora.png \
-  ./usr/share/icons/hicolor/scalable/apps/velmora.svg; do
+  ./usr/share/icons/hicolor/scalable/apps/velmora.svg ./usr/share/velmora/web/velmora.html; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
 grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "no AppStream metadata"

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: Apache-2.0
+// The window's tooltip texts, for the page's browser test: builds the window offscreen, runs
+// the circuit and marked state given and steps to the view, then writes the strip's tooltip at
+// each point read from the input (x y in Picture2's pixels), one JSON string a line.
+#include <QApplication>
+#include <iostream>
+#include <string>
+
+#include "app/Form1.h"
+#include "app/reading/Explanations.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc != 4) {
+    std::cerr << "usage: velmora_desktop_tip cz|cx MARKED VIEW < POINTS\n";
+    return 2;
+  }
+  QApplication app(argc, argv);
+  velmora::Form1 form;
+  if (std::string(argv[1]) == "cx") form.Command1->click();
+  for (int i = std::stoi(argv[2]); i > 0; --i) form.Command16->click();
+  form.Command2->click();
+  for (int i = std::stoi(argv[3]); i > 0; --i) form.Command15->click();
+  for (int x, y; std::cin >> x >> y;) {
+    const QString tip = velmora::AsTip(velmora::ExplainStripAt(form, QPoint(x, y)));
+    std::string quoted = "\"";
+    for (char c : tip.toStdString()) {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    std::cout << quoted << "\"\n";
+  }
+  return 0;
+}

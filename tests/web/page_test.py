@@ -1,0 +1,439 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
+"""The page in headless Chromium, driven by WebDriver: every run's table and every view's strip
+byte for byte velmora-export's, random clicks and keys step by step against the reference model
+of the commands, every control's box at its twips / 15, the window's tooltip over the strip, the
+English captions from the window's translation, Save as. Exits 77 when there is no browser."""
+import argparse
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+
+TWIPS_PER_PIXEL = 15
+BUTTONS = ("Command1", "Command2", "Command9", "Command15", "Command16")
+SELF_TEST_TEXT = "1  -1   1   1  -1  -1   18"
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def equal(self, actual, expected, what):
+        if actual == expected:
+            self.passed += 1
+            return True
+        self.failed += 1
+        shown = lambda v: repr(v) if len(repr(v)) < 400 else repr(v)[:400] + "..."
+        print("FAIL %s: %s, expected %s" % (what, shown(actual), shown(expected)), flush=True)
+        return False
+
+    def true(self, value, what):
+        return self.equal(bool(value), True, what)
+
+
+class Exporter:
+    """velmora-export's outputs, each asked for once."""
+
+    def __init__(self, program):
+        self.program = program
+        self.cache = {}
+
+    def run(self, *args):
+        if args not in self.cache:
+            out = subprocess.run([self.program, *args], check=True, capture_output=True).stdout
+            self.cache[args] = out.decode("utf-8")
+        return self.cache[args]
+
+    def table(self, circuit, marked):
+        return self.run("table", "--circuit", circuit, "--marked", str(marked))
+
+    def strip(self, circuit, marked, view):
+        return self.run("picture", "strip", "--circuit", circuit, "--marked", str(marked),
+                        "--view", str(view), "--format", "svg", "--output", "-")
+
+
+class Model:
+    """The reference model of the commands, one step a click."""
+
+    def __init__(self, program):
+        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+        self.now = json.loads(self.process.stdout.readline())
+
+    def step(self, button):
+        self.process.stdin.write((button or "-") + "\n")
+        self.process.stdin.flush()
+        self.now = json.loads(self.process.stdout.readline())
+        return self.now
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+OBSERVE = """
+const value = (id) => document.getElementById(id).value;
+const elements = (id) => { const svg = document.querySelector('#' + id + ' svg');
+                           return svg ? svg.childElementCount : -1; };
+const state = VelmoraPage.state();
+const ops = {};
+for (const [i, c] of VelmoraPage.controls().entries()) {
+  if (c.kind === 'PictureBox') ops[c.name] = state.controls[i].ops;
+}
+const focus = document.activeElement;
+return {
+  enabled: Object.fromEntries(arguments[0].map((id) => [id, !document.getElementById(id).disabled])),
+  text1: value('Text1'), text2: value('Text2'), text6: value('Text6'),
+  text5: document.getElementById('Text5').textContent,
+  state, ops,
+  elements: {Picture1: elements('Picture1'), Picture4: elements('Picture4')},
+  focus: focus ? focus.id : '',
+  focusInWindow: !!(focus && document.getElementById('Form1').contains(focus)),
+};
+"""
+
+
+class Page:
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.url = url
+        self.load()
+
+    def load(self):
+        self.elements = {}
+        self.centres = {}
+        self.driver.get(self.url)
+        deadline = time.time() + 30
+        while self.js("return document.body.dataset.ready") != "true":
+            if time.time() > deadline:
+                raise RuntimeError("the page did not start")
+            time.sleep(0.05)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, name):
+        from selenium.webdriver.common.by import By
+        # Elements live as long as the page; each load builds them anew.
+        if name not in self.elements:
+            self.elements[name] = self.driver.find_element(By.ID, name)
+        return self.elements[name]
+
+    def click(self, name):
+        """A pointer click at the middle of the control, as a user makes it."""
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        if name not in self.centres:
+            self.centres[name] = self.js(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];",
+                name)
+        action = ActionBuilder(self.driver, duration=0)
+        action.pointer_action.move_to_location(*self.centres[name])
+        action.pointer_action.click()
+        action.perform()
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def shift_tab(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+
+    def observe(self):
+        return self.js(OBSERVE, list(BUTTONS))
+
+    def strip(self):
+        return self.js("return VelmoraPage.pictureSvg('Picture2')")
+
+    def run(self, circuit, marked):
+        """A fresh page, the circuit and marked state chosen and run with the mouse."""
+        self.load()
+        if circuit == "cx":
+            self.click("Command1")
+        for _ in range(marked):
+            self.click("Command16")
+        self.click("Command2")
+
+
+def svg_elements(svg):
+    return sum(svg.count(tag) for tag in ("<line", "<rect", "<circle"))
+
+
+def check_runs(check, page, exporter):
+    for circuit, views in (("cz", 4), ("cx", 16)):
+        for marked in range(8):
+            page.run(circuit, marked)
+            seen = page.observe()
+            check.equal(seen["text5"], exporter.table(circuit, marked),
+                        "Text5 after the %s run, marked %d" % (circuit, marked))
+            for view in range(views):
+                svg = page.strip()
+                expected = exporter.strip(circuit, marked, view)
+                what = "%s marked %d view %d" % (circuit, marked, view)
+                check.equal(svg, expected, "strip SVG, " + what)
+                # The picture on the page is that document's elements, one per operation.
+                shown = page.js("return document.querySelector('#Picture2 svg').childElementCount")
+                check.equal(shown, svg_elements(expected), "strip elements on the page, " + what)
+                page.click("Command15")
+
+
+def check_geometry(check, page):
+    page.load()
+    boxes = page.js("""
+        const form = document.getElementById('Form1').getBoundingClientRect();
+        return VelmoraPage.controls().map((c) => {
+          const e = document.getElementById(c.name);
+          const r = e.getBoundingClientRect();
+          return {name: c.name, hidden: e.hidden, box: [r.left - form.left, r.top - form.top,
+                  r.width, r.height]};
+        });""")
+    controls = {c["name"]: c for c in page.js("return VelmoraPage.controls()")}
+    check.equal(len(boxes), 15, "controls on the page")
+    for box in boxes:
+        c = controls[box["name"]]
+        if c["visible"]:
+            expected = [c["left"] / TWIPS_PER_PIXEL, c["top"] / TWIPS_PER_PIXEL,
+                        c["width"] / TWIPS_PER_PIXEL, c["height"] / TWIPS_PER_PIXEL]
+            check.equal(box["box"], expected, "box of " + box["name"])
+        else:
+            check.equal((box["hidden"], box["box"][2:]), (True, [0, 0]),
+                        "hidden " + box["name"] + " has no box")
+    size = page.js("const r = document.getElementById('Form1').getBoundingClientRect();"
+                   "return [r.width, r.height];")
+    check.equal(size, [19350 / TWIPS_PER_PIXEL, 8760 / TWIPS_PER_PIXEL], "the window's size")
+
+
+def check_tab_order(check, page):
+    from selenium.webdriver.common.keys import Keys
+    page.load()
+    check.equal(page.observe()["focus"], "Command16", "focus at start")
+    rows = (("Ready", ["Text5", "Command1", "Command2"]),
+            ("Shown", ["Picture1", "Text5", "Command1", "Picture4", "Command15"]))
+    for state, cycle in rows:
+        if state == "Shown":
+            page.click("Command2")
+        page.js("document.getElementById('Command16').focus()")
+        walked = []
+        for _ in cycle:
+            page.keys(Keys.TAB)
+            walked.append(page.observe()["focus"])
+        check.equal(walked, cycle, "Tab from Command16 in " + state)
+    page.js("document.getElementById('Command16').focus()")
+    page.shift_tab()
+    check.equal(page.observe()["focus"], "Picture2", "Shift+Tab from Command16 in Shown")
+
+
+def disagreement(seen, expected, exporter, strips):
+    for b in BUTTONS:
+        if seen["enabled"][b] != expected["enabled"][b]:
+            return "%s %s" % (b, "disabled" if expected["enabled"][b] else "enabled")
+    state = seen["state"]
+    view = state["czViewIndex"] if state["circuitKind"] == 0 else state["cxViewIndex"]
+    for name, actual, wanted in (("markedState", state["markedState"], expected["markedState"]),
+                                 ("circuitKind", state["circuitKind"], expected["circuitKind"]),
+                                 ("view", view, expected["view"]),
+                                 ("a run on display", state["runOnDisplay"], expected["shown"]),
+                                 ("Text1", seen["text1"], expected["text1"]),
+                                 ("Text2", seen["text2"], expected["text2"]),
+                                 ("Text6", seen["text6"], expected["text6"])):
+        if actual != wanted:
+            return "%s is %r, the model says %r" % (name, actual, wanted)
+    circuit = "cz" if expected["circuitKind"] == 0 else "cx"
+    text5 = {"Empty": "", "SelfTest": SELF_TEST_TEXT,
+             "Table": None}[expected["text5"]]
+    if text5 is None:
+        text5 = exporter.table(circuit, expected["markedState"])
+    if seen["text5"] != text5:
+        return "Text5 is %r, expected %r" % (seen["text5"][:80], text5[:80])
+    for picture in ("Picture1", "Picture4"):
+        wanted = expected[picture.lower() + "Ops"]
+        if seen["ops"][picture] != wanted or seen["elements"][picture] != wanted:
+            return "%s holds %d operations (%d elements), the model says %d" % (
+                picture, seen["ops"][picture], seen["elements"][picture], wanted)
+    strip_ops = seen["ops"]["Picture2"]
+    if not expected["shown"]:
+        return "" if strip_ops == 1 else "Picture2 is not blank in Ready"
+    key = (circuit, expected["markedState"], expected["view"])
+    first = strips.setdefault(key, strip_ops)
+    return "" if strip_ops == first else "Picture2 differs from its first drawing of %r" % (key,)
+
+
+def check_random_steps(check, page, exporter, model_program, steps=3000, seed=2026):
+    """Clicks with the mouse, Space, Return and Tab on the focused control, and the hidden
+    button clicked in-process, each followed by the model and compared."""
+    from selenium.webdriver.common.keys import Keys
+    page.load()
+    model = Model(model_program)
+    strips = {}
+    generator = random.Random(seed)
+    kinds = ["Command16", "Command1", "Command2", "Command15", "Command9", "Space", "Return",
+             "Tab", "ShiftTab"]
+    weights = [3, 0.5, 3, 4, 0.3, 1, 0.5, 1, 0.5]
+    seen = page.observe()
+    what = disagreement(seen, model.now, exporter, strips)
+    check.equal(what, "", "page and model at start")
+    done = 0
+    views = set()
+    while done < steps and not what:
+        kind = generator.choices(kinds, weights)[0]
+        # The view button in runs, to reach the last CX views.
+        repeat = generator.randint(1, 20) if kind == "Command15" else 1
+        for _ in range(repeat):
+            clicked = None
+            if kind in ("Space", "Return") and not seen["focusInWindow"]:
+                kind = "Tab"
+            if kind == "Command9":
+                page.js("VelmoraPage.click('Command9')")
+                clicked = kind
+            elif kind in BUTTONS:
+                page.click(kind)
+                clicked = kind
+            elif kind == "Space":
+                page.keys(Keys.SPACE)
+                clicked = seen["focus"] if seen["focus"] in BUTTONS else None
+            elif kind == "Return":
+                page.keys(Keys.RETURN)  # a button of the window does nothing on Return
+            elif kind == "Tab":
+                page.keys(Keys.TAB)
+            else:
+                page.shift_tab()
+            expected = model.step(clicked)
+            seen = page.observe()
+            done += 1
+            what = disagreement(seen, expected, exporter, strips)
+            if what:
+                print("step %d (%s, seed %d): %s" % (done, kind, seed, what))
+                break
+            if expected["shown"]:
+                views.add((expected["circuitKind"], expected["markedState"], expected["view"]))
+    model.close()
+    check.equal(what, "", "page and model after %d steps" % done)
+    check.true(done >= 2000, "at least 2000 steps")
+    # Every view is compared byte for byte in the runs above; the walk has to go far and wide.
+    check.true(len(views) >= 100, "the walk reached %d views of the 160" % len(views))
+    check.true({(c, v) for c, _, v in views} >= {(1, 15), (0, 3)}, "the last views of both")
+
+
+def check_hover(check, page, desktop_tip):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    runs = (("cz", 0, 0, [(3364, 333), (500, 333), (2832, 1166), (832, 500), (3000, 1800),
+                          (6363, 1333)]),
+            ("cx", 3, 5, [(4364, 333), (500, 333 + 2 * 1700), (3832, 1166), (3364, 1333)]))
+    for circuit, marked, view, points in runs:
+        page.run(circuit, marked)
+        for _ in range(view):
+            page.click("Command15")
+        # The strip's pixels as the window has them: its frame, then the twips / 15.
+        pixels = [(1 + int(x / TWIPS_PER_PIXEL), 1 + int(y / TWIPS_PER_PIXEL)) for x, y in points]
+        tips = subprocess.run([desktop_tip, circuit, str(marked), str(view)], check=True,
+                              capture_output=True, text=True,
+                              input="".join("%d %d\n" % p for p in pixels)).stdout.splitlines()
+        tips = [json.loads(t) for t in tips]
+        check.true(tips[0].startswith("World "), "the window has a tooltip on an arrow")
+        left, top = page.js("const r = document.getElementById('Picture2').getBoundingClientRect();"
+                            "return [r.left, r.top];")
+        for (x, y), tip in zip(pixels, tips):
+            action = ActionBuilder(page.driver, duration=0)
+            action.pointer_action.move_to_location(int(left) + x, int(top) + y)
+            action.perform()
+            shown = page.js("const t = document.getElementById('tip');"
+                            "return t.hidden ? '' : t.textContent;")
+            check.equal(shown, tip, "tooltip at %s %d,%d" % (circuit, x, y))
+        ActionChains(page.driver).move_by_offset(0, 0).perform()
+
+
+def check_english(check, page, translations):
+    page.load()
+    english = {}
+    for context in ET.parse(translations).getroot().iter("context"):
+        if context.findtext("name") != "Form1":
+            continue
+        for message in context.iter("message"):
+            english[message.findtext("source")] = message.findtext("translation")
+    names = ("Command1", "Command16", "Command15", "Command2")
+    captions = lambda: [page.element(n).text for n in names]
+    japanese = captions()
+    check.true(all(j in english for j in japanese), "the Japanese captions have translations")
+    page.click("english")
+    check.equal(captions(), [english.get(j) for j in japanese], "English captions")
+    check.equal(page.js("return document.documentElement.lang"), "en", "the page's language")
+    page.click("english")
+    check.equal(captions(), japanese, "Japanese captions again")
+
+
+def check_save(check, page, exporter, downloads):
+    page.run("cx", 5)
+    page.click("Command15")
+    page.click("saveStrip")
+    page.click("saveTable")
+    for name, expected in (("velmora-cx-marked5-view1-strip.svg", exporter.strip("cx", 5, 1)),
+                           ("velmora-cx-marked5-table.txt", exporter.table("cx", 5))):
+        path = os.path.join(downloads, name)
+        deadline = time.time() + 10
+        while not os.path.exists(path) and time.time() < deadline:
+            time.sleep(0.1)
+        text = open(path, encoding="utf-8", newline="").read() if os.path.exists(path) else None
+        check.equal(text, expected, "saved " + name)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--page", "--export", "--model", "--desktop-tip", "--translations"):
+        parser.add_argument(option, required=True)
+    parser.add_argument("--only", help="run only the checks of this name")
+    args = parser.parse_args()
+    chromium = shutil.which("chromium")
+    chromedriver = shutil.which("chromedriver")
+    if not chromium or not chromedriver:
+        print("web.page: skipped: no chromium or chromedriver (scripts/deps.sh test installs them)")
+        return 77
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    downloads = tempfile.mkdtemp(prefix="velmora-page-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                     "--window-size=1400,900", "--force-device-scale-factor=1", "--lang=ja"):
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"download.default_directory": downloads,
+                                              "download.prompt_for_download": False})
+    driver = webdriver.Chrome(service=Service(executable_path=chromedriver),
+                              options=options)
+    check = Checks()
+    try:
+        page = Page(driver, "file://" + os.path.abspath(args.page))
+        exporter = Exporter(args.export)
+        for name, run in (("geometry", lambda: check_geometry(check, page)),
+                          ("tab order", lambda: check_tab_order(check, page)),
+                          ("runs", lambda: check_runs(check, page, exporter)),
+                          ("hover", lambda: check_hover(check, page, args.desktop_tip)),
+                          ("english", lambda: check_english(check, page, args.translations)),
+                          ("save", lambda: check_save(check, page, exporter, downloads)),
+                          ("random steps",
+                           lambda: check_random_steps(check, page, exporter, args.model))):
+            if args.only and args.only != name:
+                continue
+            started = time.time()
+            run()
+            print("%s: %.1f s" % (name, time.time() - started), flush=True)
+    finally:
+        driver.quit()
+        shutil.rmtree(downloads, ignore_errors=True)
+    print("%d passed, %d failed" % (check.passed, check.failed))
+    return 1 if check.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: Apache-2.0
+// The window's state and commands for the page's script: plain C functions that take numbers
+// and give JSON or text, which the script reads with UTF8ToString.
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "draw/PictureBoxSvg.h"
+#include "form/Controls.h"
+#include "form/Explanations.h"
+#include "form/FormState.h"
+
+namespace velmora {
+namespace {
+
+FormState& Form() {
+  static FormState* form = [] {
+    auto* built = new FormState;
+    built->Form_Load();
+    return built;
+  }();
+  return *form;
+}
+
+// The text handed to the script lives until the next call.
+const char* Give(std::string text) {
+  static std::string given;
+  given = std::move(text);
+  return given.c_str();
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[(c >> 4) & 0xF];
+          out += kHex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string Boolean(bool value) {
+  return value ? "true" : "false";
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+      return "TextBox";
+    case ControlKind::MultiLineTextBox:
+      return "MultiLineTextBox";
+    case ControlKind::Button:
+      return "Button";
+    case ControlKind::PictureBox:
+      return "PictureBox";
+  }
+  return "";
+}
+
+const PictureBoxSpec* BoxOf(Control control) {
+  switch (control) {
+    case Control::Picture1:
+      return &kMarkedBox;
+    case Control::Picture2:
+      return &kStripBox;
+    case Control::Picture4:
+      return &kViewBox;
+    default:
+      return nullptr;
+  }
+}
+
+bool IsControl(int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < kControlCount;
+}
+
+}  // namespace
+}  // namespace velmora
+
+using namespace velmora;
+
+extern "C" {
+
+// The controls' table, in tab order: name, kind, box in twips, first text, states as built.
+EMSCRIPTEN_KEEPALIVE const char* velmora_controls() {
+  std::string json = "{\"width\":" + std::to_string(kClientWidth) +
+                     ",\"height\":" + std::to_string(kClientHeight) +
+                     ",\"caption\":" + Quoted(kWindowCaption) + ",\"controls\":[";
+  for (const ControlSpec& spec : kControls) {
+    if (spec.control != kControls.front().control) json += ',';
+    json += "{\"name\":" + Quoted(spec.name) + ",\"kind\":\"" + KindName(spec.kind) +
+            "\",\"left\":" + std::to_string(spec.left) + ",\"top\":" + std::to_string(spec.top) +
+            ",\"width\":" + std::to_string(spec.width) +
+            ",\"height\":" + std::to_string(spec.height) + ",\"text\":" + Quoted(spec.text) +
+            ",\"visible\":" + Boolean(spec.visible) + "}";
+  }
+  return Give(json + "]}");
+}
+
+// A click on a control: a button's event procedure runs when the button is enabled, as a
+// toolkit raises no click on a disabled one. Anything else is ignored.
+EMSCRIPTEN_KEEPALIVE void velmora_click(int index) {
+  if (!IsControl(index)) return;
+  FormState& form = Form();
+  const ControlSpec& spec = kControls[static_cast<std::size_t>(index)];
+  if (spec.kind != ControlKind::Button || !form[spec.control].enabled) return;
+  switch (spec.control) {
+    case Control::Command1:
+      return form.Command1_Click();
+    case Control::Command2:
+      return form.Command2_Click();
+    case Control::Command9:
+      return form.Command9_Click();
+    case Control::Command15:
+      return form.Command15_Click();
+    case Control::Command16:
+      return form.Command16_Click();
+    default:
+      return;
+  }
+}
+
+// What the controls show now, the variables a reader may look at, and each picture's clear count
+// and length, by which the script sees that a picture changed.
+EMSCRIPTEN_KEEPALIVE const char* velmora_state() {
+  const FormState& form = Form();
+  std::string json = "{\"controls\":[";
+  for (const ControlSpec& spec : kControls) {
+    const ControlState& c = form[spec.control];
+    if (spec.control != kControls.front().control) json += ',';
+    json += "{\"text\":" + Quoted(c.text) + ",\"enabled\":" + Boolean(c.enabled) +
+            ",\"visible\":" + Boolean(c.visible);
+    if (const DisplayList* list = form.PictureOf(spec.control)) {
+      json += ",\"clears\":" + std::to_string(list->ClearCount()) +
+              ",\"ops\":" + std::to_string(list->Ops().size());
+    }
+    json += "}";
+  }
+  json += "],\"runOnDisplay\":" + Boolean(form.RunOnDisplay()) +
+          ",\"markedState\":" + std::to_string(form.markedState) +
+          ",\"circuitKind\":" + std::to_string(form.circuitKind) +
+          ",\"czViewIndex\":" + std::to_string(form.czViewIndex) +
+          ",\"cxViewIndex\":" + std::to_string(form.cxViewIndex) + "}";
+  return Give(json);
+}
+
+// A picture box's picture as an SVG document, the exporter's bytes; empty for another control.
+EMSCRIPTEN_KEEPALIVE const char* velmora_picture_svg(int index) {
+  if (!IsControl(index)) return "";
+  const Control control = kControls[static_cast<std::size_t>(index)].control;
+  const DisplayList* list = Form().PictureOf(control);
+  return list ? Give(PictureBoxSvg(*BoxOf(control), list->Ops())) : "";
+}
+
+// The tip for a point of the strip, in twips from its inside corner.
+EMSCRIPTEN_KEEPALIVE const char* velmora_explain_strip(double x, double y) {
+  return Give(AsTip(ExplainStripAt(Form(), x, y)));
+}
+
+// The tip for a line of the table, 0..3.
+EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_line(int line) {
+  return Give(AsTip(ExplainTableLine(Form(), line)));
+}
+
+}  // extern "C"
