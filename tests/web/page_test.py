@@ -370,6 +370,12 @@ def check_english(check, page, translations):
     check.equal(page.js("return document.documentElement.lang"), "en", "the page's language")
     page.click("english")
     check.equal(captions(), japanese, "Japanese captions again")
+    from selenium.webdriver.common.keys import Keys
+    help_open = lambda: page.js("return document.getElementById('help').open")
+    page.keys(Keys.F1)
+    check.equal(help_open(), True, "F1 opens the help")
+    page.keys(Keys.ESCAPE)
+    check.equal(help_open(), False, "Escape closes the help")
 
 
 def check_save(check, page, exporter, downloads):
