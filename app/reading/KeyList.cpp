@@ -28,7 +28,6 @@ constexpr KeyUse kKeys[] = {
      QT_TRANSLATE_NOOP("Keys",
                        "Open the menu of the focused table or picture; on a button, the "
                        "window's menu.")},
-    {"Ctrl+P", QT_TRANSLATE_NOOP("Keys", "Print the run: its table, sums and every view's strip.")},
     {"Ctrl++, Ctrl+=, Ctrl+Shift++",
      QT_TRANSLATE_NOOP("Keys", "Make the whole window larger, in steps up to 300 %.")},
     {"Ctrl+-", QT_TRANSLATE_NOOP("Keys", "Make the whole window smaller, in steps down to 75 %.")},

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <map>
 #include <set>
 
 #include "QtApp.h"
@@ -223,10 +224,10 @@ TEST_F(TaughtRightTest, TheMarkedStateStepsAsItsTooltipSays) {
 
 // Every key the window answers is in the key list, and the help lists every key of the list.
 TEST_F(TaughtRightTest, TheKeyListHasEveryShortcutAndTheHelpEveryKey) {
-  std::set<QString> listed;
+  std::map<QString, int> listed;  // each key and how many lines name it
   for (const KeyUse& use : KeyList()) {
     for (const QString& key : QString::fromLatin1(use.keys).split(QStringLiteral(", "))) {
-      listed.insert(QKeySequence::fromString(key).toString());
+      ++listed[QKeySequence::fromString(key).toString()];
     }
   }
   std::vector<QKeySequence> shortcuts;
@@ -238,7 +239,9 @@ TEST_F(TaughtRightTest, TheKeyListHasEveryShortcutAndTheHelpEveryKey) {
   }
   ASSERT_GE(shortcuts.size(), 5u);
   for (const QKeySequence& keys : shortcuts) {
-    EXPECT_EQ(listed.count(keys.toString()), 1u) << keys.toString().toStdString();
+    // One line for each shortcut: two lines would tell the reader two things about one key.
+    const auto found = listed.find(keys.toString());
+    EXPECT_EQ(found != listed.end() ? found->second : 0, 1) << keys.toString().toStdString();
   }
   const QString help = HelpText();
   for (const KeyUse& use : KeyList()) {

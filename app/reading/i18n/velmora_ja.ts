@@ -560,7 +560,7 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
     <message>
         <source>While a run is on display: print its handout, the table with its sums and every view&apos;s strip.</source>
-        <translation>実行結果の表示中:配布資料(和を添えた表と、すべての表示の図)を印刷します。</translation>
+        <translation>実行結果の表示中：配布資料（和を添えた表と、すべての表示の図）を印刷します。</translation>
     </message>
     <message>
         <source>Open the menu of the focused table or picture; on a button, the window&apos;s menu.</source>
@@ -601,10 +601,6 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>While a run is on display: the first view.</source>
         <translation>実行結果の表示中：最初の表示に戻ります。</translation>
-    </message>
-    <message>
-        <source>Print the run: its table, sums and every view&apos;s strip.</source>
-        <translation>実行結果を印刷します：表、和、すべての表示の世界の図。</translation>
     </message>
 </context>
 <context>
