@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
 """Reading aids in a real X server: the captions' language whatever the locale, a tooltip window
-over a strip arrow, and the help page opened with F1 and closed with Escape. With
+over a strip arrow, and the help page opened with F1 and closed with Escape; on a Japanese
+desktop, the tooltip, the help and the save dialog in Japanese. With
 VELMORA_SHOTS=DIR the screenshots are kept there as PNG files."""
 import os
 import subprocess
@@ -15,6 +16,8 @@ check = Checks()
 # The four buttons' column, in window pixels.
 BUTTONS = (680, 96, 845, 260)
 HELP_CAPTION = "Velmora Help"
+JAPANESE_HELP_CAPTION = "Velmora ヘルプ"
+JAPANESE_SAVE_CAPTION = "図に名前を付けて保存"
 
 
 def launch(session, program, args=(), lang=None):
@@ -43,6 +46,21 @@ def wait_for_window(session, caption, timeout=WINDOW_DEADLINE):
         if time.time() >= deadline:
             return None
         time.sleep(0.1)
+
+
+def window_named(session, title, timeout=WINDOW_DEADLINE):
+    """A window of the program whose _NET_WM_NAME is title, as UTF-8: xdotool's --name reads
+    WM_NAME, where Qt writes a title that is not Latin-1 in another encoding."""
+    deadline = time.time() + timeout
+    while True:
+        for wid in session.run("xdotool", "search", "--onlyvisible", "--class", "velmora",
+                               check=False).stdout.split():
+            prop = session.run("xprop", "-id", wid, "_NET_WM_NAME", check=False).stdout
+            if prop.strip().endswith('"%s"' % title):
+                return wid
+        if time.time() >= deadline:
+            return None
+        time.sleep(0.2)
 
 
 def stop(app):
@@ -89,14 +107,13 @@ def check_captions(session, program):
           "an unknown language is refused (exit %d, %r)" % (bad.returncode, bad.stderr))
 
 
-def check_tooltip_and_help(session, program):
-    app, window = launch(session, program)
+def tooltip_over_arrow(session, window):
+    """Runs CZ and rests the pointer on world 0's first qubit after CZ (a bold blue down arrow
+    at X 3364, upper row); returns the tooltip window and the pointer's place."""
     left, top, _, _ = window.geometry()
-    main_id = window.wid
     before = window.steady_shot()
     window.click(*COMMAND2)
     window.steady_shot(unlike=before)
-    # World 0 after CZ, first qubit: a bold blue down arrow at X 3364, upper row.
     x = left + PICTURE2[0] + 1 + 3364 // 15
     y = top + PICTURE2[1] + 1 + 333 // 15
     tip = None
@@ -111,8 +128,15 @@ def check_tooltip_and_help(session, program):
             time.sleep(0.2)
             for wid in session.run("xdotool", "search", "--onlyvisible", "--class", "velmora",
                                    check=False).stdout.split():
-                if wid != main_id:
+                if wid != window.wid:
                     tip = wid
+    return tip, x, y
+
+
+def check_tooltip_and_help(session, program):
+    app, window = launch(session, program)
+    left, top, _, _ = window.geometry()
+    tip, x, y = tooltip_over_arrow(session, window)
     check(tip is not None, "a tooltip window appears over a strip arrow")
     if tip is not None:
         tx, ty, tw, th = geometry(session, tip)
@@ -153,11 +177,58 @@ def check_tooltip_and_help(session, program):
             stop(app)
 
 
+def tooltip_pixels(session, program, args):
+    app, window = launch(session, program, args, lang="ja_JP.UTF-8")
+    tip, _, _ = tooltip_over_arrow(session, window)
+    pixels = None
+    if tip is not None:
+        time.sleep(0.5)
+        pixels = screen(session, *geometry(session, tip), name=None).data
+    return app, window, tip, pixels
+
+
+def check_japanese_desktop(session, program):
+    """On a Japanese desktop the tooltips, the help and Qt's dialogs are Japanese."""
+    app, _, _, english = tooltip_pixels(session, program, ["--language", "en"])
+    stop(app)
+    app, window, tip, japanese = tooltip_pixels(session, program, [])
+    check(japanese is not None, "LANG=ja_JP.UTF-8: a tooltip window appears over a strip arrow")
+    check(japanese is not None and english is not None and japanese != english,
+          "LANG=ja_JP.UTF-8: the tooltip is not the English one")
+    left, top, _, _ = window.geometry()
+    if tip is not None:
+        tx, ty, tw, th = geometry(session, tip)
+        screen(session, left, top, max(left + 640, tx + tw) + 8 - left,
+               max(top + 330, ty + th) + 8 - top, "strip-tooltip-ja.png")
+    window.click(1000, 500, changes=False)
+    session.run("xdotool", "key", "F1")
+    help_id = window_named(session, JAPANESE_HELP_CAPTION)
+    check(help_id is not None, "LANG=ja_JP.UTF-8: F1 opens the help titled in Japanese")
+    if help_id is not None:
+        time.sleep(1)
+        screen(session, *geometry(session, help_id), name="help-ja.png")
+        session.run("xdotool", "windowfocus", "--sync", help_id, check=False)
+        session.run("xdotool", "key", "Escape")
+        wait_for(lambda: window_named(session, JAPANESE_HELP_CAPTION, timeout=0) is None)
+    # Ctrl+S saves the strip's picture: Qt's file dialog, titled and labelled in Japanese.
+    window.click(1000, 500, changes=False)
+    session.run("xdotool", "key", "ctrl+s")
+    dialog = window_named(session, JAPANESE_SAVE_CAPTION)
+    check(dialog is not None, "LANG=ja_JP.UTF-8: the save dialog is titled in Japanese")
+    if dialog is not None:
+        time.sleep(1)
+        screen(session, *geometry(session, dialog), name="save-dialog-ja.png")
+        session.run("xdotool", "windowfocus", "--sync", dialog, check=False)
+        session.run("xdotool", "key", "Escape")
+    stop(app)
+
+
 def main(program):
     session = XSession()
     try:
         check_captions(session, program)
         check_tooltip_and_help(session, program)
+        check_japanese_desktop(session, program)
     finally:
         session.close()
     return check.exit_code()
