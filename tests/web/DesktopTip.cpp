@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The window's tooltip texts, for the page's browser test: builds the window offscreen, runs
 // the circuit and marked state given and steps to the view, then writes the strip's tooltip at
-// each point read from the input (x y in Picture2's pixels), one JSON string a line.
+// each point read from the input (x y in Picture2's pixels), or the table's tooltip for each
+// "line N", one JSON string a line.
 #include <QApplication>
 #include <iostream>
 #include <string>
@@ -21,8 +22,17 @@ int main(int argc, char** argv) {
   for (int i = std::stoi(argv[2]); i > 0; --i) form.Command16->click();
   form.Command2->click();
   for (int i = std::stoi(argv[3]); i > 0; --i) form.Command15->click();
-  for (int x, y; std::cin >> x >> y;) {
-    const QString tip = velmora::AsTip(velmora::ExplainStripAt(form, QPoint(x, y)));
+  for (std::string first; std::cin >> first;) {
+    QString tip;
+    if (first == "line") {
+      int line = 0;
+      std::cin >> line;
+      tip = velmora::AsTip(velmora::ExplainTableLine(form, line));
+    } else {
+      int y = 0;
+      std::cin >> y;
+      tip = velmora::AsTip(velmora::ExplainStripAt(form, QPoint(std::stoi(first), y)));
+    }
     std::string quoted = "\"";
     for (char c : tip.toStdString()) {
       if (c == '"' || c == '\\') quoted += '\\';

@@ -350,6 +350,28 @@ def check_hover(check, page, desktop_tip):
             shown = page.js("const t = document.getElementById('tip');"
                             "return t.hidden ? '' : t.textContent;")
             check.equal(shown, tip, "tooltip at %s %d,%d" % (circuit, x, y))
+        # The table's lines, pointed at a few characters in.
+        lines = subprocess.run([desktop_tip, circuit, str(marked), str(view)], check=True,
+                               capture_output=True, text=True,
+                               input="line 0\nline 3\n").stdout.splitlines()
+        for line, tip in zip((0, 3), (json.loads(t) for t in lines)):
+            x, y = page.js("""
+                const box = document.getElementById('Text5');
+                const start = box.textContent.split('\\r\\n').slice(0, arguments[0])
+                    .reduce((n, l) => n + l.length + 2, 0);
+                const range = document.createRange();
+                range.setStart(box.firstChild, start + 2);
+                range.setEnd(box.firstChild, start + 3);
+                const r = range.getBoundingClientRect();
+                return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];""",
+                           line)
+            action = ActionBuilder(page.driver, duration=0)
+            action.pointer_action.move_to_location(x, y)
+            action.perform()
+            shown = page.js("const t = document.getElementById('tip');"
+                            "return t.hidden ? '' : t.textContent;")
+            check.true(tip.startswith("End state"), "the window's tip on table line %d" % line)
+            check.equal(shown, tip, "tooltip on table line %d, %s" % (line, circuit))
         ActionChains(page.driver).move_by_offset(0, 0).perform()
 
 
