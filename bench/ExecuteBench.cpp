@@ -101,6 +101,14 @@ BENCHMARK_CAPTURE(BM_RunFloor, CX, Byte{1})->ComputeStatistics("min", Fastest);
 void BM_ExecuteAndRepaint(benchmark::State& state, Byte circuitKind) {
   Form1 form;
   ShowForm(form, circuitKind);
+  // One run first: the first run of a window makes its boxes' kept pictures (BM_FirstRun has
+  // it), so that each timed run, and the one run that callgrind counts, is a later one.
+  {
+    NextMarkedState(form);
+    PaintWatch first(RunRepaints(form));
+    form.Command2->click();
+    first.Wait();
+  }
   std::optional<PaintWatch> watch;
   for (auto _ : state) {
     state.PauseTiming();
