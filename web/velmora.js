@@ -60,11 +60,8 @@ const VelmoraPage = (() => {
           element = document.createElement('button');
           element.type = 'button';
           element.textContent = control.text;
+          // Space and Return press the focused button, as in the window.
           element.addEventListener('click', () => click(index));
-          // As on the desktop, Return on a button of the window does nothing; Space presses it.
-          element.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter') event.preventDefault();
-          });
           break;
         case 'TextBox':
           element = document.createElement('input');
@@ -137,10 +134,7 @@ const VelmoraPage = (() => {
       element.disabled = true;
     });
     shown = state;
-    for (const id of ['copyTable', 'saveTable']) {
-      document.getElementById(id).disabled = !state.runOnDisplay;
-    }
-    for (const id of ['copyStrip', 'saveStrip']) {
+    for (const id of ['copyTable', 'saveTable', 'copyStrip', 'saveStrip']) {
       document.getElementById(id).disabled = !state.runOnDisplay;
     }
     hideTip();
@@ -243,9 +237,9 @@ const VelmoraPage = (() => {
       showTip(text('velmora_explain_table_line', ['number'], [tableLineAt(event)]), event);
     });
     elements.Text5.addEventListener('mouseleave', hideTip);
-    const english_ = document.getElementById('english');
-    english_.addEventListener('change', () => {
-      english = english_.checked;
+    const englishBox = document.getElementById('english');
+    englishBox.addEventListener('change', () => {
+      english = englishBox.checked;
       applyLanguage();
     });
     document.getElementById('copyTable').addEventListener('click', () => {

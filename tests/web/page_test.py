@@ -298,11 +298,9 @@ def check_random_steps(check, page, exporter, model_program, steps=3000, seed=20
             elif kind in BUTTONS:
                 page.click(kind)
                 clicked = kind
-            elif kind == "Space":
-                page.keys(Keys.SPACE)
+            elif kind in ("Space", "Return"):
+                page.keys(Keys.SPACE if kind == "Space" else Keys.RETURN)
                 clicked = seen["focus"] if seen["focus"] in BUTTONS else None
-            elif kind == "Return":
-                page.keys(Keys.RETURN)  # a button of the window does nothing on Return
             elif kind == "Tab":
                 page.keys(Keys.TAB)
             else:
