@@ -206,4 +206,28 @@ std::string ExplainTableLine(const FormState& form, int line) {
          " after one search iteration; its square is the probability of measuring " + state + ".";
 }
 
+std::string ExplainMarkedState(const FormState& form) {
+  const std::string name = "Marked state: ";
+  if (form.Picture1.IsBlank()) return name + "Empty.";
+  const int state = form.markedState / 2;
+  // The indicator's arrows are stacked: the first qubit is the upper one.
+  const std::string where = form.markedState % 2 == 0 ? "first qubit, the upper arrow."
+                                                      : "second qubit, the lower arrow.";
+  return name + "Marked basis state " + Basis(state) + " (first qubit " +
+         std::to_string((state >> 1) & 1) + ", second qubit " + std::to_string(state & 1) +
+         "); the minus sign is on the " + where;
+}
+
+std::string ExplainView(const FormState& form) {
+  const std::string name = "View on display: ";
+  if (!form.RunOnDisplay()) return name + "Empty.";
+  if (form.circuitKind == 0) {
+    return name + "CZ view " + std::to_string(form.czViewIndex + 1) +
+           " of 4: the worlds of input state " + Basis(form.czViewIndex) + ".";
+  }
+  const int view = form.cxViewIndex;
+  return name + "CX view " + std::to_string(view + 1) + " of 16: input state " + Basis(view / 4) +
+         ", first Hadamard branch " + Basis(view % 4) + ".";
+}
+
 }  // namespace velmora

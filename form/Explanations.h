@@ -23,4 +23,10 @@ std::string ExplainStripAt(const FormState& form, double xTwips, double yTwips);
 // Empty when no run is on display.
 std::string ExplainTableLine(const FormState& form, int line);
 
+// What Picture1 shows, as its tooltip: the marked basis state and the qubit with the minus sign.
+std::string ExplainMarkedState(const FormState& form);
+
+// What Picture4 shows, as its tooltip: the view on display, counted from 1; "Empty." before a run.
+std::string ExplainView(const FormState& form);
+
 }  // namespace velmora

@@ -178,6 +178,15 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_explain_strip(double x, double y) {
   return Give(AsTip(ExplainStripAt(Form(), x, y)));
 }
 
+// The tips of the marked state's and the view's pictures.
+EMSCRIPTEN_KEEPALIVE const char* velmora_explain_marked_state() {
+  return Give(AsTip(ExplainMarkedState(Form())));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_explain_view() {
+  return Give(AsTip(ExplainView(Form())));
+}
+
 // The tip for a line of the table, 0..3.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_line(int line) {
   return Give(AsTip(ExplainTableLine(Form(), line)));

@@ -237,6 +237,11 @@ const VelmoraPage = (() => {
       showTip(text('velmora_explain_table_line', ['number'], [tableLineAt(event)]), event);
     });
     elements.Text5.addEventListener('mouseleave', hideTip);
+    for (const [name, explain] of [['Picture1', 'velmora_explain_marked_state'],
+                                   ['Picture4', 'velmora_explain_view']]) {
+      elements[name].addEventListener('mousemove', (event) => showTip(text(explain), event));
+      elements[name].addEventListener('mouseleave', hideTip);
+    }
     const englishBox = document.getElementById('english');
     englishBox.addEventListener('change', () => {
       english = englishBox.checked;

@@ -42,6 +42,12 @@ TEST(PageExplanationsTest, EveryPointOfTheStripAndEveryTableLineReadAsTheWindows
       }
     }
     EXPECT_EQ(explained > 0, run.marked >= 0);
+    // Picture1 and Picture4 tell what they show.
+    for (const auto& [box, page] : {std::pair{form.Picture1, ExplainMarkedState(form.state)},
+                                    std::pair{form.Picture4, ExplainView(form.state)}}) {
+      ASSERT_EQ(Tip(page),
+                AsTip(box->accessibleName() + QStringLiteral(": ") + box->accessibleDescription()));
+    }
     for (int line = -1; line <= 4; ++line) {
       ASSERT_EQ(Tip(ExplainTableLine(form.state, line)), AsTip(ExplainTableLine(form, line)))
           << "line " << line;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The window's tooltip texts, for the page's browser test: builds the window offscreen, runs
 // the circuit and marked state given and steps to the view, then writes the strip's tooltip at
-// each point read from the input (x y in Picture2's pixels), or the table's tooltip for each
-// "line N", one JSON string a line.
+// each point read from the input (x y in Picture2's pixels), the table's tooltip for each
+// "line N", or the tooltip of Picture1 or Picture4 for their names, one JSON string a line.
 #include <QApplication>
 #include <iostream>
 #include <string>
@@ -24,7 +24,11 @@ int main(int argc, char** argv) {
   for (int i = std::stoi(argv[3]); i > 0; --i) form.Command15->click();
   for (std::string first; std::cin >> first;) {
     QString tip;
-    if (first == "line") {
+    if (first == "Picture1" || first == "Picture4") {
+      const QWidget* box = first == "Picture1" ? form.Picture1 : form.Picture4;
+      tip = velmora::AsTip(box->accessibleName() + QStringLiteral(": ") +
+                           box->accessibleDescription());
+    } else if (first == "line") {
       int line = 0;
       std::cin >> line;
       tip = velmora::AsTip(velmora::ExplainTableLine(form, line));

@@ -370,6 +370,16 @@ def check_hover(check, page, desktop_tip):
                             "return t.hidden ? '' : t.textContent;")
             check.true(tip.startswith("End state"), "the window's tip on table line %d" % line)
             check.equal(shown, tip, "tooltip on table line %d, %s" % (line, circuit))
+        # The marked state's and the view's pictures.
+        tips = subprocess.run([desktop_tip, circuit, str(marked), str(view)], check=True,
+                              capture_output=True, text=True,
+                              input="Picture1\nPicture4\n").stdout.splitlines()
+        for name, tip in zip(("Picture1", "Picture4"), (json.loads(t) for t in tips)):
+            page.click(name)  # a picture takes no click; the pointer rests on its middle
+            shown = page.js("const t = document.getElementById('tip');"
+                            "return t.hidden ? '' : t.textContent;")
+            check.true(tip and not tip.endswith("Empty."), "the window's tip on " + name)
+            check.equal(shown, tip, "tooltip on %s, %s" % (name, circuit))
         ActionChains(page.driver).move_by_offset(0, 0).perform()
 
 
