@@ -130,7 +130,8 @@ QString Image(const Picture& picture, const QString& alt) {
 QString KeysHtml() {
   QString rows;
   for (const KeyUse& use : KeyList()) {
-    rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+    // An em after the keys: the longest names its keys up to the column's edge.
+    rows += QStringLiteral("<tr><td style=\"padding-right: 1em\"><b>%1</b></td><td>%2</td></tr>")
                 .arg(ShownKeys(use).toHtmlEscaped(), ShownUse(use).toHtmlEscaped());
   }
   return QStringLiteral("<table cellpadding=\"2\">%1</table>").arg(rows);
