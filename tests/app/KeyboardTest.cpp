@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
-// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons and
-// the table (and the pictures while a run is on display) in tab order, Space presses the focused
-// button, focus stays where the next step is, and the focus shows.
+// The window driven from the keyboard alone: Tab and Shift+Tab walk the enabled visible buttons
+// (and the table and the pictures while a run is on display) in tab order, Space, Return and
+// Enter press the focused button, focus stays where the next step is, and the focus shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <QTest>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +134,18 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButton) {
     form.Command1->setFocus(Qt::TabFocusReason);
     Key(key, modifiers);
     EXPECT_NE(form.circuitKind, circuit);
+  }
+}
+
+// The table is a display: focused, it shows no caret, at any moment of a caret's blink.
+TEST_F(KeyboardTest, TheFocusedTableShowsNoCaret) {
+  form.Command2->click();
+  const QImage unfocused = form.Text5->viewport()->grab().toImage();
+  form.Text5->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), QStringLiteral("Text5"));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(form.Text5->viewport()->grab().toImage(), unfocused) << "frame " << i;
+    QTest::qWait(std::max(QApplication::cursorFlashTime(), 200) / 3);
   }
 }
 
