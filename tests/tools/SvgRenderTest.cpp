@@ -64,9 +64,6 @@ QImage DrawnByRsvg(const std::string& svg, const std::string& zoom) {
   return Load(rsvg.readAllStandardOutput().toStdString());
 }
 
-bool Dark(QRgb p) {
-  return qGray(p) < 128;
-}
 bool Blue(QRgb p) {
   return qBlue(p) - std::max(qRed(p), qGreen(p)) >= 64;
 }
