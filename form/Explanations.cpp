@@ -101,7 +101,7 @@ std::string ExplainArrow(const ArrowHit& hit, const FormState& form) {
   const auto other = static_cast<std::size_t>(1 - hit.qubit);
   const Byte otherCode =
       form.circuitKind == 0 ? form.czWorldCodes[w][s][other] : form.cxWorldCodes[w][s][other];
-  return "World " + std::to_string(hit.world) + ", input " + Basis(hit.inputState) + ", " +
+  return "World " + std::to_string(hit.world + 1) + ", input " + Basis(hit.inputState) + ", " +
          StageName(hit, form.circuitKind) + ":\n" +
          (hit.qubit == 0 ? "First qubit: " : "Second qubit: ") + ArrowReading(hit.code) + ".\n" +
          WorldSignReading(hit.code, otherCode);

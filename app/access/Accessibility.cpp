@@ -114,7 +114,7 @@ QString DescribeWorldEnds(const WorldCodes& codes, int world, int firstEndStage,
     const auto& stage = codes[world][firstEndStage + end];
     if (!IsComputed(stage[0]) || !IsComputed(stage[1])) {
       return Tr(QT_TRANSLATE_NOOP("Accessibility", "World %1 (%2): end signs not computed."))
-          .arg(world)
+          .arg(world + 1)
           .arg(branch);
     }
     ends << (WorldSign(stage[0], stage[1]) > 0 ? Tr(QT_TRANSLATE_NOOP("Accessibility", "%1 plus"))
@@ -122,7 +122,7 @@ QString DescribeWorldEnds(const WorldCodes& codes, int world, int firstEndStage,
                 .arg(Basis(end));
   }
   return Tr(QT_TRANSLATE_NOOP("Accessibility", "World %1 (%2): end signs %3."))
-      .arg(world)
+      .arg(world + 1)
       .arg(branch, ends.join(QCoreApplication::translate("Accessibility", ", ",
                                                          "between the items of a list")));
 }
@@ -166,8 +166,8 @@ QString DescribeStrip(const Form1& form) {
   if (form.circuitKind == 0) {
     const int first = 4 * form.czViewIndex;
     parts << Tr(QT_TRANSLATE_NOOP("Accessibility", "CZ worlds %1 to %2, input state %3."))
-                 .arg(first)
-                 .arg(first + 3)
+                 .arg(first + 1)
+                 .arg(first + 4)
                  .arg(Basis(form.czViewIndex));
     for (int panel = 0; panel < 4; ++panel) {
       parts << DescribeWorldEnds(
@@ -179,8 +179,8 @@ QString DescribeStrip(const Form1& form) {
     const int first = 4 * view;
     parts << Tr(QT_TRANSLATE_NOOP("Accessibility",
                                   "CX worlds %1 to %2, input state %3, first Hadamard branch %4."))
-                 .arg(first)
-                 .arg(first + 3)
+                 .arg(first + 1)
+                 .arg(first + 4)
                  .arg(Basis(view / 4), Basis(view % 4));
     for (int panel = 0; panel < 4; ++panel) {
       parts << DescribeWorldEnds(

@@ -104,7 +104,7 @@ QString ExplainArrow(const ArrowHit& hit, const Form1& form) {
   const auto other = static_cast<std::size_t>(1 - hit.qubit);
   const Byte otherCode = cz ? form.czWorldCodes[w][s][other] : form.cxWorldCodes[w][s][other];
   const QString where = QCoreApplication::translate("Explanations", "World %1, input %2, %3:")
-                            .arg(hit.world)
+                            .arg(hit.world + 1)
                             .arg(Basis(hit.inputState), StageName(hit, form.circuitKind));
   const QString qubit =
       (hit.qubit == 0 ? QCoreApplication::translate("Explanations", "First qubit: %1.")

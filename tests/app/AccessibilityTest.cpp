@@ -261,15 +261,15 @@ TEST_F(StripDescriptionTest, CzWorldsListTheirEndSigns) {
   form.czWorldCodes[11][8] = {5, 1};  // no such code
   form.czViewIndex = 2;
   Describe();
-  EXPECT_EQ(
-      Description(form.Picture2),
-      QStringLiteral("CZ worlds 8 to 11, input state 10. "
-                     "World 8 (first Hadamard branch 00): end signs 00 plus, 01 plus, 10 plus, 11 "
-                     "plus. "
-                     "World 9 (first Hadamard branch 01): end signs 00 plus, 01 minus, 10 plus, 11 "
-                     "minus. "
-                     "World 10 (first Hadamard branch 10): end signs not computed. "
-                     "World 11 (first Hadamard branch 11): end signs not computed."));
+  EXPECT_EQ(Description(form.Picture2),
+            QStringLiteral(
+                "CZ worlds 9 to 12, input state 10. "
+                "World 9 (first Hadamard branch 00): end signs 00 plus, 01 plus, 10 plus, 11 "
+                "plus. "
+                "World 10 (first Hadamard branch 01): end signs 00 plus, 01 minus, 10 plus, 11 "
+                "minus. "
+                "World 11 (first Hadamard branch 10): end signs not computed. "
+                "World 12 (first Hadamard branch 11): end signs not computed."));
 }
 
 TEST_F(StripDescriptionTest, CxWorldsListTheirEndSigns) {
@@ -279,14 +279,14 @@ TEST_F(StripDescriptionTest, CxWorldsListTheirEndSigns) {
     SetEnds(form.cxWorldCodes, world, 7, {{{2, 1}, {1, 4}, {3, 1}, {4, 2}}});
   Describe();
   EXPECT_EQ(Description(form.Picture2),
-            QStringLiteral("CX worlds 52 to 55, input state 11, first Hadamard branch 01. "
-                           "World 52 (second-qubit Hadamard branches 0 and 0): end signs 00 "
+            QStringLiteral("CX worlds 53 to 56, input state 11, first Hadamard branch 01. "
+                           "World 53 (second-qubit Hadamard branches 0 and 0): end signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus. "
-                           "World 53 (second-qubit Hadamard branches 0 and 1): end signs 00 "
+                           "World 54 (second-qubit Hadamard branches 0 and 1): end signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus. "
-                           "World 54 (second-qubit Hadamard branches 1 and 0): end signs 00 "
+                           "World 55 (second-qubit Hadamard branches 1 and 0): end signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus. "
-                           "World 55 (second-qubit Hadamard branches 1 and 1): end signs 00 "
+                           "World 56 (second-qubit Hadamard branches 1 and 1): end signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus."));
 }
 

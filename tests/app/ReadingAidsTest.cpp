@@ -84,7 +84,7 @@ TEST_F(ReadingAidsTest, StripTipsFollowTheZoom) {
     SCOPED_TRACE(std::to_string(zoom) + " %");
     form.SetZoom(zoom);
     EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 6363, 1333))
-                    .startsWith(QStringLiteral("World 0, input 00, after the last Hadamard, end "
+                    .startsWith(QStringLiteral("World 1, input 00, after the last Hadamard, end "
                                                "state 11: Second qubit: a down arrow")))
         << ShownTip().toStdString();
     EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 2832, 1166 + 1700))
@@ -107,16 +107,16 @@ TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
   };
   const Case cz[] = {
       {3364, 333,
-       "World 0, input 00, after CZ: First qubit: a down arrow, value 1, bold and blue: a "
+       "World 1, input 00, after CZ: First qubit: a down arrow, value 1, bold and blue: a "
        "minus sign."},
       {3364, 1333 + 1700,
-       "World 1, input 00, after CZ: Second qubit: an up arrow, value 0, plain and "
+       "World 2, input 00, after CZ: Second qubit: an up arrow, value 0, plain and "
        "black: a plus sign."},
       {500, 333,
-       "World 0, input 00, at the input (after the oracle): First qubit: an up arrow, "
+       "World 1, input 00, at the input (after the oracle): First qubit: an up arrow, "
        "value 0, bold and blue: a minus sign."},
       {6363, 1333,
-       "World 0, input 00, after the last Hadamard, end state 11: Second qubit: a down "
+       "World 1, input 00, after the last Hadamard, end state 11: Second qubit: a down "
        "arrow, value 1, bold and blue: a minus sign."},
       {2832, 1166, "CZ, controlled-Z"},
       {832, 500, "H (Hadamard) on the first qubit"},
@@ -138,10 +138,10 @@ TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
   form.Command2->click();
   const Case cx[] = {
       {4364, 333,
-       "World 0, input 00, after CX: First qubit: a down arrow, value 1, bold and blue: a "
+       "World 1, input 00, after CX: First qubit: a down arrow, value 1, bold and blue: a "
        "minus sign."},
       {3364, 1333,
-       "World 0, input 00, after H on the second qubit: Second qubit: an up arrow, value "
+       "World 1, input 00, after H on the second qubit: Second qubit: an up arrow, value "
        "0, plain and black: a plus sign."},
       {3832, 1166, "CX, controlled-NOT"},
   };
@@ -151,9 +151,9 @@ TEST_F(ReadingAidsTest, StripArrowsAndGatesAreNamedAfterARunAndNothingBefore) {
         TipAt(form.Picture2, StripPixel(form, c.x, c.y)).startsWith(QString::fromUtf8(c.text)))
         << ShownTip().toStdString();
   }
-  for (int i = 0; i < 5; ++i) form.Command15->click();  // view 5: input 01, worlds 20..23
+  for (int i = 0; i < 5; ++i) form.Command15->click();  // view 5: input 01, worlds 21 to 24
   EXPECT_TRUE(TipAt(form.Picture2, StripPixel(form, 500, 333 + 2 * 1700))
-                  .startsWith(QStringLiteral("World 22, input 01, at the input")))
+                  .startsWith(QStringLiteral("World 23, input 01, at the input")))
       << ShownTip().toStdString();
 }
 
