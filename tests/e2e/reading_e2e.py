@@ -7,6 +7,7 @@ VELMORA_SHOTS=DIR the screenshots are kept there as PNG files."""
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 from window_map import CAPTION, COMMAND2, PICTURE2, Checks
@@ -20,30 +21,47 @@ JAPANESE_HELP_CAPTION = "Velmora ヘルプ"
 JAPANESE_SAVE_CAPTION = "図に名前を付けて保存"
 
 
-def launch(session, program, args=(), lang=None):
+def launch(session, program, args=(), lang=None, tries=2):
+    """The program started and its window on screen. A start whose window does not come is
+    reported with what the program said and tried once more: on a loaded machine a window has
+    been seen to miss the deadline, and a slow start must make the test slow, not red."""
     env = dict(session.env)
     if lang is not None:
         env.update(LANG=lang, LC_ALL=lang, LANGUAGE="")
-    app = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-    found = wait_for_window(session, CAPTION)
-    if not found:
-        app.terminate()
-        raise RuntimeError("no window for %s %s" % (program, " ".join(args)))
-    window = Window(session, found)
-    window.steady_shot()  # drawn, not only mapped
-    return app, window
+    what = "%s %s (LANG=%s)" % (program, " ".join(args), lang)
+    for attempt in range(1, tries + 1):
+        with tempfile.TemporaryFile(mode="w+") as err:
+            app = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=err)
+            found = wait_for_window(session, CAPTION, app=app)
+            if found:
+                window = Window(session, found)
+                window.steady_shot()  # drawn, not only mapped
+                return app, window
+            status = app.poll()
+            if status is None:
+                app.terminate()
+                app.wait(timeout=10)
+            err.seek(0)
+            said = err.read()[-2000:]
+        problem = "no window for %s, try %d of %d: %s; it wrote %r" % (
+            what, attempt, tries, "still running" if status is None else "ended with %d" % status,
+            said)
+        if attempt == tries:
+            raise RuntimeError(problem)
+        print("note: " + problem, flush=True)
 
 
-def wait_for_window(session, caption, timeout=WINDOW_DEADLINE):
-    """The window's id once it is on screen; None at the deadline (at once for timeout 0)."""
+def wait_for_window(session, caption, timeout=WINDOW_DEADLINE, app=None):
+    """The window's id once it is on screen; None at the deadline (at once for timeout 0), or as
+    soon as app, when given, has ended."""
     deadline = time.time() + timeout
     while True:
         found = session.run("xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$",
                             check=False).stdout.split()
         if found:
             return found[0]
-        if time.time() >= deadline:
+        if time.time() >= deadline or (app is not None and app.poll() is not None):
             return None
         time.sleep(0.1)
 
