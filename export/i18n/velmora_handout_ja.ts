@@ -27,19 +27,19 @@
     </message>
     <message>
         <source>Each panel of a strip is one world: the upper wire is the first qubit, the lower wire the second. At every stage an arrow shows a qubit's value.</source>
-        <translation>図の各パネルが1つの世界です。上の線が第1量子ビット、下の線が第2量子ビットです。各段階の矢印が量子ビットの値を示します。</translation>
+        <translation>図の各パネルが1つの世界です。上の線が1 番目の量子ビット、下の線が2 番目の量子ビットです。各段階の矢印が量子ビットの値を示します。</translation>
     </message>
     <message>
         <source>Up arrow: the qubit's value is 0.</source>
-        <translation>上向きの矢印:量子ビットの値は0。</translation>
+        <translation>上向きの矢印：量子ビットの値は0。</translation>
     </message>
     <message>
         <source>Down arrow: the qubit's value is 1.</source>
-        <translation>下向きの矢印:量子ビットの値は1。</translation>
+        <translation>下向きの矢印：量子ビットの値は1。</translation>
     </message>
     <message>
         <source>Bold blue arrow: the qubit carries the minus sign of its branch.</source>
-        <translation>太い青の矢印:その量子ビットが分岐のマイナス符号を持つ。</translation>
+        <translation>太い青の矢印：その量子ビットが分岐のマイナス符号を持つ。</translation>
     </message>
     <message>
         <source>One iteration of Grover's search on two qubits, without amplitudes: every branch of every Hadamard gate is followed as a separate world.</source>
@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>H on both qubits; the oracle: a minus sign on the marked state; then the diffusion: H on both, X on both, controlled-Z, X on both, H on both.</source>
-        <translation>両方の量子ビットにH。オラクル:マークされた状態にマイナス符号。続いて拡散:両方にH、両方にX、制御Z、両方にX、両方にH。</translation>
+        <translation>両方の量子ビットにH。オラクル：印を付けた状態にマイナス符号。続いて拡散：両方にH、両方にX、制御Z、両方にX、両方にH。</translation>
     </message>
     <message>
         <source>H on both qubits; the oracle: a minus sign on the marked state; then the diffusion: H on both, X on both, H on the second, controlled-NOT, H on the second, X on both, H on both.</source>
-        <translation>両方の量子ビットにH。オラクル:マークされた状態にマイナス符号。続いて拡散:両方にH、両方にX、第2量子ビットにH、制御NOT、第2量子ビットにH、両方にX、両方にH。</translation>
+        <translation>両方の量子ビットにH。オラクル：印を付けた状態にマイナス符号。続いて拡散：両方にH、両方にX、2 番目の量子ビットにH、制御NOT、2 番目の量子ビットにH、両方にX、両方にH。</translation>
     </message>
     <message>
         <source>%1 worlds, shown four at a time in %2 views.</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Marked state</source>
-        <translation>マークされた状態</translation>
+        <translation>印を付けた状態</translation>
     </message>
     <message>
         <source>The oracle makes the basis state %1 negative. The arrows show its bits, the first qubit's above; the blue, doubled arrow is the qubit that carries the minus sign.</source>
-        <translation>オラクルは基底状態 %1 を負にします。矢印はそのビットを示し、上が第1量子ビットです。青い二重の矢印が、マイナス符号を持つ量子ビットです。</translation>
+        <translation>オラクルは基底状態 %1 を負にします。矢印はそのビットを示し、上が1 番目の量子ビットです。青い二重の矢印が、マイナス符号を持つ量子ビットです。</translation>
     </message>
     <message>
         <source>Sign table</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>The sign of every world's end branch, as the window's table gives them: a row for each end state, a column for each group of four worlds.</source>
-        <translation>各世界の終端の分岐の符号です(ウィンドウの表と同じ)。行が終状態、列が4つの世界のまとまりです。</translation>
+        <translation>各世界の終端の分岐の符号です（ウィンドウの表と同じ）。行が終状態、列が4つの世界のまとまりです。</translation>
     </message>
     <message>
         <source>Sums, amplitudes and probabilities</source>
@@ -98,19 +98,19 @@
     <name>PictureLabel</name>
     <message>
         <source>worlds %1–%2 of %3</source>
-        <translation>世界 %1–%2(全%3)</translation>
+        <translation>世界 %1–%2（全%3）</translation>
     </message>
     <message>
         <source>the first qubit</source>
-        <translation>第1量子ビット</translation>
+        <translation>1 番目の量子ビット</translation>
     </message>
     <message>
         <source>the second qubit</source>
-        <translation>第2量子ビット</translation>
+        <translation>2 番目の量子ビット</translation>
     </message>
     <message>
         <source>%1 circuit · marked %2, minus on %3</source>
-        <translation>%1回路 · マーク %2、マイナスは%3</translation>
+        <translation>%1回路 · 印を付けた状態 %2、マイナスは%3</translation>
     </message>
 </context>
 </TS>

@@ -141,10 +141,10 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
        "Sums, amplitudes and probabilities"},
       {"cx", "2", "en", "CX circuit · marked 01, minus on the first qubit", "worlds %1–%2 of 64",
        "How to read the strips"},
-      {"cz", "4", "ja", "CZ回路 · マーク 10、マイナスは第1量子ビット", "世界 %1–%2(全16)",
-       "符号の表"},
-      {"cx", "1", "ja", "CX回路 · マーク 00、マイナスは第2量子ビット", "世界 %1–%2(全64)",
-       "和・振幅・確率"},
+      {"cz", "4", "ja", "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット",
+       "世界 %1–%2（全16）", "符号の表"},
+      {"cx", "1", "ja", "CX回路 · 印を付けた状態 00、マイナスは2 番目の量子ビット",
+       "世界 %1–%2（全64）", "和・振幅・確率"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.circuit + " " + c.marked + " " + c.language);
