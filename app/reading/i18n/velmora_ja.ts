@@ -376,8 +376,8 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>大きな図の各パネルが 1 つの世界です。2 本の線のうち上が 1 番目の量子ビット、下が 2 番目の量子ビットで、ゲートは灰色の箱、量子ビットの値は各段階の矢印で表され、左から右へ読みます。図には一度に 4 つの世界が上下に並びます。</translation>
     </message>
     <message>
-        <source>A CZ world panel: world 0 of the run with marked state 00</source>
-        <translation>CZ の世界パネル：印を付けた状態 00 での実行の世界 0</translation>
+        <source>A CZ world panel: world 1 of the run with marked state 00</source>
+        <translation>CZ の世界パネル：印を付けた状態 00 での実行の世界 1</translation>
     </message>
     <message>
         <source>Reading an arrow</source>
@@ -428,12 +428,12 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>最後のアダマールゲートの 4 つの分岐。それぞれ 00、01、10、11 で終わります。</translation>
     </message>
     <message>
-        <source>A CZ run has 16 worlds: 4 input states times 4 branches of the first Hadamard. Below, world 3 of the same run.</source>
-        <translation>CZ の実行には 16 の世界があります。入力状態 4 つ × 最初のアダマールゲートの分岐 4 つです。下は同じ実行の世界 3 です。</translation>
+        <source>A CZ run has 16 worlds: 4 input states times 4 branches of the first Hadamard. Below, world 4 of the same run.</source>
+        <translation>CZ の実行には 16 の世界があります。入力状態 4 つ × 最初のアダマールゲートの分岐 4 つです。下は同じ実行の世界 4 です。</translation>
     </message>
     <message>
-        <source>A CZ world panel: world 3</source>
-        <translation>CZ の世界パネル：世界 3</translation>
+        <source>A CZ world panel: world 4</source>
+        <translation>CZ の世界パネル：世界 4</translation>
     </message>
     <message>
         <source>The stages of a CX panel</source>
@@ -444,8 +444,8 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>ゲートは H H | X X | 2 番目の量子ビットへの H | CX | 2 番目の量子ビットへの H | X X | H H で、段階は 11 あります。入力、最初のアダマールゲートの後、X の後、2 番目の量子ビットへの H の後、CX の後（1 番目の量子ビットが 1 のとき、2 番目の量子ビットの値が反転します）、2 番目の量子ビットへの 2 回目の H の後、2 回目の X の後、そして 4 つの終端分岐 00、01、10、11 です。追加の 2 つのアダマールゲートがどの世界もさらに 2 回分岐させるので、CX の実行には 64 の世界があります。</translation>
     </message>
     <message>
-        <source>A CX world panel: world 0 of the run with marked state 00</source>
-        <translation>CX の世界パネル：印を付けた状態 00 での実行の世界 0</translation>
+        <source>A CX world panel: world 1 of the run with marked state 00</source>
+        <translation>CX の世界パネル：印を付けた状態 00 での実行の世界 1</translation>
     </message>
     <message>
         <source>The table</source>
