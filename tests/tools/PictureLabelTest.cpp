@@ -82,7 +82,9 @@ TEST(PictureLabelTest, LabelledPngIsThePictureWithItsLineUnder) {
       }
       EXPECT_GT(ink, 100 * s * s);
       EXPECT_LT(right, labelled.width() - 2 * s) << "the line is not cut";
-      if (run[0] == "marked") EXPECT_GT(labelled.width(), plain.width()) << "widened for the line";
+      if (run[0] == "marked") {
+        EXPECT_GT(labelled.width(), plain.width()) << "widened for the line";
+      }
     }
   }
 }
