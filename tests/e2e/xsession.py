@@ -71,20 +71,31 @@ class XSession:
     def launch(self, program, caption, timeout=None, env=None, args=()):
         timeout = WINDOW_DEADLINE if timeout is None else max(timeout, WINDOW_DEADLINE)
         command = [program] if isinstance(program, str) else list(program)
-        app = subprocess.Popen([*command, *args], env=env or self.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE, text=True)
-        self.apps.append(app)
         deadline = time.time() + timeout
-        while time.time() < deadline:
-            found = self.run("xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$",
-                             check=False).stdout.split()
-            if found:
-                time.sleep(0.5)
-                return Window(self, found[0])
-            if app.poll() is not None:
-                raise RuntimeError("the program ended early: " + app.stderr.read())
-            time.sleep(0.1)
-        raise RuntimeError("no window titled %r within %d s" % (caption, timeout))
+        for attempt in (1, 2):
+            app = subprocess.Popen([*command, *args], env=env or self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            self.apps.append(app)
+            while time.time() < deadline:
+                found = self.run("xdotool", "search", "--onlyvisible", "--name",
+                                 "^" + caption + "$", check=False).stdout.split()
+                if found:
+                    time.sleep(0.5)
+                    return Window(self, found[0])
+                if app.poll() is not None:
+                    break
+                time.sleep(0.1)
+            else:
+                raise RuntimeError("no window titled %r within %d s" % (caption, timeout))
+            said = app.stderr.read()
+            self.apps.remove(app)
+            # A loaded machine has once refused the connection to a running server; a program
+            # that ends early for any other reason, or a server that is gone, fails the test.
+            refused = "could not connect to display" in said and self.server.poll() is None
+            if attempt == 2 or not refused:
+                raise RuntimeError("the program ended early (%s): %s" % (app.returncode, said))
+            print("note: the display refused the program once; starting it again: " + said.strip(),
+                  flush=True)
 
     def close(self):
         for app in self.apps:
