@@ -44,8 +44,9 @@ QString FontFamilyCovering(const QString& text) {
 
 QString AllCaptions() {
   QString captions;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind == ControlKind::Button && spec.visible) captions += QString::fromUtf8(spec.text);
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind == ControlKind::Button && entry.visible)
+      captions += QString::fromUtf8(entry.text);
   }
   return captions;
 }

@@ -29,8 +29,8 @@ namespace {
 
 // Positions and sizes are twips; a twip is a fifteenth of a logical pixel at 100 %. LayOut
 // places the controls once they all exist.
-void Place(QWidget* widget, const ControlSpec& spec) {
-  widget->setObjectName(QString::fromLatin1(spec.name));
+void Place(QWidget* widget, const ControlLayout& entry) {
+  widget->setObjectName(QString::fromLatin1(entry.name));
 }
 
 // A disabled text box stays readable: the normal text colour in every colour group.
@@ -87,26 +87,26 @@ void Form1::BuildControls() {
   setWindowIcon(QIcon(QPixmap(velmora_xpm)));
 
   auto lineEdit = [this](Control control) {
-    const ControlSpec& spec = SpecOf(control);
-    auto* box = new QLineEdit(QString::fromUtf8(spec.text), this);
-    Place(box, spec);
+    const ControlLayout& entry = LayoutOf(control);
+    auto* box = new QLineEdit(QString::fromUtf8(entry.text), this);
+    Place(box, entry);
     return box;
   };
   // A caption in English while the captions' translation is installed. Return and Enter press
   // the focused button, as Space does: in a window that is not a dialog only an auto-default
   // button takes them.
   auto button = [this](Control control) {
-    const ControlSpec& spec = SpecOf(control);
-    auto* b = new QPushButton(QCoreApplication::translate("Form1", spec.text), this);
+    const ControlLayout& entry = LayoutOf(control);
+    auto* b = new QPushButton(QCoreApplication::translate("Form1", entry.text), this);
     b->setAutoDefault(true);
-    Place(b, spec);
+    Place(b, entry);
     return b;
   };
   const QColor face = palette().color(QPalette::Window);
   auto picture = [this, face](Control control) {
-    const ControlSpec& spec = SpecOf(control);
-    auto* box = new PictureBox(spec.whiteBackground ? QColor(Qt::white) : face, this);
-    Place(box, spec);
+    const ControlLayout& entry = LayoutOf(control);
+    auto* box = new PictureBox(entry.whiteBackground ? QColor(Qt::white) : face, this);
+    Place(box, entry);
     return box;
   };
 
@@ -119,8 +119,8 @@ void Form1::BuildControls() {
   Command16 = button(Control::Command16);
   Picture1 = picture(Control::Picture1);
   Text5 = new MultiLineTextBox(this);
-  Text5->SetText(SpecOf(Control::Text5).text);
-  Place(Text5, SpecOf(Control::Text5));
+  Text5->SetText(LayoutOf(Control::Text5).text);
+  Place(Text5, LayoutOf(Control::Text5));
   Command1 = button(Control::Command1);
   Picture4 = picture(Control::Picture4);
   Command15 = button(Control::Command15);
@@ -130,13 +130,13 @@ void Form1::BuildControls() {
 
   LayOut();
 
-  for (const ControlSpec& spec : kControls) {
-    QWidget* widget = Widget(spec.control);
-    if (!spec.visible) Hide(widget);
-    if (spec.kind == ControlKind::PictureBox) widget->setFocusPolicy(Qt::NoFocus);
+  for (const ControlLayout& entry : kControls) {
+    QWidget* widget = Widget(entry.control);
+    if (!entry.visible) Hide(widget);
+    if (entry.kind == ControlKind::PictureBox) widget->setFocusPolicy(Qt::NoFocus);
   }
   // Text5 stays enabled, read-only, so that a screen reader reaches the table.
-  Text6->setEnabled(SpecOf(Control::Text6).enabled);
+  Text6->setEnabled(LayoutOf(Control::Text6).enabled);
   KeepTextReadable(Text6);
   AnnounceAsDisplay(Text6);
 
@@ -268,12 +268,12 @@ void Form1::LayOut() {
   } else {
     setFixedSize(client);
   }
-  for (const ControlSpec& spec : kControls) {
-    QRect at(ZoomedPixels(spec.left, zoom_), ZoomedPixels(spec.top, zoom_),
-             ZoomedPixels(spec.width, zoom_), ZoomedPixels(spec.height, zoom_));
-    if (spec.kind == ControlKind::PictureBox) {
-      const QSize picture(spec.width / kTwipsPerPixel - 2 * kPictureFramePixels,
-                          spec.height / kTwipsPerPixel - 2 * kPictureFramePixels);
+  for (const ControlLayout& entry : kControls) {
+    QRect at(ZoomedPixels(entry.left, zoom_), ZoomedPixels(entry.top, zoom_),
+             ZoomedPixels(entry.width, zoom_), ZoomedPixels(entry.height, zoom_));
+    if (entry.kind == ControlKind::PictureBox) {
+      const QSize picture(entry.width / kTwipsPerPixel - 2 * kPictureFramePixels,
+                          entry.height / kTwipsPerPixel - 2 * kPictureFramePixels);
       // Below 100 % the rounded box can be a part-pixel short of its picture, which would lose
       // its last column or row under the frame: the box grows by that pixel instead.
       const double zoom = zoom_ / 100.0;
@@ -282,9 +282,9 @@ void Form1::LayOut() {
       };
       at.setWidth(std::max(at.width(), holding(picture.width())));
       at.setHeight(std::max(at.height(), holding(picture.height())));
-      static_cast<PictureBox*>(Widget(spec.control))->SetZoom(zoom, picture);
+      static_cast<PictureBox*>(Widget(entry.control))->SetZoom(zoom, picture);
     }
-    Widget(spec.control)->setGeometry(at.translated(offset));
+    Widget(entry.control)->setGeometry(at.translated(offset));
   }
 }
 
@@ -296,31 +296,31 @@ QWidget* Form1::Widget(Control control) const {
 }
 
 void Form1::ShowState() {
-  for (const ControlSpec& spec : kControls) {
-    const std::string& text = state[spec.control].text;
-    if (spec.kind == ControlKind::TextBox) {
-      auto* box = static_cast<QLineEdit*>(Widget(spec.control));
+  for (const ControlLayout& entry : kControls) {
+    const std::string& text = state[entry.control].text;
+    if (entry.kind == ControlKind::TextBox) {
+      auto* box = static_cast<QLineEdit*>(Widget(entry.control));
       if (box->text().toStdString() != text) box->setText(QString::fromStdString(text));
-    } else if (spec.kind == ControlKind::MultiLineTextBox) {
+    } else if (entry.kind == ControlKind::MultiLineTextBox) {
       if (Text5->Text() != text) Text5->SetText(text);
-    } else if (spec.kind == ControlKind::PictureBox) {
-      static_cast<PictureBox*>(Widget(spec.control))->Show(*state.PictureOf(spec.control));
+    } else if (entry.kind == ControlKind::PictureBox) {
+      static_cast<PictureBox*>(Widget(entry.control))->Show(*state.PictureOf(entry.control));
     }
   }
   // Buttons turned on first: focus on one that goes off moves to the one turned on, the button
   // that the next step uses, not along the tab chain to whatever comes next.
   QPushButton* turnedOn = nullptr;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind != ControlKind::Button || !state[spec.control].enabled) continue;
-    auto* button = static_cast<QPushButton*>(Widget(spec.control));
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind != ControlKind::Button || !state[entry.control].enabled) continue;
+    auto* button = static_cast<QPushButton*>(Widget(entry.control));
     if (!button->isEnabled()) {
       button->setEnabled(true);
       turnedOn = button;
     }
   }
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind != ControlKind::Button || state[spec.control].enabled) continue;
-    auto* button = static_cast<QPushButton*>(Widget(spec.control));
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind != ControlKind::Button || state[entry.control].enabled) continue;
+    auto* button = static_cast<QPushButton*>(Widget(entry.control));
     if (!button->isEnabled()) continue;
     if (turnedOn && focusWidget() == button) turnedOn->setFocus(Qt::TabFocusReason);
     button->setEnabled(false);

@@ -22,11 +22,11 @@ class BareWindowCaptions : public QWidget {
     font.setPixelSize(11);  // Form1's layout font
     setFont(font);
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
-    for (const ControlSpec& spec : kControls) {
-      if (spec.kind != ControlKind::Button || !spec.visible) continue;
-      auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
-      button->setGeometry(spec.left / kTwipsPerPixel, spec.top / kTwipsPerPixel,
-                          spec.width / kTwipsPerPixel, spec.height / kTwipsPerPixel);
+    for (const ControlLayout& entry : kControls) {
+      if (entry.kind != ControlKind::Button || !entry.visible) continue;
+      auto* button = new QPushButton(QString::fromUtf8(entry.text), this);
+      button->setGeometry(entry.left / kTwipsPerPixel, entry.top / kTwipsPerPixel,
+                          entry.width / kTwipsPerPixel, entry.height / kTwipsPerPixel);
       buttons.push_back(button);
     }
   }

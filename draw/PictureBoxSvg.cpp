@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-std::string PictureBoxSvg(const PictureBoxSpec& box, const std::vector<DrawOp>& ops) {
+std::string PictureBoxSvg(const PictureBoxLayout& box, const std::vector<DrawOp>& ops) {
   constexpr int kFrameTwips = kPictureFramePixels * kTwipsPerPixel;
   std::ostringstream text;
   SvgWriter svg(text, box.widthTwips - 2 * kFrameTwips, box.heightTwips - 2 * kFrameTwips,

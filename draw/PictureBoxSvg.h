@@ -11,6 +11,6 @@ namespace velmora {
 
 // A picture box's operations as an SVG document the size of the box's inside, on its
 // background: what the exporter writes and the page shows.
-std::string PictureBoxSvg(const PictureBoxSpec& box, const std::vector<DrawOp>& ops);
+std::string PictureBoxSvg(const PictureBoxLayout& box, const std::vector<DrawOp>& ops);
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ namespace velmora {
 
 namespace {
 
-const PictureBoxSpec& BoxOf(ExportRequest::Picture picture) {
+const PictureBoxLayout& BoxOf(ExportRequest::Picture picture) {
   switch (picture) {
     case ExportRequest::Picture::Strip:
       return kStripBox;
@@ -76,7 +76,7 @@ DisplayList DrawPicture(const ExportRequest& request) {
 
 std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
                        const QString& label) {
-  const PictureBoxSpec box = BoxOf(picture);
+  const PictureBoxLayout box = BoxOf(picture);
   constexpr int kFrameTwips = kPictureFramePixels * kTwipsPerPixel;
   // The inside of the box, as the PNG.
   const QSize inside((box.widthTwips - 2 * kFrameTwips) / kTwipsPerPixel,
@@ -94,7 +94,7 @@ std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
 }
 
 QSize PictureInside(ExportRequest::Picture picture) {
-  const PictureBoxSpec box = BoxOf(picture);
+  const PictureBoxLayout box = BoxOf(picture);
   return {box.widthTwips / kTwipsPerPixel - 2 * kPictureFramePixels,
           box.heightTwips / kTwipsPerPixel - 2 * kPictureFramePixels};
 }

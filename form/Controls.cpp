@@ -11,7 +11,7 @@ constexpr bool InTabOrder() {
   }
   return true;
 }
-// SpecOf looks a control up by its place in the table.
+// LayoutOf looks a control up by its place in the table.
 static_assert(InTabOrder());
 
 }  // namespace

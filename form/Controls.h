@@ -36,7 +36,7 @@ inline constexpr std::size_t kControlCount = 15;
 
 // One control as the window is built: its box in twips, its first text (a button's caption, a
 // text box's own name; none for a picture box), and whether a user ever sees or uses it.
-struct ControlSpec {
+struct ControlLayout {
   Control control;
   const char* name;
   ControlKind kind;
@@ -47,7 +47,7 @@ struct ControlSpec {
   bool whiteBackground;  // a picture box on white, not on the window's face colour
 };
 
-inline constexpr std::array<ControlSpec, kControlCount> kControls = {{
+inline constexpr std::array<ControlLayout, kControlCount> kControls = {{
     {Control::Text1, "Text1", ControlKind::TextBox, 15000, 5280, 615, 270, "Text1", false, true,
      false},
     {Control::Text2, "Text2", ControlKind::TextBox, 15000, 5640, 615, 270, "Text2", false, true,
@@ -83,7 +83,7 @@ inline constexpr std::array<ControlSpec, kControlCount> kControls = {{
 constexpr std::size_t IndexOf(Control control) {
   return static_cast<std::size_t>(control);
 }
-constexpr const ControlSpec& SpecOf(Control control) {
+constexpr const ControlLayout& LayoutOf(Control control) {
   return kControls[IndexOf(control)];
 }
 

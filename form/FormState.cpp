@@ -12,8 +12,8 @@
 namespace velmora {
 
 FormState::FormState() {
-  for (const ControlSpec& spec : kControls) {
-    (*this)[spec.control] = {spec.text, spec.enabled, spec.visible};
+  for (const ControlLayout& entry : kControls) {
+    (*this)[entry.control] = {entry.text, entry.enabled, entry.visible};
   }
 }
 

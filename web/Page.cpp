@@ -78,7 +78,7 @@ const char* KindName(ControlKind kind) {
   return "";
 }
 
-const PictureBoxSpec* BoxOf(Control control) {
+const PictureBoxLayout* BoxOf(Control control) {
   switch (control) {
     case Control::Picture1:
       return &kMarkedBox;
@@ -107,13 +107,13 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_controls() {
   std::string json = "{\"width\":" + std::to_string(kClientWidth) +
                      ",\"height\":" + std::to_string(kClientHeight) +
                      ",\"caption\":" + Quoted(kWindowCaption) + ",\"controls\":[";
-  for (const ControlSpec& spec : kControls) {
-    if (spec.control != kControls.front().control) json += ',';
-    json += "{\"name\":" + Quoted(spec.name) + ",\"kind\":\"" + KindName(spec.kind) +
-            "\",\"left\":" + std::to_string(spec.left) + ",\"top\":" + std::to_string(spec.top) +
-            ",\"width\":" + std::to_string(spec.width) +
-            ",\"height\":" + std::to_string(spec.height) + ",\"text\":" + Quoted(spec.text) +
-            ",\"visible\":" + Boolean(spec.visible) + "}";
+  for (const ControlLayout& entry : kControls) {
+    if (entry.control != kControls.front().control) json += ',';
+    json += "{\"name\":" + Quoted(entry.name) + ",\"kind\":\"" + KindName(entry.kind) +
+            "\",\"left\":" + std::to_string(entry.left) + ",\"top\":" + std::to_string(entry.top) +
+            ",\"width\":" + std::to_string(entry.width) +
+            ",\"height\":" + std::to_string(entry.height) + ",\"text\":" + Quoted(entry.text) +
+            ",\"visible\":" + Boolean(entry.visible) + "}";
   }
   return Give(json + "]}");
 }
@@ -123,9 +123,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_controls() {
 EMSCRIPTEN_KEEPALIVE void velmora_click(int index) {
   if (!IsControl(index)) return;
   FormState& form = Form();
-  const ControlSpec& spec = kControls[static_cast<std::size_t>(index)];
-  if (spec.kind != ControlKind::Button || !form[spec.control].enabled) return;
-  switch (spec.control) {
+  const ControlLayout& entry = kControls[static_cast<std::size_t>(index)];
+  if (entry.kind != ControlKind::Button || !form[entry.control].enabled) return;
+  switch (entry.control) {
     case Control::Command1:
       return form.Command1_Click();
     case Control::Command2:
@@ -146,12 +146,12 @@ EMSCRIPTEN_KEEPALIVE void velmora_click(int index) {
 EMSCRIPTEN_KEEPALIVE const char* velmora_state() {
   const FormState& form = Form();
   std::string json = "{\"controls\":[";
-  for (const ControlSpec& spec : kControls) {
-    const ControlState& c = form[spec.control];
-    if (spec.control != kControls.front().control) json += ',';
+  for (const ControlLayout& entry : kControls) {
+    const ControlState& c = form[entry.control];
+    if (entry.control != kControls.front().control) json += ',';
     json += "{\"text\":" + Quoted(c.text) + ",\"enabled\":" + Boolean(c.enabled) +
             ",\"visible\":" + Boolean(c.visible);
-    if (const DisplayList* list = form.PictureOf(spec.control)) {
+    if (const DisplayList* list = form.PictureOf(entry.control)) {
       json += ",\"clears\":" + std::to_string(list->ClearCount()) +
               ",\"ops\":" + std::to_string(list->Ops().size());
     }

@@ -99,9 +99,9 @@ void WindowLanguage::Apply(LanguageChoice choice) {
 }
 
 QString WindowLanguage::Japanese(const QPushButton* button) const {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind == ControlKind::Button && button->objectName() == QLatin1String(spec.name)) {
-      return QString::fromUtf8(spec.text);
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind == ControlKind::Button && button->objectName() == QLatin1String(entry.name)) {
+      return QString::fromUtf8(entry.text);
     }
   }
   return {};
@@ -109,10 +109,10 @@ QString WindowLanguage::Japanese(const QPushButton* button) const {
 
 std::vector<QPushButton*> WindowLanguage::Captioned() const {
   std::vector<QPushButton*> buttons;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind != ControlKind::Button || !spec.visible) continue;
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind != ControlKind::Button || !entry.visible) continue;
     auto* button =
-        form_.findChild<QPushButton*>(QLatin1String(spec.name), Qt::FindDirectChildrenOnly);
+        form_.findChild<QPushButton*>(QLatin1String(entry.name), Qt::FindDirectChildrenOnly);
     if (button != nullptr) buttons.push_back(button);
   }
   return buttons;

@@ -42,8 +42,9 @@ bool HasLatinLetter(const QString& text) {
 
 QStringList JapaneseCaptions() {
   QStringList captions;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind == ControlKind::Button && spec.visible) captions << QString::fromUtf8(spec.text);
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind == ControlKind::Button && entry.visible)
+      captions << QString::fromUtf8(entry.text);
   }
   return captions;
 }

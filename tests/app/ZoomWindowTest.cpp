@@ -38,8 +38,8 @@ class ZoomWindowTest : public ::testing::Test {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : &form, static_cast<Qt::Key>(key), modifiers);
   }
-  QWidget* Widget(const ControlSpec& spec) {
-    return form.findChild<QWidget*>(QString::fromLatin1(spec.name), Qt::FindDirectChildrenOnly);
+  QWidget* Widget(const ControlLayout& entry) {
+    return form.findChild<QWidget*>(QString::fromLatin1(entry.name), Qt::FindDirectChildrenOnly);
   }
 
   Form1 form;
@@ -53,12 +53,12 @@ TEST_F(ZoomWindowTest, EveryControlIsAtItsTwipsAtEveryStep) {
     EXPECT_EQ(form.size(), QSize(Pixels(kClientWidth, zoom), Pixels(kClientHeight, zoom)));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "a fixed size at every step";
     EXPECT_EQ(form.font().pixelSize(), 11 * zoom / 100);
-    for (const ControlSpec& spec : kControls) {
-      SCOPED_TRACE(spec.name);
-      QWidget* widget = Widget(spec);
+    for (const ControlLayout& entry : kControls) {
+      SCOPED_TRACE(entry.name);
+      QWidget* widget = Widget(entry);
       ASSERT_NE(widget, nullptr);
-      const QRect expected(Pixels(spec.left, zoom), Pixels(spec.top, zoom),
-                           Pixels(spec.width, zoom), Pixels(spec.height, zoom));
+      const QRect expected(Pixels(entry.left, zoom), Pixels(entry.top, zoom),
+                           Pixels(entry.width, zoom), Pixels(entry.height, zoom));
       auto* box = qobject_cast<PictureBox*>(widget);
       if (box == nullptr) {
         EXPECT_EQ(widget->geometry(), expected);
@@ -70,7 +70,7 @@ TEST_F(ZoomWindowTest, EveryControlIsAtItsTwipsAtEveryStep) {
       EXPECT_LE(widget->width(), expected.width() + 1);
       EXPECT_GE(widget->height(), expected.height());
       EXPECT_LE(widget->height(), expected.height() + 1);
-      EXPECT_EQ(box->DrawingSize(), QSize(spec.width / 15 - 2, spec.height / 15 - 2));
+      EXPECT_EQ(box->DrawingSize(), QSize(entry.width / 15 - 2, entry.height / 15 - 2));
       const QSize picture = DeviceSize(box->DrawingSize(), zoom / 100.0);
       EXPECT_GE(box->contentsRect().width(), picture.width());
       EXPECT_GE(box->contentsRect().height(), picture.height());
@@ -191,10 +191,10 @@ TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoo
   // The offscreen screen is smaller than the smallest step: the controls' corner stays on it.
   const QPoint margin(std::max(0, (screen.width() - Pixels(kClientWidth, fitting)) / 2),
                       std::max(0, (screen.height() - Pixels(kClientHeight, fitting)) / 2));
-  for (const ControlSpec& spec : kControls) {
-    EXPECT_EQ(Widget(spec)->pos(),
-              margin + QPoint(Pixels(spec.left, fitting), Pixels(spec.top, fitting)))
-        << spec.name;
+  for (const ControlLayout& entry : kControls) {
+    EXPECT_EQ(Widget(entry)->pos(),
+              margin + QPoint(Pixels(entry.left, fitting), Pixels(entry.top, fitting)))
+        << entry.name;
   }
   EXPECT_FALSE(form.Picture2->Display().IsBlank()) << "the run stays on display";
 
@@ -231,9 +231,10 @@ TEST_F(ZoomWindowTest, CentredControlsSitInTheMiddleOfAnyWindowSize) {
   form.resize(2000, 1000);
   const QPoint margin((2000 - Pixels(kClientWidth, 125)) / 2,
                       (1000 - Pixels(kClientHeight, 125)) / 2);
-  for (const ControlSpec& spec : kControls) {
-    EXPECT_EQ(Widget(spec)->pos(), margin + QPoint(Pixels(spec.left, 125), Pixels(spec.top, 125)))
-        << spec.name;
+  for (const ControlLayout& entry : kControls) {
+    EXPECT_EQ(Widget(entry)->pos(),
+              margin + QPoint(Pixels(entry.left, 125), Pixels(entry.top, 125)))
+        << entry.name;
   }
   form.SetCentred(false);
   EXPECT_EQ(form.size(), QSize(Pixels(kClientWidth, 125), Pixels(kClientHeight, 125)));

@@ -103,9 +103,9 @@ std::string Disagreement(const FormState& form, const ButtonModel& model, FirstS
 
 TEST(FormStateTest, BuiltStateIsTheControlsTable) {
   const FormState form;
-  for (const ControlSpec& spec : kControls) {
-    EXPECT_EQ(form[spec.control].text, spec.text) << spec.name;
-    EXPECT_EQ(form[spec.control].visible, spec.visible) << spec.name;
+  for (const ControlLayout& entry : kControls) {
+    EXPECT_EQ(form[entry.control].text, entry.text) << entry.name;
+    EXPECT_EQ(form[entry.control].visible, entry.visible) << entry.name;
   }
   EXPECT_FALSE(form[Control::Text5].enabled);
   EXPECT_FALSE(form[Control::Text6].enabled);
