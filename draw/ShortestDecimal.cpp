@@ -92,9 +92,55 @@ std::string Plain(double value, const Decimal& d) {
   return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + digits;
 }
 
+// The decimal digits of a whole number, without the C library.
+std::string Digits(std::uint64_t n) {
+  char text[24];
+  char* end = text + sizeof text;
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  return std::string(p, end);
+}
+
+// Nearly every number a picture writes is a whole number of twips or has a decimal or two.
+// For those, n / 10^k reads back exactly when the division, correctly rounded, gives the value,
+// and the fewest decimals that do are the fewest significant digits; the spacing of tenths and
+// thousandths below 2^53 / 1000 is far above a double's, so no other decimal of as many digits
+// reads back. Returns false where the general path must decide.
+bool ShortDecimal(double magnitude, std::string& out) {
+  constexpr double kLimit = 9007199254740992.0 / 1000;  // 2^53 / 1000
+  if (!(magnitude < kLimit)) return false;
+  double scale = 1;
+  for (int decimals = 0; decimals <= 3; ++decimals, scale *= 10) {
+    const double scaled = std::nearbyint(magnitude * scale);
+    if (scaled / scale != magnitude) continue;
+    std::string digits = Digits(static_cast<std::uint64_t>(scaled));
+    if (decimals == 0) {
+      // Plain against scientific: 100000 is "1e+05", as to_chars writes it.
+      std::size_t zeros = 0;
+      while (digits[digits.size() - 1 - zeros] == '0') ++zeros;
+      const std::size_t significant = digits.size() - zeros;
+      // Below the limit the exponent has two digits: "e+NN".
+      const std::size_t scientificSize = significant + (significant > 1 ? 1 : 0) + 4;
+      if (scientificSize < digits.size()) return false;
+      out = std::move(digits);
+      return true;
+    }
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    // At three decimals or fewer, plain notation is never longer than scientific (0.001 against
+    // 1e-03); no trailing zero, as fewer decimals would have read back.
+    out = digits.substr(0, digits.size() - places) + "." + digits.substr(digits.size() - places);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::string ShortestDecimal(double value) {
+std::string ShortestDecimalByPrintf(double value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
@@ -104,6 +150,14 @@ std::string ShortestDecimal(double value) {
   std::string plain = Plain(magnitude, d);
   std::string scientific = Scientific(d);
   return sign + (plain.size() <= scientific.size() ? plain : scientific);
+}
+
+std::string ShortestDecimal(double value) {
+  std::string text;
+  if (std::isfinite(value) && ShortDecimal(std::fabs(value), text)) {
+    return value < 0 ? "-" + text : text;
+  }
+  return ShortestDecimalByPrintf(value);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -92,7 +93,10 @@ TEST(ShortestDecimalTest, SameTextAsToCharsForThePicturesAndTheEdges) {
     values.insert({edge, -edge});
   }
   for (int power = -1074; power <= 1023; ++power) values.insert(std::ldexp(1.0, power));
-  for (double value : values) EXPECT_EQ(ShortestDecimal(value), ToChars(value)) << ToChars(value);
+  for (double value : values) {
+    EXPECT_EQ(ShortestDecimal(value), ToChars(value)) << ToChars(value);
+    EXPECT_EQ(ShortestDecimalByPrintf(value), ToChars(value)) << ToChars(value);
+  }
 }
 
 TEST(ShortestDecimalTest, SameTextAsToCharsForRandomValues) {
@@ -104,12 +108,20 @@ TEST(ShortestDecimalTest, SameTextAsToCharsForRandomValues) {
     const std::uint64_t bits = random();
     double any = 0;
     std::memcpy(&any, &bits, sizeof any);
-    for (double value : {any, tenths(random) / 10.0, tenths(random) / 100.0}) {
+    // Whole numbers with trailing zeros, where scientific notation can be the shorter, and
+    // thousandths near the fast path's limit.
+    const double whole = static_cast<double>(tenths(random)) * std::pow(10.0, random() % 12);
+    const double near = static_cast<double>(random() % 9007199254740992ull) / 1000;
+    for (double value : {any, tenths(random) / 10.0, tenths(random) / 100.0,
+                         tenths(random) / 1000.0, whole, near}) {
       if (std::isnan(value)) continue;
       const std::string expected = ToChars(value);
-      if (ShortestDecimal(value) == expected) continue;
-      ++mismatches;
-      ADD_FAILURE() << ShortestDecimal(value) << " for " << expected;
+      // The fast path and printf's search, each against to_chars.
+      for (const std::string& text : {ShortestDecimal(value), ShortestDecimalByPrintf(value)}) {
+        if (text == expected) continue;
+        ++mismatches;
+        ADD_FAILURE() << text << " for " << expected;
+      }
     }
   }
 }
