@@ -1,95 +1,131 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: Apache-2.0
-"""The page in headless Chromium beside a page that only shows the same static SVG: its size raw
-and gzipped, the time from navigation to the first contentful paint, and a CX run (Command1,
-then Command2) until the frame after it is painted, against the same SVG put into a page.
-    bench/page_bench.py PAGE VELMORA_EXPORT [REPETITIONS]"""
+"""The page in headless Chromium, timed inside the page: each figure is performance.now() around a
+click and the layout it forces, taken within one script call, so that no WebDriver round trip is
+in it. Beside each, in the same run and the same page, the floor: a click whose handler only writes
+one text box. Unthrottled at 1400 x 900, ratio 1, and as Chromium's mid-range phone: 4x CPU
+throttling, 412 x 823, ratio 2.625. Also the load to Ready (navigation start to the page's
+"velmora-ready" mark) and the page's size raw and gzipped.
+    bench/page_bench.py PAGE [SAMPLES]          (SAMPLES per figure, default 60)"""
 import gzip
+import json
 import os
 import statistics
-import subprocess
 import sys
-import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-PAINTED = """
-const done = arguments[arguments.length - 1];
-requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now())));
-"""
-FIRST_PAINT = """
-const paint = performance.getEntriesByType('paint')
-    .find((e) => e.name === 'first-contentful-paint');
-return paint ? paint.startTime : null;
+# Each returns a list of milliseconds. The run and the view step are the user's clicks on the
+# page's own buttons; between two CX runs, two presses of Command1 give back CX in Ready, untimed.
+TIMED = r"""
+const [what, samples] = arguments;
+const press = (name) => document.getElementById(name).click();
+const layout = () => document.body.getBoundingClientRect().height;
+const time = (action) => {
+  const start = performance.now();
+  action();
+  layout();
+  return performance.now() - start;
+};
+const state = () => VelmoraPage.state();
+const times = [];
+if (what === 'floor') {
+  const button = document.createElement('button');
+  const box = document.getElementById('Text1');
+  let n = 0;
+  button.addEventListener('click', () => { box.value = String(++n % 16); box.scrollWidth; });
+  document.body.appendChild(button);
+  // Twenty clicks a sample: one is below the browser's clock.
+  for (let i = 0; i < samples; ++i) {
+    const start = performance.now();
+    for (let j = 0; j < 20; ++j) { button.click(); layout(); }
+    times.push((performance.now() - start) / 20);
+  }
+  button.remove();
+} else {
+  if (state().circuitKind !== 1) press('Command1');
+  if (what === 'run') {
+    for (let i = 0; i < samples; ++i) {
+      if (state().runOnDisplay) { press('Command1'); press('Command1'); }
+      times.push(time(() => press('Command2')));
+    }
+  } else {
+    if (!state().runOnDisplay) press('Command2');
+    for (let i = 0; i < samples; ++i) times.push(time(() => press('Command15')));
+  }
+}
+return times;
 """
 
+READY = """
+const mark = performance.getEntriesByName('velmora-ready')[0];
+return mark ? mark.startTime : null;
+"""
 
-def first_paint(driver):
+PHONE = {"width": 412, "height": 823, "deviceScaleFactor": 2.625, "mobile": True}
+
+
+def load(driver, page):
+    driver.get("file://" + os.path.abspath(page))
     while True:
-        paint = driver.execute_script(FIRST_PAINT)
-        if paint is not None:
-            return paint
+        ready = driver.execute_script(READY)
+        if ready is not None:
+            return ready
 
 
-def median_of(samples):
-    return statistics.median(samples), min(samples)
+def figures(driver, page, samples):
+    ready = [load(driver, page) for _ in range(max(5, samples // 6))]
+    # Each kind in its own fresh page: a later kind starts from the same state as an earlier one.
+    timed = {}
+    for what in ("floor", "run", "view", "floor"):
+        load(driver, page)
+        timed.setdefault(what, []).extend(driver.execute_script(TIMED, what, samples))
+    return ready, timed
 
 
 def main():
-    page, export = sys.argv[1], sys.argv[2]
-    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+    page = sys.argv[1]
+    samples = int(sys.argv[2]) if len(sys.argv) > 2 else 60
     raw = open(page, "rb").read()
     print("page: %d bytes, %d gzipped (-9)" % (len(raw), len(gzip.compress(raw, 9))))
 
-    svg = subprocess.run([export, "picture", "strip", "--circuit", "cx", "--marked", "0",
-                          "--view", "0", "--format", "svg", "--output", "-"], check=True,
-                         capture_output=True, text=True).stdout
-    body = svg.split("\n", 1)[1]
-    folder = tempfile.mkdtemp(prefix="velmora-page-bench-")
-    static = os.path.join(folder, "static.html")
-    with open(static, "w", encoding="utf-8") as out:
-        out.write("<!DOCTYPE html><html><head><meta charset='utf-8'><title>strip</title></head>"
-                  "<body><div id='strip'>%s</div><template id='again'>%s</template></body></html>"
-                  % (body, body))
-
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1400,900"):
+    for argument in ("--headless=new", "--disable-gpu", "--window-size=1400,900",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--no-first-run", "--disable-sync"):
         options.add_argument(argument)
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    results = {}
     try:
-        driver.set_script_timeout(30)
-        paints = {"page": [], "static": []}
-        windows = []
-        runs = {"page": [], "static": []}
-        for _ in range(repetitions):
-            driver.get("file://" + os.path.abspath(page))
-            while driver.execute_script("return document.body.dataset.ready") != "true":
-                pass
-            # The window's controls are built once the module has started: the frame after that.
-            windows.append(driver.execute_async_script(PAINTED))
-            paints["page"].append(first_paint(driver))
-            start = driver.execute_script(
-                "const t = performance.now(); VelmoraPage.click('Command1');"
-                "VelmoraPage.click('Command2'); return t;")
-            runs["page"].append(driver.execute_async_script(PAINTED) - start)
-
-            driver.get("file://" + static)
-            paints["static"].append(first_paint(driver))
-            start = driver.execute_script(
-                "const t = performance.now(); const strip = document.getElementById('strip');"
-                "strip.replaceChildren(document.getElementById('again').content.cloneNode(true));"
-                "return t;")
-            runs["static"].append(driver.execute_async_script(PAINTED) - start)
+        driver.set_script_timeout(120)
+        results["unthrottled, ratio 1"] = figures(driver, page, samples)
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", PHONE)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        results["4x throttling, 412 x 823, ratio 2.625"] = figures(driver, page, samples)
     finally:
         driver.quit()
-    median, best = median_of(windows)
-    print("the window built and painted, page: median %.1f ms, best %.1f ms" % (median, best))
-    for what, samples in (("first contentful paint", paints), ("CX run to its painted frame", runs)):
-        for name in ("page", "static"):
-            median, best = median_of(samples[name])
-            print("%s, %s: median %.1f ms, best %.1f ms" % (what, name, median, best))
+
+    print("median (fastest) in ms, %d samples each; floor: a click that writes one text box" %
+          samples)
+    for setting, (ready, timed) in results.items():
+        floor = statistics.median(timed["floor"])
+        print("\n%s" % setting)
+        print("  load to Ready      %7.1f  (%.1f)" % (statistics.median(ready), min(ready)))
+        print("  floor              %7.3f  (%.3f)" % (floor, min(timed["floor"])))
+        for what, name in (("run", "CX run"), ("view", "view step")):
+            median = statistics.median(timed[what])
+            ratio = "%5.1fx the floor" % (median / floor) if floor > 0 else "floor below the clock"
+            print("  %-18s %7.2f  (%.2f)  %s, %s one 60 Hz frame" %
+                  (name, median, min(timed[what]), ratio,
+                   "within" if median <= 1000 / 60 else "over"))
+    out = os.environ.get("VELMORA_PAGE_BENCH_JSON")
+    if out:
+        with open(out, "w") as f:
+            json.dump({k: {"ready": r, **t} for k, (r, t) in results.items()}, f)
 
 
 if __name__ == "__main__":

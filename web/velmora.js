@@ -283,6 +283,7 @@ const VelmoraPage = (() => {
     const first = layout.controls.find((c) => c.kind === 'Button' && c.visible);
     elements[first.name].focus();
     document.body.dataset.ready = 'true';
+    performance.mark('velmora-ready');
   }
 
   return {
