@@ -21,7 +21,8 @@ inline constexpr Choice<ExportRequest::Command> kCommands[] = {
     {"table", ExportRequest::Command::Table},
     {"worlds", ExportRequest::Command::Worlds},
     {"picture", ExportRequest::Command::Picture},
-    {"handout", ExportRequest::Command::Handout}};
+    {"handout", ExportRequest::Command::Handout},
+    {"stages", ExportRequest::Command::Stages}};
 inline constexpr Choice<ExportRequest::Circuit> kCircuits[] = {{"cz", ExportRequest::Circuit::Cz},
                                                                {"cx", ExportRequest::Circuit::Cx}};
 inline constexpr Choice<ExportRequest::Picture> kPictures[] = {
@@ -30,6 +31,8 @@ inline constexpr Choice<ExportRequest::Picture> kPictures[] = {
     {"view", ExportRequest::Picture::View}};
 inline constexpr Choice<ExportRequest::Format> kFormats[] = {{"svg", ExportRequest::Format::Svg},
                                                              {"png", ExportRequest::Format::Png}};
+inline constexpr Choice<ExportRequest::Listing> kListings[] = {
+    {"csv", ExportRequest::Listing::Csv}, {"text", ExportRequest::Listing::Text}};
 inline constexpr Choice<ExportRequest::Paper> kPapers[] = {
     {"a4", ExportRequest::Paper::A4}, {"letter", ExportRequest::Paper::Letter}};
 inline constexpr Choice<ExportRequest::Language> kLanguages[] = {

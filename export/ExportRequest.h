@@ -9,12 +9,14 @@ namespace velmora {
 
 // One export, as the command line asks for it; every value already checked.
 struct ExportRequest {
-  enum class Command { Table, Worlds, Picture, Handout } command = Command::Table;
+  enum class Command { Table, Worlds, Picture, Handout, Stages } command = Command::Table;
   enum class Circuit { Cz, Cx } circuit = Circuit::Cz;
   Integer marked = 0;
   enum class Picture { Strip, Marked, View } picture = Picture::Strip;
   Integer view = 0;
   enum class Format { Svg, Png } format = Format::Svg;
+  // The stage ledger's form: CSV for programs, a table for people.
+  enum class Listing { Csv, Text } listing = Listing::Csv;
   double scale = 1;
   std::string output;  // path or "-" for stdout
   // The handout's paper and language; the locale's when not given.

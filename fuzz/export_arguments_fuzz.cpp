@@ -50,7 +50,7 @@ std::string Number(double value) {
 // The command line that asks for request, in the order of the usage.
 std::vector<std::string> Spelled(const ExportRequest& request) {
   using R = ExportRequest;
-  static constexpr const char* kCommands[] = {"table", "worlds", "picture", "handout"};
+  static constexpr const char* kCommands[] = {"table", "worlds", "picture", "handout", "stages"};
   static constexpr const char* kPictures[] = {"strip", "marked", "view"};
   std::vector<std::string> line = {kCommands[static_cast<int>(request.command)]};
   if (request.command == R::Command::Picture)
@@ -72,16 +72,22 @@ std::vector<std::string> Spelled(const ExportRequest& request) {
                   {"--language", request.language == R::Language::Japanese ? "ja" : "en"});
     }
   }
+  if (request.command == R::Command::Stages) {
+    line.insert(line.end(), {"--output", request.output, "--format",
+                             request.listing == R::Listing::Csv ? "csv" : "text"});
+  }
   return line;
 }
 
 bool Same(const ExportRequest& a, const ExportRequest& b) {
   const bool picture = a.command == ExportRequest::Command::Picture;
   const bool handout = a.command == ExportRequest::Command::Handout;
+  const bool stages = a.command == ExportRequest::Command::Stages;
   return a.command == b.command && a.circuit == b.circuit && a.marked == b.marked &&
          (!picture || (a.picture == b.picture && a.view == b.view && a.format == b.format &&
                        a.scale == b.scale && a.output == b.output)) &&
-         (!handout || (a.output == b.output && a.paper == b.paper && a.language == b.language));
+         (!handout || (a.output == b.output && a.paper == b.paper && a.language == b.language)) &&
+         (!stages || (a.output == b.output && a.listing == b.listing));
 }
 
 ParsedArguments Parse(const std::vector<std::string>& arguments) {
@@ -129,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(request.scale >= 0.25 && request.scale <= 8, "a scale 0.25..8");
       Require(!request.output.empty(), "an output named");
     }
-    if (request.command == ExportRequest::Command::Handout) {
+    if (request.command == ExportRequest::Command::Handout ||
+        request.command == ExportRequest::Command::Stages) {
       Require(!request.output.empty(), "an output named");
     }
     // Asked again in the usage's own order, the same request.

@@ -9,6 +9,7 @@
 #include "export/Output.h"
 #include "export/Paper.h"
 #include "export/PictureExport.h"
+#include "export/StageTable.h"
 #include "export/TextExport.h"
 #include "tools/ExportArguments.h"
 
@@ -84,6 +85,14 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
     }
     case ExportRequest::Command::Handout:
       return WriteHandout(request, out, err);
+    case ExportRequest::Command::Stages: {
+      // The text's run label is the pictures' own, from the translation system.
+      const auto gui = request.listing == ExportRequest::Listing::Text ? GuiForText() : nullptr;
+      return WriteOutput(request.listing == ExportRequest::Listing::Csv
+                             ? StagesCsv(request.circuit, request.marked)
+                             : StagesText(request.circuit, request.marked),
+                         request.output, out, err);
+    }
   }
   return kExportBadArguments;
 }

@@ -28,8 +28,12 @@ const std::vector<std::string_view> kPictureOptions = {
     "--circuit", "--marked", "--view", "--format", "--output", "--scale", "--language"};
 const std::vector<std::string_view> kHandoutOptions = {"--circuit", "--marked", "--output",
                                                        "--paper", "--language"};
+const std::vector<std::string_view> kStagesOptions = {"--circuit", "--marked", "--output",
+                                                      "--format"};
 // Options that may be left out.
 const std::vector<std::string_view> kOptional = {"--scale", "--paper", "--language"};
+// The stage ledger goes to standard output as CSV unless told otherwise.
+const std::vector<std::string_view> kStagesOptional = {"--output", "--format"};
 
 const std::vector<std::string_view>& OptionsOf(Command command) {
   switch (command) {
@@ -37,6 +41,8 @@ const std::vector<std::string_view>& OptionsOf(Command command) {
       return kPictureOptions;
     case Command::Handout:
       return kHandoutOptions;
+    case Command::Stages:
+      return kStagesOptions;
     case Command::Table:
     case Command::Worlds:
       break;
@@ -94,6 +100,10 @@ std::optional<std::string> Apply(ExportRequest& request, std::string_view option
     const auto marked = WholeNumber(value, 0, 7);
     if (!marked) return "--marked must be a whole number from 0 to 7" + got;
     request.marked = *marked;
+  } else if (option == "--format" && request.command == Command::Stages) {
+    const auto listing = Choose(kListings, value);
+    if (!listing) return "--format must be csv or text" + got;
+    request.listing = *listing;
   } else if (option == "--format") {
     const auto format = Choose(kFormats, value);
     if (!format) return "--format must be svg or png" + got;
@@ -127,6 +137,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
 
   ExportRequest request;
   request.command = *command;
+  if (*command == Command::Stages) request.output = "-";
   std::size_t next = 1;
   if (*command == Command::Picture) {
     if (next == arguments.size()) return Bad("picture needs a kind: strip, marked or view");
@@ -174,6 +185,8 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   for (std::string_view option : options) {
     const bool optional =
         std::find(kOptional.begin(), kOptional.end(), option) != kOptional.end() ||
+        (*command == Command::Stages && std::find(kStagesOptional.begin(), kStagesOptional.end(),
+                                                  option) != kStagesOptional.end()) ||
         (viewless && option == "--view");
     if (!given[option] && !optional) {
       return Bad(commandName + " needs " + std::string(option));

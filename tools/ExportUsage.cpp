@@ -16,6 +16,7 @@ constexpr UsageForm kForms[] = {
      "--format svg|png [--scale S] [--label [--language ja|en]] --output FILE|-"},
     {"handout --circuit cz|cx --marked N --output FILE|-",
      "[--paper a4|letter] [--language ja|en]"},
+    {"stages --circuit cz|cx --marked N [--output FILE|-] [--format csv|text]", {}},
     {"-h|--help", {}},
     {"--version", {}},
 };
@@ -38,6 +39,12 @@ constexpr UsageTerm kCommands[] = {
      "実行全体を PDF の配布資料に: 1 "
      "ページ目に回路、印を付けた状態、各終状態の和・振幅・確率を添えた符号の表、"
      "矢印の読み方。続いて各ビューの帯を、ラベル付きで 1 ページに 2 つずつ"},
+    {"stages",
+     "the amplitudes stage by stage, from the paths: for every stage before the final Hadamard "
+     "pair and the end, each basis state's paths, their signs' sum, its amplitude and its "
+     "probability",
+     "経路から求めた段階ごとの振幅: 最後の 2 つのアダマールゲートより前の各段階と終わりについて、"
+     "基底状態ごとの経路の数、符号の和、振幅、確率"},
 };
 
 constexpr UsageTerm kOptions[] = {
@@ -61,11 +68,13 @@ constexpr UsageTerm kOptions[] = {
      "strip または view の図のすべてのビューを、--output の名前の {view} "
      "をビューの番号に置き換えた "
      "ファイル ('strip-{view}.svg' など) にそれぞれ書く"},
-    {"--format svg|png",
+    {"--format svg|png|csv|text",
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
-     "drawn by the window's renderer",
+     "drawn by the window's renderer; for stages, csv (default) or text, a table to read with "
+     "exact amplitudes",
      "図の形式: svg (描画操作 1 つにつき要素 1 つ、単位はトゥイップ) または png "
-     "(ウィンドウの描画系が描くピクセル)"},
+     "(ウィンドウの描画系が描くピクセル)。stages では csv (既定) または text "
+     "(振幅を厳密な値で示す、読むための表)"},
     {"--scale S", "the size of a png picture, 0.25 to 8 (default 1)",
      "png の図の大きさ、0.25 から 8 (既定は 1)"},
     {"--label",
@@ -74,10 +83,10 @@ constexpr UsageTerm kOptions[] = {
      "回路、印を付けた状態、表示中の世界を示す説明の行を図の下に付ける。--language ja "
      "でなければ英語"},
     {"--output FILE|-",
-     "the file to write the picture or handout to, or - for standard output; a file is "
-     "replaced whole or not at all",
-     "図または配布資料を書き出すファイル、標準出力なら "
-     "-。ファイルは丸ごと置き換わるか、まったく変わらないかのどちらか"},
+     "the file to write the picture, handout or stages to, or - for standard output (the "
+     "default of stages); a file is replaced whole or not at all",
+     "図、配布資料または stages の出力を書き出すファイル、標準出力なら - (stages の既定)。"
+     "ファイルは丸ごと置き換わるか、まったく変わらないかのどちらか"},
     {"--paper a4|letter",
      "the handout's paper (default: the locale's, from LC_ALL, LC_PAPER or LANG: letter in the "
      "United States, Canada and the other countries that use it, else a4)",

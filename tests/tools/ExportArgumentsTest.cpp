@@ -36,6 +36,19 @@ TEST(ExportArgumentsTest, TextCommands) {
   EXPECT_EQ(worlds.marked, 0);
 }
 
+TEST(ExportArgumentsTest, StagesCommand) {
+  const ExportRequest csv = Request({"stages", "--circuit", "cx", "--marked", "0"});
+  EXPECT_EQ(csv.command, C::Stages);
+  EXPECT_EQ(csv.circuit, Circuit::Cx);
+  EXPECT_EQ(csv.listing, ExportRequest::Listing::Csv);
+  EXPECT_EQ(csv.output, "-");
+  const ExportRequest text = Request(
+      {"stages", "--format", "text", "--output", "s.txt", "--marked", "5", "--circuit", "cz"});
+  EXPECT_EQ(text.listing, ExportRequest::Listing::Text);
+  EXPECT_EQ(text.output, "s.txt");
+  EXPECT_EQ(text.marked, 5);
+}
+
 TEST(ExportArgumentsTest, PictureCommand) {
   const ExportRequest strip =
       Request({"picture", "strip", "--circuit", "cx", "--marked", "5", "--view", "15", "--format",
@@ -190,6 +203,14 @@ TEST(ExportArgumentsTest, BadArgumentsAreNamed) {
        "unknown option '--view' for handout"},
       {{"table", "--circuit", "cz", "--marked", "0", "--paper", "a4"},
        "unknown option '--paper' for table"},
+      {{"stages", "--circuit", "cz", "--marked", "0", "--format", "svg"},
+       "--format must be csv or text, not 'svg'"},
+      {{"stages", "--circuit", "cz"}, "stages needs --marked"},
+      {{"stages", "--circuit", "cx", "--marked", "0", "--view", "1"},
+       "unknown option '--view' for stages"},
+      {{"picture", "view", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "csv",
+        "--output", "-"},
+       "--format must be svg or png, not 'csv'"},
       {{"picture", "view", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "jpg",
         "--output", "-"},
        "--format must be svg or png, not 'jpg'"},
