@@ -2,6 +2,9 @@
 #include "export/AtomicFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
@@ -98,21 +101,128 @@ std::optional<int> DescriptorBehind(QString path) {
 }
 
 bool WriteToDescriptor(int descriptor, QByteArrayView bytes, QString* error) {
-  if (::fcntl(descriptor, F_GETFD) < 0) return FailWithErrno(errno, error);
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0) return FailWithErrno(errno, error);
+  // Standard input is opened for reading; the system's "Bad file descriptor" alone says nothing.
+  if ((flags & O_ACCMODE) == O_RDONLY) {
+    const QString which = descriptor == 0 ? QStringLiteral("standard input")
+                                          : QStringLiteral("descriptor %1").arg(descriptor);
+    return Fail(QStringLiteral("%1: %2 is open for reading only")
+                    .arg(QString::fromLocal8Bit(std::strerror(EBADF)), which),
+                error);
+  }
   if (!WriteAll(descriptor, bytes)) return FailWithErrno(errno, error);
   return true;
 }
 
+// Catchable signals wait while a file is being replaced, so that a kill (a closed terminal, a
+// second Ctrl+C) comes after the file is whole and leaves no temporary copy. A write over the
+// size limit fails with its reason instead of ending the program. Faults stay deliverable.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS})
+      sigdelset(&held, fault);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() {
+    // A size limit that this write ran into has been reported; its signal is not passed on.
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGXFSZ) && !sigismember(&before_, SIGXFSZ)) {
+      sigset_t size;
+      sigemptyset(&size);
+      sigaddset(&size, SIGXFSZ);
+      const timespec now{};
+      (void)sigtimedwait(&size, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// A file larger than the process may write fails before a byte is written.
+bool FitsSizeLimit(QByteArrayView bytes, QString* error) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return static_cast<rlim_t>(bytes.size()) <= limit.rlim_cur || FailWithErrno(EFBIG, error);
+}
+
+bool PositionalWriteAll(int descriptor, QByteArrayView bytes) {
+  for (off_t at = 0; !bytes.empty();) {
+    const ssize_t written =
+        ::pwrite(descriptor, bytes.data(), static_cast<size_t>(bytes.size()), at);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    bytes = bytes.sliced(written);
+    at += written;
+  }
+  return true;
+}
+
+// The whole of the file open at descriptor, or nothing when it cannot be read.
+std::optional<QByteArray> ReadWhole(int descriptor, off_t size) {
+  QByteArray old(static_cast<qsizetype>(size), Qt::Uninitialized);
+  for (off_t at = 0; at < size;) {
+    const ssize_t got = ::pread(descriptor, old.data() + at, static_cast<size_t>(size - at), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;
+    at += got;
+  }
+  return old;
+}
+
+// Puts the old bytes back after a write over them failed part way; false when even that fails.
+bool Restore(int descriptor, const QByteArray& old) {
+  return PositionalWriteAll(descriptor, old) && ::ftruncate(descriptor, old.size()) == 0 &&
+         ::fsync(descriptor) == 0;
+}
+
 // A file with more than one name is written where it is, as GIO's file replacement does, so
-// that every name still shows the one file; only this write can leave a part behind.
+// that every name still shows the one file. The old bytes are kept: the new size is reserved
+// first, so that a full disk fails before they are touched, and a copy of them is put back
+// when the write fails all the same (an I/O error, a file system that cannot reserve).
 bool WriteInPlace(const QString& path, QByteArrayView bytes, QString* error) {
-  const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+  const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
   if (descriptor < 0) return FailWithErrno(errno, error);
-  const bool written = WriteAll(descriptor, bytes) && ::ftruncate(descriptor, bytes.size()) == 0 &&
-                       ::fsync(descriptor) == 0;
-  const int reason = errno;
-  if (::close(descriptor) != 0 && written) return FailWithErrno(errno, error);
-  return written || FailWithErrno(reason, error);
+  struct stat old {};
+  std::optional<QByteArray> aside;
+  int reason = 0;
+  errno = 0;
+  if (::fstat(descriptor, &old) != 0 || !(aside = ReadWhole(descriptor, old.st_size))) {
+    reason = errno != 0 ? errno : EIO;
+  } else if (!bytes.empty() &&
+             ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) !=
+                 0 &&
+             errno != EOPNOTSUPP) {
+    reason = errno;
+    // Blocks reserved past the end before the disk filled are given back.
+    struct stat now {};
+    if (::fstat(descriptor, &now) == 0 && now.st_blocks > old.st_blocks) {
+      (void)!::ftruncate(descriptor, old.st_size);
+    }
+  } else if (!PositionalWriteAll(descriptor, bytes) ||
+             ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0 ||
+             ::fsync(descriptor) != 0) {
+    reason = errno;
+    if (!Restore(descriptor, *aside)) {
+      ::close(descriptor);
+      return Fail(QStringLiteral("%1, and the old content could not be put back")
+                      .arg(QString::fromLocal8Bit(std::strerror(reason))),
+                  error);
+    }
+  }
+  if (::close(descriptor) != 0 && reason == 0) reason = errno;
+  return reason == 0 || FailWithErrno(reason, error);
 }
 
 // The new file takes the old one's mode, and its owner and group where the system lets it.
@@ -135,6 +245,13 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
   const QByteArray name = QFile::encodeName(path);
   // In the system's words, as for every other reason.
   if (target.isDir()) return FailWithErrno(EISDIR, error);
+  // A link that leads round to itself is refused, as the shell does, not replaced by a file.
+  struct stat followed {};
+  if (target.isSymLink() && ::stat(name.constData(), &followed) != 0 && errno == ELOOP) {
+    return FailWithErrno(ELOOP, error);
+  }
+  if (!FitsSizeLimit(bytes, error)) return false;
+  const SignalsHeld held;
   if (target.exists() && !target.isFile()) {
     return WriteDirectly(path, bytes, error);
   }
@@ -153,6 +270,14 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
       (errno == EACCES || errno == EPERM)) {
     return Fail(QStringLiteral("%1 to make files in the folder %2")
                     .arg(QString::fromLocal8Bit(std::strerror(errno)), folder),
+                error);
+  }
+  // A sticky folder (such as /tmp) lets only a file's owner, or the folder's, replace it.
+  struct stat place {};
+  if (replacing && ::geteuid() != 0 && ::stat(QFile::encodeName(folder).constData(), &place) == 0 &&
+      (place.st_mode & S_ISVTX) != 0 && old.st_uid != ::geteuid() && place.st_uid != ::geteuid()) {
+    return Fail(QStringLiteral("%1 to replace another user's file in the sticky folder %2")
+                    .arg(QString::fromLocal8Bit(std::strerror(EPERM)), folder),
                 error);
   }
   QSaveFile file(path);

@@ -12,20 +12,26 @@
 #include "export/StageTable.h"
 #include "export/TextExport.h"
 #include "tools/ExportArguments.h"
+#include "tools/RuntimeFolder.h"
 
 namespace velmora {
 
 namespace {
 
 // Text needs the font database, which comes with a GUI application; the offscreen platform needs
-// no display.
-std::unique_ptr<QGuiApplication> GuiForText() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  static int argc = 3;
-  static char name[] = "velmora-export", platform[] = "-platform", offscreen[] = "offscreen";
-  static char* argv[] = {name, platform, offscreen, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
+// no display. The runtime folder outlives the application.
+struct GuiForText {
+  GuiForText() {
+    if (QGuiApplication::instance() != nullptr) return;
+    static int argc = 3;
+    static char name[] = "velmora-export", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    runtime = std::make_unique<RuntimeFolder>();
+    gui = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  std::unique_ptr<RuntimeFolder> runtime;
+  std::unique_ptr<QGuiApplication> gui;
+};
 
 HandoutRequest HandoutOf(const ExportRequest& request) {
   HandoutRequest handout{request.circuit, request.marked, DesktopHandoutLanguage()};
@@ -50,7 +56,7 @@ QPageSize::PageSizeId PaperOf(const ExportRequest& request) {
 }
 
 int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-  const auto gui = GuiForText();
+  const GuiForText gui;
   const auto pdf = HandoutPdf(HandoutOf(request), PaperOf(request));
   if (!pdf) {
     err << "velmora-export: cannot make the PDF handout\n";
@@ -80,7 +86,7 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
     case ExportRequest::Command::Worlds:
       return WriteOutput(WorldsCsv(request.circuit, request.marked), "-", out, err);
     case ExportRequest::Command::Picture: {
-      const auto gui = request.label ? GuiForText() : nullptr;
+      const auto gui = request.label ? std::make_unique<GuiForText>() : nullptr;
       return WritePicture(request, out, err);
     }
     case ExportRequest::Command::Handout:

@@ -135,20 +135,42 @@ TEST(ExportOutputTest, WriteErrorsSayWhy) {
   // Root may write anywhere: the locked folder is tried as nobody.
   const std::string asNobody =
       geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" \"$@\"" : "";
+  // A link that leads round to itself.
+  const std::string loop = folder / "lp1";
+  fs::create_symlink("lp2", loop);
+  fs::create_symlink("lp1", folder / "lp2");
+  // A file anyone may write, in a folder where only its owner may replace it.
+  const std::string sticky = folder / "sticky";
+  fs::create_directory(sticky);
+  fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+  WriteBytes(sticky + "/view.svg", "old");
+  fs::permissions(sticky + "/view.svg", fs::perms::all);
   const struct {
     std::string output, shell, reason;
   } cases[] = {
       {folder / "missing/view.svg", "", "No such file or directory"},
       {folder.Path(), "", "Is a directory"},
       {locked + "/view.svg", asNobody, "Permission denied to make files in the folder " + locked},
+      {loop, "", "Too many levels of symbolic links"},
+      {"/dev/stdin", "exec </dev/null",
+       "Bad file descriptor: standard input is open for reading only"},
+      {sticky + "/view.svg", asNobody,
+       "Operation not permitted to replace another user's file in the sticky folder " + sticky},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    if (c.shell == asNobody && asNobody.empty() && c.output.starts_with(sticky)) {
+      GTEST_LOG_(INFO) << "a sticky folder tried only as root";
+      continue;
+    }
     const Outcome run = RunExportProgram(Picture("view", "cz", "svg", "1", c.output), {c.shell});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "velmora-export: cannot write " + c.output + ": " + c.reason + "\n");
   }
-  EXPECT_EQ(folder.Names(), std::set<std::string>{"locked"});
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"locked", "lp1", "lp2", "sticky"}));
+  EXPECT_TRUE(fs::is_symlink(loop));
+  EXPECT_EQ(ReadFile(sticky + "/view.svg"), "old");
 }
 
 // A writable file in a folder that refuses new files: the folder, where the new copy would be
@@ -227,6 +249,20 @@ TEST(ExportOutputTest, ANameOfAnOpenDescriptorIsWrittenThroughIt) {
     stat(log.c_str(), &now);
     EXPECT_EQ(now.st_ino, old.st_ino) << "the same file, not a new one renamed over it";
   }
+  {
+    // The program's own pid spelled out: the shell that opened the descriptor runs it by exec.
+    SCOPED_TRACE("/proc/PID/fd/7");
+    const Folder folder;
+    const std::string log = folder / "log.txt";
+    WriteBytes(log, "before\n");
+    std::vector<std::string> arguments = Picture("view", "cz", "svg", "1", "-");
+    arguments.resize(arguments.size() - 2);  // --output is added by the shell
+    const Outcome run = RunExportProgram(
+        arguments, {.shell = "exec 7>>'" + log + "'; set -- \"$@\" --output /proc/$$/fd/7",
+                    .standardOutput = "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(log), "before\n" + svg);
+  }
   const Outcome closed = RunExportProgram(Picture("view", "cz", "svg", "1", "/dev/fd/9"));
   EXPECT_EQ(closed.status, 1);
   EXPECT_EQ(closed.err, "velmora-export: cannot write /dev/fd/9: Bad file descriptor\n");
@@ -250,37 +286,42 @@ TEST(ExportOutputTest, ANameThatIsNotUtf8IsRefused) {
   EXPECT_NE(ReadFile(replaced), "keep");
 }
 
-// A replaced file keeps what its owner gave it: mode, owner and group; a file with a second
-// hard link is written in place, so that both names show the new picture.
+// A replaced file keeps what its owner gave it: mode (set-ID bits included), owner and group; a
+// file with a second hard link is written in place, so that both names show the new picture,
+// and a longer old file leaves no tail.
 TEST(ExportOutputTest, AReplacedFileKeepsItsModeOwnerAndLinks) {
   const Folder folder;
-  const std::string path = folder / "view.svg";
   const std::string svg = RunExportProgram(Picture("view", "cz", "svg", "1", "-")).out;
-  WriteBytes(path, "old");
-  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
   const bool root = geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
-  }
-  struct stat before {};
-  stat(path.c_str(), &before);
+  for (const mode_t mode : {0640, 02775, 04755}) {
+    SCOPED_TRACE(mode);
+    const std::string path = folder / "view.svg";
+    WriteBytes(path, "old");
+    if (root) {
+      ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    struct stat before {};
+    stat(path.c_str(), &before);
 
-  ASSERT_EQ(RunExportProgram(Picture("view", "cz", "svg", "1", path)).status, 0);
-  struct stat after {};
-  stat(path.c_str(), &after);
-  EXPECT_EQ(ReadFile(path), svg);
-  EXPECT_EQ(after.st_mode & 07777, 0640u);
-  EXPECT_EQ(after.st_uid, before.st_uid);
-  EXPECT_EQ(after.st_gid, before.st_gid);
+    ASSERT_EQ(RunExportProgram(Picture("view", "cz", "svg", "1", path)).status, 0);
+    struct stat after {};
+    stat(path.c_str(), &after);
+    EXPECT_EQ(ReadFile(path), svg);
+    EXPECT_EQ(after.st_mode & 07777, mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    fs::remove(path);
+  }
   if (!root) GTEST_LOG_(INFO) << "owner and group tried only as root";
 
   const std::string link = folder / "linked.svg";
-  WriteBytes(link, "old");
+  WriteBytes(link, std::string(4 * svg.size(), 'x'));
   ASSERT_EQ(::link(link.c_str(), (folder / "second.svg").c_str()), 0);
   ASSERT_EQ(RunExportProgram(Picture("view", "cz", "svg", "1", link)).status, 0);
   EXPECT_EQ(ReadFile(link), svg);
   EXPECT_EQ(ReadFile(folder / "second.svg"), svg);
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"view.svg", "linked.svg", "second.svg"}));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"linked.svg", "second.svg"}));
 }
 
 TEST(ExportOutputTest, AFailedHandoutLeavesTheOldHandoutWhole) {
