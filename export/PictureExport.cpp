@@ -177,8 +177,11 @@ int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& 
     }
     files.emplace_back(OutputForView(request.output, view), *bytes);
   }
-  for (const auto& [output, bytes] : files) {
+  for (std::size_t view = 0; view < files.size(); ++view) {
+    const auto& [output, bytes] = files[view];
     if (const int status = WriteOutput(bytes, output, out, err); status != kExportDone) {
+      if (const auto written = WrittenViews(static_cast<int>(view), views); !written.empty())
+        err << "velmora-export: " << written << '\n';
       return status;
     }
   }

@@ -44,4 +44,14 @@ std::string OutputForView(std::string_view pattern, int view) {
   }
 }
 
+std::string WrittenViews(int written, int views) {
+  if (written <= 0) return {};
+  const auto range = [](int first, int last) {
+    return first == last ? "view " + std::to_string(first)
+                         : "views " + std::to_string(first) + " to " + std::to_string(last);
+  };
+  return range(0, written - 1) + (written == 1 ? " was" : " were") + " written; " +
+         range(written, views - 1) + (written == views - 1 ? " was" : " were") + " not";
+}
+
 }  // namespace velmora

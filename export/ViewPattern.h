@@ -17,4 +17,8 @@ std::optional<std::string> ViewPatternProblem(std::string_view pattern);
 // The pattern with each {view} replaced by the view's number, 0 to 15.
 std::string OutputForView(std::string_view pattern, int view);
 
+// Which of views 0 to views - 1 were written when the file of view written failed: a line for
+// the user, empty when none was.
+std::string WrittenViews(int written, int views);
+
 }  // namespace velmora

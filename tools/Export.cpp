@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "tools/Export.h"
 
+#include <sys/stat.h>
+
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -9,8 +13,10 @@
 #include "export/Output.h"
 #include "export/Paper.h"
 #include "export/PictureExport.h"
+#include "export/Printable.h"
 #include "export/StageTable.h"
 #include "export/TextExport.h"
+#include "export/ViewPattern.h"
 #include "tools/ExportArguments.h"
 #include "tools/RuntimeFolder.h"
 
@@ -65,6 +71,28 @@ int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& 
   return WriteOutput(*pdf, request.output, out, err);
 }
 
+// The folders of every view's file are checked before any picture is drawn: drawing sixteen at a
+// large scale takes seconds, for a folder that is not there.
+bool FoldersExist(const ExportRequest& request, std::ostream& err) {
+  const int views = request.circuit == ExportRequest::Circuit::Cz ? 4 : 16;
+  for (int view = 0; view < views; ++view) {
+    const std::string output = OutputForView(request.output, view);
+    const std::size_t slash = output.rfind('/');
+    if (slash == std::string::npos) continue;
+    const std::string folder = slash == 0 ? "/" : output.substr(0, slash);
+    struct stat info {};
+    const int reason = ::stat(folder.c_str(), &info) != 0 ? errno
+                       : !S_ISDIR(info.st_mode)           ? ENOTDIR
+                                                          : 0;
+    if (reason != 0) {
+      err << "velmora-export: cannot write " << Printable(output) << ": " << std::strerror(reason)
+          << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunExport(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
@@ -86,6 +114,7 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
     case ExportRequest::Command::Worlds:
       return WriteOutput(WorldsCsv(request.circuit, request.marked), "-", out, err);
     case ExportRequest::Command::Picture: {
+      if (request.allViews && !FoldersExist(request, err)) return kExportNotWritten;
       const auto gui = request.label ? std::make_unique<GuiForText>() : nullptr;
       return WritePicture(request, out, err);
     }

@@ -209,6 +209,14 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
                  (cz ? "3 for cz" : "15 for cx") + " or all, not " + Quoted(viewText));
     }
     request.view = *view;
+    // One view's file may be named by the pattern of every view's.
+    if (request.output.find(kViewField) != std::string::npos) {
+      if (auto problem = ViewPatternProblem(request.output)) return Bad(*problem);
+      request.output = OutputForView(request.output, static_cast<int>(request.view));
+    }
+  }
+  if (viewless && request.output.find(kViewField) != std::string::npos) {
+    return Bad("--output names the marked picture, which shows no view: it cannot hold {view}");
   }
   return request;
 }

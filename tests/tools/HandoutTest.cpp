@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -308,6 +309,28 @@ TEST(HandoutTest, TextIsTextInEmbeddedFonts) {
   }
   EXPECT_GE(fonts, 1);
   std::remove(pdf.c_str());
+}
+
+// From cron, sudo or ssh XDG_RUNTIME_DIR is unset, gone or another user's: the handout is made
+// without a word from Qt, and no runtime folder is left in the temporary folder.
+TEST(HandoutTest, AMissingRuntimeFolderLeavesNoWarningAndNoFolder) {
+  const std::string temp = UniqueTempPath("velmora-tmpdir");
+  const std::string open = temp + "-open";
+  ASSERT_EQ(std::system(("mkdir -p '" + temp + "' && mkdir -m 0755 -p '" + open + "'").c_str()), 0);
+  const std::string runtimes[] = {"unset XDG_RUNTIME_DIR", "export XDG_RUNTIME_DIR=/nowhere",
+                                  "export XDG_RUNTIME_DIR='" + open + "'"};
+  for (const std::string& runtime : runtimes) {
+    SCOPED_TRACE(runtime);
+    const std::string path = UniqueTempPath("handout") + ".pdf";
+    const Outcome run =
+        RunExportProgram({"handout", "--circuit", "cz", "--marked", "0", "--output", path},
+                         {"export TMPDIR='" + temp + "'; " + runtime});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Capture("ls -A '" + temp + "'"), "") << "nothing left in TMPDIR";
+    std::remove(path.c_str());
+  }
+  EXPECT_EQ(std::system(("rm -rf '" + temp + "' '" + open + "'").c_str()), 0);
 }
 
 }  // namespace

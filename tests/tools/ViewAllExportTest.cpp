@@ -118,7 +118,9 @@ TEST(ViewAllExportTest, AFileThatCannotBeWrittenEndsTheRunWithEveryFileWhole) {
   ASSERT_EQ(mkdir((folder + "/s2.svg").c_str(), 0755), 0);
   const Outcome run = RunExportProgram(Picture(strip, "all", folder + "/s{view}.svg"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot write " + folder + "/s2.svg"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "velmora-export: cannot write " + folder +
+                         "/s2.svg: Is a directory\nvelmora-export: views 0 to 1 were written; "
+                         "views 2 to 3 were not\n");
   for (int view : {0, 1}) {
     EXPECT_EQ(ReadFile(folder + "/s" + std::to_string(view) + ".svg"),
               RunExportProgram(Picture(strip, std::to_string(view), "-")).out)
@@ -127,6 +129,43 @@ TEST(ViewAllExportTest, AFileThatCannotBeWrittenEndsTheRunWithEveryFileWhole) {
   EXPECT_EQ(ReadFile(folder + "/s3.svg"), "old");
   EXPECT_EQ(Listing(folder), QStringList({"s0.svg", "s1.svg", "s2.svg", "s3.svg"}))
       << "no temporary file is left";
+}
+
+// Every view's folder is there before a picture is drawn: a missing one writes nothing.
+TEST(ViewAllExportTest, AMissingFolderWritesNoView) {
+  const std::vector<std::string> strip = {"strip", "--circuit", "cz", "--marked",
+                                          "1",     "--format",  "svg"};
+  const std::string folder = FreshFolder();
+  for (int view : {0, 1, 2})
+    QDir().mkpath(QString::fromStdString(folder + "/v" + std::to_string(view)));
+  const Outcome run = RunExportProgram(Picture(strip, "all", folder + "/v{view}/s.svg"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "velmora-export: cannot write " + folder + "/v3/s.svg: No such file or directory\n");
+  EXPECT_EQ(Listing(folder + "/v0"), QStringList()) << "no view is written";
+}
+
+// One view's file named by the pattern of every view's gets that view's number; the marked
+// picture, which shows no view, refuses the pattern.
+TEST(ViewAllExportTest, ASingleViewFillsInItsNumber) {
+  const std::vector<std::string> strip = {"strip", "--circuit", "cx", "--marked",
+                                          "2",     "--format",  "svg"};
+  const std::string folder = FreshFolder();
+  const Outcome run = RunExportProgram(Picture(strip, "5", folder + "/s-{view}.svg"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Listing(folder), QStringList({"s-5.svg"}));
+  EXPECT_EQ(ReadFile(folder + "/s-5.svg"), RunExportProgram(Picture(strip, "5", "-")).out);
+
+  const Outcome stray = RunExportProgram(Picture(strip, "5", folder + "/s-{view}-{v}.svg"));
+  EXPECT_EQ(stray.status, 2);
+  EXPECT_NE(stray.err.find("--output may hold braces only as {view}"), std::string::npos)
+      << stray.err;
+  const Outcome marked =
+      RunExportProgram({"picture", "marked", "--circuit", "cx", "--marked", "2", "--format", "svg",
+                        "--output", folder + "/m-{view}.svg"});
+  EXPECT_EQ(marked.status, 2);
+  EXPECT_NE(marked.err.find("cannot hold {view}"), std::string::npos) << marked.err;
+  EXPECT_EQ(Listing(folder), QStringList({"s-5.svg"}));
 }
 
 }  // namespace
