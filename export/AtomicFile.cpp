@@ -171,13 +171,14 @@ bool PositionalWriteAll(int descriptor, QByteArrayView bytes) {
 
 // The whole of the file open at descriptor, or nothing when it cannot be read.
 std::optional<QByteArray> ReadWhole(int descriptor, off_t size) {
-  QByteArray old(static_cast<qsizetype>(size), Qt::Uninitialized);
-  for (off_t at = 0; at < size;) {
-    const ssize_t got = ::pread(descriptor, old.data() + at, static_cast<size_t>(size - at), at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return std::nullopt;
-    at += got;
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                 QFileDevice::DontCloseHandle) ||
+      !file.seek(0)) {
+    return std::nullopt;
   }
+  QByteArray old = file.read(static_cast<qint64>(size));
+  if (old.size() != static_cast<qsizetype>(size)) return std::nullopt;
   return old;
 }
 
