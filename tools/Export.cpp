@@ -122,7 +122,9 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
       return WriteHandout(request, out, err);
     case ExportRequest::Command::Stages: {
       // The text's run label is the pictures' own, from the translation system.
-      const auto gui = request.listing == ExportRequest::Listing::Text ? GuiForText() : nullptr;
+      const auto gui = request.listing == ExportRequest::Listing::Text
+                           ? std::make_unique<GuiForText>()
+                           : nullptr;
       return WriteOutput(request.listing == ExportRequest::Listing::Csv
                              ? StagesCsv(request.circuit, request.marked)
                              : StagesText(request.circuit, request.marked),
