@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashSeed>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +16,7 @@
 #include "draw/BranchGlyphs.h"
 #include "draw/DisplayList.h"
 #include "draw/WorldStrip.h"
+#include "export/PdfDate.h"
 #include "export/PictureExport.h"
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
@@ -461,6 +463,10 @@ std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+  // The writer keeps its fonts in a hash and writes them in the hash's order: with a seed of
+  // its own for each run, one handout would have several layouts. Only hashes made after this
+  // take the fixed seed, and the window reads nothing that could be made to collide.
+  QHashSeed::setDeterministicGlobalSeed();
   {
     QPdfWriter writer(&buffer);
     // The strips' pixel grid falls on whole dots.
@@ -471,7 +477,8 @@ std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::
     if (!PaintHandout(writer, request)) return std::nullopt;
   }
   buffer.close();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return WithCreationDate(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                          OutputDate());
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "RunProgram.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -331,6 +332,70 @@ TEST(HandoutTest, AMissingRuntimeFolderLeavesNoWarningAndNoFolder) {
     std::remove(path.c_str());
   }
   EXPECT_EQ(std::system(("rm -rf '" + temp + "' '" + open + "'").c_str()), 0);
+}
+
+// Each object the cross-reference table lists is at its offset, and the table where startxref
+// says: the file is valid without a reader's repair.
+void ExpectValidOffsets(const std::string& pdf) {
+  const std::size_t table = pdf.rfind("\nxref\n");
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream entries(pdf.substr(table + 6));
+  int first = 0, count = 0;
+  entries >> first >> count;
+  entries.ignore(1);
+  for (int object = first; object < first + count; ++object) {
+    std::string entry(20, ' ');
+    entries.read(entry.data(), 20);
+    if (entry[17] != 'n') continue;
+    const std::size_t offset = std::stoul(entry.substr(0, 10));
+    EXPECT_EQ(pdf.substr(offset, std::to_string(object).size() + 6),
+              std::to_string(object) + " 0 obj")
+        << "object " << object;
+  }
+  const std::size_t start = pdf.rfind("startxref\n");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_EQ(std::stoul(pdf.substr(start + 10)), table + 1);
+}
+
+// A run's handout is the same file in every time zone and under every hash seed, dated by
+// SOURCE_DATE_EPOCH in UTC when that is set, and now in UTC when it is not.
+TEST(HandoutTest, TheSameRunGivesTheSameBytes) {
+  std::string first;
+  for (const char* zone : {"UTC", "Asia/Tokyo", "America/St_Johns", "Pacific/Kiritimati"}) {
+    for (const char* seed : {"unset QT_HASH_SEED", "export QT_HASH_SEED=0", "export QT_HASH_SEED=7",
+                             "export QT_HASH_SEED=12345"}) {
+      SCOPED_TRACE(std::string(zone) + ", " + seed);
+      const std::string path =
+          Handout("cx", "2", {"--language", "ja"},
+                  std::string("export SOURCE_DATE_EPOCH=1700000000 TZ=") + zone + "; " + seed);
+      const std::string pdf = ReadFile(path);
+      std::remove(path.c_str());
+      EXPECT_NE(pdf.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+      if (first.empty()) {
+        first = pdf;
+        ExpectValidOffsets(pdf);
+      } else {
+        EXPECT_TRUE(pdf == first) << "a second layout";
+      }
+    }
+  }
+  for (const char* zone : {"UTC", "Asia/Tokyo", "America/St_Johns"}) {
+    SCOPED_TRACE(zone);
+    const long long before = QDateTime::currentSecsSinceEpoch();
+    const std::string path =
+        Handout("cz", "1", {}, std::string("unset SOURCE_DATE_EPOCH; export TZ=") + zone);
+    const std::string pdf = ReadFile(path);
+    std::remove(path.c_str());
+    const std::size_t at = pdf.find("/CreationDate (D:");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(pdf.substr(at + 31, 2), "Z)");
+    const QDateTime date = QDateTime::fromString(QString::fromStdString(pdf.substr(at + 17, 14)),
+                                                 QStringLiteral("yyyyMMddHHmmss"));
+    const long long seconds = QDateTime(date.date(), date.time(), Qt::UTC).toSecsSinceEpoch();
+    EXPECT_GE(seconds, before - 1);
+    EXPECT_LE(seconds, QDateTime::currentSecsSinceEpoch() + 1);
+    ExpectValidOffsets(pdf);
+  }
 }
 
 }  // namespace
