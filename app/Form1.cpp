@@ -12,10 +12,6 @@
 
 #include "app/LessonKeys.h"
 #include "app/WindowZoom.h"
-#include "app/access/Accessibility.h"
-#include "app/copying/CopyAndSave.h"
-#include "app/copying/HandoutPrinting.h"
-#include "app/reading/ReadingAids.h"
 #include "draw/PictureBoxes.h"
 #include "form/Zoom.h"
 
@@ -44,12 +40,10 @@ void KeepTextReadable(QWidget* box) {
   box->setPalette(palette);
 }
 
-// A hidden control exists and is written to, but is never shown or focused, and assistive tools
-// do not see it.
+// A hidden control exists and is written to, but is never shown or focused.
 void Hide(QWidget* widget) {
   widget->setFocusPolicy(Qt::NoFocus);
   widget->hide();
-  KeepFromAssistiveTools(widget);
 }
 
 // The controls sit at fixed logical pixels, so their text has one size whatever the desktop's
@@ -74,14 +68,14 @@ QFont LayoutFont(int zoom) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   BuildControls();
-  Form_Load();
-  InstallReadingAids(*this);
-  InstallWindowZoom(*this);
-  InstallLessonKeys(*this);
+  state.Form_Load();
+  windowZoom_ = std::make_unique<WindowZoom>(*this);
+  lessonKeys_ = std::make_unique<LessonKeys>(*this);
 }
 
+Form1::~Form1() = default;
+
 void Form1::BuildControls() {
-  InstallAccessibleInterfaces();
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(LayoutFont(zoom_));
   setWindowIcon(QIcon(QPixmap(velmora_xpm)));
@@ -138,102 +132,20 @@ void Form1::BuildControls() {
   // Text5 stays enabled, read-only, so that a screen reader reaches the table.
   Text6->setEnabled(LayoutOf(Control::Text6).enabled);
   KeepTextReadable(Text6);
-  AnnounceAsDisplay(Text6);
 
   for (std::size_t i = 0; i + 1 < kControls.size(); ++i) {
     setTabOrder(Widget(kControls[i].control), Widget(kControls[i + 1].control));
   }
 
-  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-  connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
-  connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
-  connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
-  LabelControls(*this);
-  copying = new CopyAndSave(*this);
-  printing = new HandoutPrinting(*this, *copying);
-  connect(this, &Form1::CommandDone, this, [this] {
-    DescribePictures(*this);
-    copying->Refresh();
-    printing->Refresh();
-  });
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind != ControlKind::Button) continue;
+    connect(static_cast<QPushButton*>(Widget(entry.control)), &QPushButton::clicked, this,
+            [this, control = entry.control] { state.Click(control); });
+  }
   state.OnCommandDone([this] {
     ShowState();
     emit CommandDone();
   });
-}
-
-// The procedures' steps are the state's; the window shows their outcome when each command ends.
-void Form1::Form_Load() {
-  state.Form_Load();
-}
-
-void Form1::Command16_Click() {
-  state.Command16_Click();
-}
-
-void Form1::Command1_Click() {
-  state.Command1_Click();
-}
-
-void Form1::Command2_Click() {
-  state.Command2_Click();
-}
-
-void Form1::Command15_Click() {
-  state.Command15_Click();
-}
-
-void Form1::Command9_Click() {
-  state.Command9_Click();
-}
-
-void Form1::RunSimulation() {
-  state.RunSimulation();
-}
-
-void Form1::RunCzCircuit() {
-  state.RunCzCircuit();
-}
-
-void Form1::RunCxCircuit() {
-  state.RunCxCircuit();
-}
-
-void Form1::WriteCzStateTable() {
-  state.WriteCzStateTable();
-}
-
-void Form1::WriteCxStateTable() {
-  state.WriteCxStateTable();
-}
-
-void Form1::RealignStateTable() {
-  state.RealignStateTable();
-}
-
-void Form1::NextCzCircuitView() {
-  state.NextCzCircuitView();
-}
-
-void Form1::ShowCxCircuitView() {
-  state.ShowCxCircuitView();
-}
-
-void Form1::DrawWorldStrip() {
-  state.DrawWorldStrip();
-}
-
-void Form1::DrawMarkedState() {
-  state.DrawMarkedState();
-}
-
-void Form1::PreviousCircuitView() {
-  state.PreviousCircuitView();
-}
-
-void Form1::FirstCircuitView() {
-  state.FirstCircuitView();
 }
 
 void Form1::SetZoom(int percent) {

@@ -4,23 +4,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
+#include <optional>
+
 #include "app/MultiLineTextBox.h"
 
 #include "app/PictureBox.h"
+#include "export/HandoutText.h"
 #include "form/FormState.h"
 
 namespace velmora {
 
-class CopyAndSave;
-class HandoutPrinting;
+class LessonKeys;
+class WindowZoom;
 
 // The one window. Its controls and variables are public so that tests can look at exactly
-// what a user sees and what the procedures share.
+// what a user sees and what the procedures share. A click on a button goes to the state's
+// procedures; the window shows the state they leave.
 class Form1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
 
   // Controls, in tab order.
   QLineEdit* Text1;
@@ -39,12 +45,10 @@ class Form1 : public QWidget {
   QPushButton* Command2;
   QLineEdit* Text6;
 
-  // Copy and save of the pictures and the table.
-  CopyAndSave* copying = nullptr;
-  // Print and PDF of the run on display.
-  HandoutPrinting* printing = nullptr;
+  // The widget of a control.
+  QWidget* Widget(Control control) const;
 
-  // The state and the steps of the commands, which the page in a browser shares; the names
+  // The state and the procedures of the commands, which the page in a browser shares; the names
   // below read and write it.
   FormState state;
   PictureBox* canvas = nullptr;  // the picture box of state.canvas
@@ -52,11 +56,8 @@ class Form1 : public QWidget {
   Byte& circuitKind = state.circuitKind;
   Integer& czViewIndex = state.czViewIndex;
   Integer& cxViewIndex = state.cxViewIndex;
-  WorldStripState& strip = state.strip;
   CzWorldCodes& czWorldCodes = state.czWorldCodes;
-  CzStepCodes& czStepCodes = state.czStepCodes;
   CxWorldCodes& cxWorldCodes = state.cxWorldCodes;
-  CxStepCodes& cxStepCodes = state.cxStepCodes;
 
   // A run is on display: its table, its view and its strip.
   bool RunOnDisplay() const { return state.RunOnDisplay(); }
@@ -67,32 +68,16 @@ class Form1 : public QWidget {
   // Full screen with the controls in the middle; off, the window has its fixed size again.
   bool Centred() const { return centred_; }
   void SetCentred(bool on);
+  // The language of the window's texts, for what the window writes in words: the handout, the
+  // pictures' caption lines and the copied table's headers. The desktop's until one is set.
+  HandoutLanguage TextLanguage() const { return textLanguage_.value_or(DesktopHandoutLanguage()); }
+  void SetTextLanguage(HandoutLanguage language) { textLanguage_ = language; }
+  // The zoom's keys, menu and presentation mode.
+  WindowZoom& ZoomCommands() const { return *windowZoom_; }
 
  signals:
   // After each command, once the window shows its new state.
   void CommandDone();
-
- public slots:
-  void Form_Load();
-  void Command1_Click();
-  void Command2_Click();
-  void Command9_Click();
-  void Command15_Click();
-  void Command16_Click();
-
- public:
-  void RunSimulation();
-  void RunCzCircuit();
-  void RunCxCircuit();
-  void WriteCzStateTable();
-  void WriteCxStateTable();
-  void RealignStateTable();
-  void NextCzCircuitView();
-  void ShowCxCircuitView();
-  void DrawWorldStrip();
-  void DrawMarkedState();
-  void PreviousCircuitView();
-  void FirstCircuitView();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -103,10 +88,12 @@ class Form1 : public QWidget {
   void LayOut();
   // The controls and pictures as the state has them.
   void ShowState();
-  QWidget* Widget(Control control) const;
 
   int zoom_ = 100;
   bool centred_ = false;
+  std::optional<HandoutLanguage> textLanguage_;
+  std::unique_ptr<WindowZoom> windowZoom_;
+  std::unique_ptr<LessonKeys> lessonKeys_;
 };
 
 }  // namespace velmora

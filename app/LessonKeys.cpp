@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/Form1.h"
+#include "form/Controls.h"
 
 namespace velmora {
 
@@ -34,11 +35,8 @@ Step StepOf(const QKeyEvent& key, const QObject* watched, const Form1& form) {
 }  // namespace
 
 LessonKeys::LessonKeys(Form1& form) : QObject(&form), form_(form) {
-  setObjectName(QStringLiteral("LessonKeys"));
   form.installEventFilter(this);
-  for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    control->installEventFilter(this);
-  }
+  for (const ControlLayout& entry : kControls) form.Widget(entry.control)->installEventFilter(this);
 }
 
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -50,22 +48,18 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
   if (key.isAutoRepeat()) return true;  // a held key steps once, as a held button does
   switch (step) {
     case Step::Next:
-      form_.Command15_Click();
+      form_.state.Click(Control::Command15);
       break;
     case Step::Previous:
-      form_.PreviousCircuitView();
+      form_.state.PreviousCircuitView();
       break;
     case Step::First:
-      form_.FirstCircuitView();
+      form_.state.FirstCircuitView();
       break;
     case Step::None:
       break;
   }
   return true;
-}
-
-LessonKeys* InstallLessonKeys(Form1& form) {
-  return new LessonKeys(form);
 }
 
 }  // namespace velmora

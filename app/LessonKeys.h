@@ -24,6 +24,4 @@ class LessonKeys : public QObject {
   Form1& form_;
 };
 
-LessonKeys* InstallLessonKeys(Form1& form);
-
 }  // namespace velmora

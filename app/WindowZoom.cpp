@@ -21,7 +21,6 @@ constexpr int kFrameHeight = 48;
 }  // namespace
 
 WindowZoom::WindowZoom(Form1& form) : QObject(&form), form_(form) {
-  setObjectName(QStringLiteral("WindowZoom"));
   const auto shortcut = [this, &form](const QKeySequence& keys, void (WindowZoom::*slot)()) {
     connect(new QShortcut(keys, &form), &QShortcut::activated, this, slot);
   };
@@ -140,14 +139,6 @@ QMenu* WindowZoom::CreateMenu(QWidget* parent) {
   present->setChecked(presenting_);
   connect(present, &QAction::toggled, this, &WindowZoom::SetPresenting);
   return menu;
-}
-
-WindowZoom* InstallWindowZoom(Form1& form) {
-  return new WindowZoom(form);
-}
-
-WindowZoom* ZoomOf(const Form1& form) {
-  return form.findChild<WindowZoom*>(QStringLiteral("WindowZoom"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace velmora

@@ -53,7 +53,4 @@ class WindowZoom : public QObject {
   QRect fittedTo_;        // the available area the fit was made for
 };
 
-WindowZoom* InstallWindowZoom(Form1& form);
-WindowZoom* ZoomOf(const Form1& form);
-
 }  // namespace velmora

@@ -12,13 +12,12 @@
 
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
-#include "app/Form1.h"
 #include "app/ScaleFactors.h"
 #include "app/StartMessages.h"
 #include "app/Termination.h"
 #include "app/WindowZoom.h"
-#include "app/reading/Language.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 
 namespace {
 
@@ -71,9 +70,9 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
   // One look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  velmora::Form1 form;
+  velmora::Window form;
   if (!commandLine.language.isEmpty()) {
-    velmora::ReadingAidsOf(form)->Translation().Apply(velmora::ChooseLanguage(
+    form.Reading().Translation().Apply(velmora::ChooseLanguage(
         commandLine.language == QLatin1String("en") ? velmora::Language::English
                                                     : velmora::Language::Japanese,
         QLocale()));
@@ -81,7 +80,7 @@ int main(int argc, char** argv) {
   if (commandLine.zoom != 0) {
     form.SetZoom(commandLine.zoom);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    velmora::ZoomOf(form)->FitOnStart(screen->availableGeometry());
+    form.ZoomCommands().FitOnStart(screen->availableGeometry());
   }
   // On the terminal, in the window's language.
   const auto say = [](const char* line) {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 #include "bench/FirstFrame.h"
 #include "bench/Statistics.h"
 #include "sim/CxCircuit.h"
@@ -52,7 +52,7 @@ void NextMarkedState(Form1& form) {
 }
 
 void BM_Execute(benchmark::State& state, Byte circuitKind) {
-  Form1 form;
+  Window form;
   ShowForm(form, circuitKind);
   for (auto _ : state) {
     state.PauseTiming();
@@ -99,7 +99,7 @@ BENCHMARK_CAPTURE(BM_RunFloor, CX, Byte{1})->ComputeStatistics("min", Fastest);
 // The click, then every widget that the run changed painted into the window's backing store,
 // at the window's device pixel ratio (QT_SCALE_FACTOR; scripts/bench.sh runs 1, 1.5 and 2).
 void BM_ExecuteAndRepaint(benchmark::State& state, Byte circuitKind) {
-  Form1 form;
+  Window form;
   ShowForm(form, circuitKind);
   // One run first: the first run of a window makes its boxes' kept pictures (BM_FirstRun has
   // it), so that each timed run, and the one run that callgrind counts, is a later one.
@@ -149,7 +149,7 @@ BENCHMARK_CAPTURE(BM_FirstRun, CX, "CX")
     ->ComputeStatistics("min", Fastest);
 
 void BM_ViewStep(benchmark::State& state, Byte circuitKind) {
-  Form1 form;
+  Window form;
   SelectCircuit(form, circuitKind);
   form.Command2->click();
   for (auto _ : state) {
@@ -168,7 +168,7 @@ int FirstRun(std::string_view circuit) {
     return 2;
   }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  Form1 form;
+  Window form;
   ShowForm(form, circuit == "CX" ? Byte{1} : Byte{0});
   PaintWatch watch(RunRepaints(form));
   const Clock::time_point start = Clock::now();

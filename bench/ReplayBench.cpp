@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 #include "bench/FirstFrame.h"
 #include "bench/FloorSurface.h"
 #include "bench/Statistics.h"
@@ -29,7 +29,7 @@ struct Strip {
 };
 
 Strip StripAfterRun(Byte circuitKind) {
-  Form1 form;
+  Window form;
   if (circuitKind != form.circuitKind) form.Command1->click();
   form.Command2->click();
   return {form.Picture2->Display().Ops(), form.Picture2->DrawingSize(),
@@ -87,7 +87,7 @@ BENCHMARK_CAPTURE(BM_ReplayFloor, CX, Byte{1})->ComputeStatistics("min", Fastest
 // Picture2 in a shown window after a run, painted again into the backing store with nothing
 // changed, as when a window over it goes: a quarter of it uncovered, and the whole.
 void BM_Expose(benchmark::State& state, Byte circuitKind, bool quarter) {
-  Form1 form;
+  Window form;
   if (circuitKind != form.circuitKind) form.Command1->click();
   ShowUntilPainted(form, {form.Picture1, form.Picture2, form.Picture4, form.Text5->viewport()});
   PaintWatch run({form.Picture2});

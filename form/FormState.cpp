@@ -38,6 +38,24 @@ const DisplayList* FormState::PictureOf(Control control) const {
   }
 }
 
+void FormState::Click(Control control) {
+  if (!(*this)[control].enabled) return;
+  switch (control) {
+    case Control::Command1:
+      return Command1_Click();
+    case Control::Command2:
+      return Command2_Click();
+    case Control::Command9:
+      return Command9_Click();
+    case Control::Command15:
+      return Command15_Click();
+    case Control::Command16:
+      return Command16_Click();
+    default:
+      return;
+  }
+}
+
 void FormState::Form_Load() {
   Step step(*this);
   SetEnabled(Control::Command15, false);

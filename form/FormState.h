@@ -40,6 +40,11 @@ class FormState {
   // The display list of a picture box control, or null for any other control.
   const DisplayList* PictureOf(Control control) const;
 
+  // A click on a control, as a toolkit raises it: an enabled button runs its event procedure; a
+  // disabled button and every other control raise nothing. The window, the page and the tests
+  // all click through here.
+  void Click(Control control);
+
   void Form_Load();
   void Command1_Click();
   void Command2_Click();

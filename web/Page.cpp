@@ -118,27 +118,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_controls() {
   return Give(json + "]}");
 }
 
-// A click on a control: a button's event procedure runs when the button is enabled, as a
-// toolkit raises no click on a disabled one. Anything else is ignored.
+// A click on a control, as the window takes it.
 EMSCRIPTEN_KEEPALIVE void velmora_click(int index) {
-  if (!IsControl(index)) return;
-  FormState& form = Form();
-  const ControlLayout& entry = kControls[static_cast<std::size_t>(index)];
-  if (entry.kind != ControlKind::Button || !form[entry.control].enabled) return;
-  switch (entry.control) {
-    case Control::Command1:
-      return form.Command1_Click();
-    case Control::Command2:
-      return form.Command2_Click();
-    case Control::Command9:
-      return form.Command9_Click();
-    case Control::Command15:
-      return form.Command15_Click();
-    case Control::Command16:
-      return form.Command16_Click();
-    default:
-      return;
-  }
+  if (IsControl(index)) Form().Click(kControls[static_cast<std::size_t>(index)].control);
 }
 
 // What the controls show now, the variables a reader may look at, and each picture's clear count

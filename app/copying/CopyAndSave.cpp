@@ -15,7 +15,6 @@
 
 #include "app/Form1.h"
 #include "app/copying/DialogState.h"
-#include "app/copying/TextLanguage.h"
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
 #include "export/PictureExport.h"
@@ -253,7 +252,7 @@ void CopyAndSave::CopyTable() {
   auto* data = new QMimeData;
   data->setText(text);
   // Rows and columns for office programs.
-  const HandoutLanguage language = TextLanguageOf(form_);
+  const HandoutLanguage language = form_.TextLanguage();
   data->setHtml(form_.circuitKind == 0 ? StateTableHtml(form_.czWorldCodes, language)
                                        : StateTableHtml(form_.cxWorldCodes, language));
   QGuiApplication::clipboard()->setMimeData(data);
@@ -261,7 +260,7 @@ void CopyAndSave::CopyTable() {
 
 QString CopyAndSave::LabelOf(Picture picture) const {
   // The marked-state arrows show no view.
-  const HandoutLanguage language = TextLanguageOf(form_);
+  const HandoutLanguage language = form_.TextLanguage();
   if (picture == Picture::Marked) return RunLabel(Circuit(), form_.markedState, language);
   return ViewLabel(Circuit(), form_.markedState, View(), language);
 }

@@ -13,8 +13,6 @@
 #include "app/Form1.h"
 #include "app/copying/CopyAndSave.h"
 #include "app/copying/DialogState.h"
-#include "app/copying/TextLanguage.h"
-#include "app/reading/ReadingAids.h"
 #include "export/AtomicFile.h"
 #include "export/ExportNames.h"
 #include "export/Paper.h"
@@ -57,7 +55,7 @@ void HandoutPrinting::Refresh() {
 
 HandoutRequest HandoutPrinting::Request() const {
   return {form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx,
-          form_.markedState, TextLanguageOf(form_)};
+          form_.markedState, form_.TextLanguage()};
 }
 
 bool HandoutPrinting::PrintTo(QPrinter& printer) const {

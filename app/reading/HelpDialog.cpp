@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Version.h"
+#include "app/Form1.h"
 #include "app/reading/HelpPage.h"
 #include "app/reading/KeyList.h"
 #include "draw/BranchGlyphs.h"
@@ -25,6 +26,7 @@
 #include "draw/PictureBoxes.h"
 #include "draw/ViewArrows.h"
 #include "export/TextExport.h"
+#include "form/Controls.h"
 #include "render/PictureImage.h"
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
@@ -147,9 +149,15 @@ QString PageHtml(const std::vector<Picture>& pictures, const QWidget& window) {
   };
   parts.table = ExampleTable();
   parts.keys = KeysHtml();
-  parts.caption = [&window](const QString& button) {
-    const auto* control = window.findChild<QPushButton*>(button, Qt::FindDirectChildrenOnly);
-    return control != nullptr ? control->text() : QString();
+  // A button's caption as the window shows it, named by the button's name.
+  parts.caption = [form = qobject_cast<const Form1*>(&window)](const QString& button) {
+    if (form == nullptr) return QString();
+    for (const ControlLayout& entry : kControls) {
+      if (entry.kind == ControlKind::Button && button == QLatin1String(entry.name)) {
+        return static_cast<const QPushButton*>(form->Widget(entry.control))->text();
+      }
+    }
+    return QString();
   };
   return FillHelpPage(HelpPageTemplate(), parts);
 }

@@ -5,9 +5,6 @@
 #include <QLibraryInfo>
 
 #include "app/Form1.h"
-#include "app/access/Accessibility.h"
-#include "app/copying/CopyAndSave.h"
-#include "app/copying/HandoutPrinting.h"
 #include "app/reading/Explanations.h"
 #include "form/Controls.h"
 
@@ -78,7 +75,8 @@ void WindowLanguage::Apply(LanguageChoice choice) {
   for (QPushButton* button : buttons) {
     button->setText(QCoreApplication::translate("Form1", Japanese(button).toUtf8().constData()));
   }
-  LabelControls(form_);
+  form_.SetTextLanguage(japanese ? HandoutLanguage::Japanese : HandoutLanguage::English);
+  emit CaptionsChanged(choice);
   for (QPushButton* button : buttons) {
     QString tip = AsTip(button->toolTip());
     if (choice.captions == Language::English) {
@@ -92,9 +90,6 @@ void WindowLanguage::Apply(LanguageChoice choice) {
     }
     button->setToolTip(tip);
   }
-  DescribePictures(form_);
-  form_.copying->Retranslate();
-  if (form_.printing != nullptr) form_.printing->Retranslate();
   emit Changed(choice);
 }
 
@@ -111,9 +106,7 @@ std::vector<QPushButton*> WindowLanguage::Captioned() const {
   std::vector<QPushButton*> buttons;
   for (const ControlLayout& entry : kControls) {
     if (entry.kind != ControlKind::Button || !entry.visible) continue;
-    auto* button =
-        form_.findChild<QPushButton*>(QLatin1String(entry.name), Qt::FindDirectChildrenOnly);
-    if (button != nullptr) buttons.push_back(button);
+    buttons.push_back(static_cast<QPushButton*>(form_.Widget(entry.control)));
   }
   return buttons;
 }

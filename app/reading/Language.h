@@ -47,6 +47,10 @@ class WindowLanguage : public QObject {
   bool HasQtJapanese() const { return !qtJapanese_.isEmpty(); }
 
  signals:
+  // The captions are in the new language, and the names and tooltips are to be given theirs: the
+  // tooltips of English captions then add the Japanese ones.
+  void CaptionsChanged(LanguageChoice choice);
+  // Every text the window's parts own is to be given the new language.
   void Changed(LanguageChoice choice);
 
  private:

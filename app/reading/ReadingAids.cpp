@@ -16,7 +16,6 @@ ReadingAids::ReadingAids(Form1& form)
       form_(form),
       language_(new WindowLanguage(form)),
       explanations_(new Explanations(form)) {
-  setObjectName(QStringLiteral("ReadingAids"));
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &form);
   connect(help, &QShortcut::activated, this, &ReadingAids::ShowHelp);
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &form);
@@ -25,7 +24,6 @@ ReadingAids::ReadingAids(Form1& form)
   connect(language_, &WindowLanguage::Changed, this, [this] {
     if (help_ != nullptr) help_->Retranslate();
   });
-  language_->Apply(ChooseLanguage(std::nullopt, QLocale()));
 }
 
 HelpDialog* ReadingAids::ShowHelp() {
@@ -79,7 +77,7 @@ QMenu* ReadingAids::CreateBackgroundMenu(QWidget* parent) {
   other->setObjectName(QStringLiteral("OtherLanguage"));
   connect(other, &QAction::triggered, this,
           [this] { language_->Apply(OtherLanguage(language_->Current())); });
-  if (WindowZoom* zoom = ZoomOf(form_)) menu->addMenu(zoom->CreateMenu(menu));
+  menu->addMenu(form_.ZoomCommands().CreateMenu(menu));
   menu->setToolTipsVisible(true);
   menu->addSeparator();
   QAction* quit = menu->addAction(tr("&Quit"), &form_, &QWidget::close);
@@ -109,14 +107,6 @@ bool ReadingAids::eventFilter(QObject* watched, QEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(request->globalPos());
   return true;
-}
-
-ReadingAids* InstallReadingAids(Form1& form) {
-  return new ReadingAids(form);
-}
-
-ReadingAids* ReadingAidsOf(const Form1& form) {
-  return form.findChild<ReadingAids*>(QStringLiteral("ReadingAids"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace velmora

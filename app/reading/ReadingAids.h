@@ -48,9 +48,4 @@ class ReadingAids : public QObject {
   QPointer<QDialog> about_;
 };
 
-// Adds the reading aids to a window; called once, when it is built.
-ReadingAids* InstallReadingAids(Form1& form);
-// The window's reading aids.
-ReadingAids* ReadingAidsOf(const Form1& form);
-
 }  // namespace velmora

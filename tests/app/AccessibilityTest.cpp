@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/access/Accessibility.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -44,7 +44,7 @@ class AccessibilityTest : public ::testing::Test {
     EXPECT_EQ(Description(form.Picture2), QString::fromUtf8(strip));
   }
 
-  Form1 form;
+  Window form;
 };
 
 TEST_F(AccessibilityTest, VisibleButtonsExplainTheirCaptionsInEnglish) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -67,7 +67,7 @@ class AccessibleTextTest : public ::testing::Test {
   // Both displays after a run: the table (many lines, words and gaps) and "CX" or "CZ".
   std::vector<QWidget*> Displays() { return {form.Text5, form.Text6}; }
 
-  Form1 form;
+  Window form;
 };
 
 // At every boundary and at -1 (the end), 0, the middle, the last character and the end, each
@@ -75,7 +75,7 @@ class AccessibleTextTest : public ::testing::Test {
 // the items before and after it are its neighbours.
 TEST_F(AccessibleTextTest, ItemsAroundAnOffsetAreTheTextsOwnNeighbours) {
   for (bool cx : {false, true}) {
-    Form1 fresh;
+    Window fresh;
     if (cx) fresh.Command1->click();
     fresh.Command2->click();
     for (QWidget* box : {static_cast<QWidget*>(fresh.Text5), static_cast<QWidget*>(fresh.Text6)}) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -29,7 +29,7 @@ class CommandsTest : public ::testing::Test {
     EXPECT_TRUE(form.Command15->isEnabled());
   }
 
-  Form1 form;
+  Window form;
 };
 
 // An arrow as three segments: shaft, left barb, right barb, each barb from the tip.

@@ -14,6 +14,7 @@
 #include "LessonFixture.h"
 #include "app/copying/HandoutPrinting.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -64,7 +65,7 @@ class HandoutPrintTest : public ::testing::Test {
   static void SetUpTestSuite() { testing::EnsureApp(); }
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-  HandoutPrinting& Printing() { return *form.printing; }
+  HandoutPrinting& Printing() { return form.Printing(); }
   QString In(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
   // velmora-export's handout of the run the window shows, on A4 or on the locale's paper.
@@ -80,7 +81,7 @@ class HandoutPrintTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  Form1 form;
+  Window form;
 };
 
 TEST_F(HandoutPrintTest, InTheTableAndStripMenusAndOnCtrlPOnlyWhileARunIsOnDisplay) {
@@ -91,7 +92,7 @@ TEST_F(HandoutPrintTest, InTheTableAndStripMenusAndOnCtrlPOnlyWhileARunIsOnDispl
   EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_TRUE(form.actions().contains(print)) << "Ctrl+P works wherever the focus is";
   for (QMenu* menu :
-       {form.copying->TableMenu(), form.copying->ItemsOf(CopyAndSave::Picture::Strip).menu}) {
+       {form.Copying().TableMenu(), form.Copying().ItemsOf(CopyAndSave::Picture::Strip).menu}) {
     EXPECT_TRUE(menu->actions().contains(print)) << menu->title().toStdString();
     EXPECT_TRUE(menu->actions().contains(save)) << menu->title().toStdString();
   }
@@ -156,7 +157,7 @@ TEST_F(HandoutPrintTest, SaveHandoutWritesTheExportersPdfOrSaysWhyNot) {
   EXPECT_EQ(text, missing + " was not saved: No such file or directory");
 
   // The window's texts in Japanese, the handout too.
-  ReadingAidsOf(form)->Translation().Apply({Language::Japanese, Language::Japanese});
+  form.Reading().Translation().Apply({Language::Japanese, Language::Japanese});
   EXPECT_EQ(Printing().Request().language, HandoutLanguage::Japanese);
   ASSERT_TRUE(Printing().SaveHandout(In("saved.pdf")));
   const QString exported = ExportedHandout(run, false);
@@ -166,7 +167,7 @@ TEST_F(HandoutPrintTest, SaveHandoutWritesTheExportersPdfOrSaysWhyNot) {
     EXPECT_EQ(PageText(In("saved.pdf"), page), PageText(exported, page)) << page;
   }
 
-  ReadingAidsOf(form)->Translation().Apply({Language::English, Language::Japanese});
+  form.Reading().Translation().Apply({Language::English, Language::Japanese});
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/reading/HelpDialog.h"
 #include "app/reading/KeyList.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -44,8 +44,8 @@ qreal TextRight(const QTextBlock& block, const QAbstractTextDocumentLayout& layo
 
 TEST(HelpKeyColumnsTest, EveryKeyStandsClearOfWhatItDoes) {
   testing::EnsureApp();
-  Form1 form;
-  HelpDialog* help = ReadingAidsOf(form)->ShowHelp();
+  Window form;
+  HelpDialog* help = form.Reading().ShowHelp();
   QTextDocument& page = *help->Page()->document();
   const QTextTable* keys = KeyTable(page);
   ASSERT_NE(keys, nullptr);

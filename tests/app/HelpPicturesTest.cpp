@@ -17,9 +17,9 @@
 #include <string>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/reading/HelpDialog.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "draw/BranchGlyphs.h"
 #include "draw/CxWorldPanel.h"
 #include "draw/CzWorldPanel.h"
@@ -103,7 +103,7 @@ std::vector<HelpPicture> Pictures() {
 
 void ExpectPicturesAtThisRatio(double ratio) {
   testing::EnsureApp();
-  Form1 form;
+  Window form;
   HelpDialog help(&form);
   help.show();
   ASSERT_DOUBLE_EQ(help.devicePixelRatioF(), ratio);
@@ -167,11 +167,11 @@ TEST(HelpPicturesTest, EachPictureIsWhatItNamesAtTheScreensRatio) {
 
 TEST(HelpPageTest, F1PutsTheKeyboardOnThePage) {
   testing::EnsureApp();
-  Form1 form;
+  Window form;
   ASSERT_TRUE(testing::ShowActive(form));
   form.Command1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form.windowHandle(), Qt::Key_F1);
-  HelpDialog* help = ReadingAidsOf(form)->Help();
+  HelpDialog* help = form.Reading().Help();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(help));
   EXPECT_EQ(QApplication::focusWidget(), help->Page());

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +48,7 @@ class KeyboardTest : public ::testing::Test {
     return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
   }
 
-  Form1 form;
+  Window form;
 };
 
 TEST_F(KeyboardTest, FocusStartsOnTheFirstButtonInTabOrder) {

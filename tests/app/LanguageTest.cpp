@@ -17,9 +17,9 @@
 
 #include "QtApp.h"
 #include "VisibleTexts.h"
-#include "app/Form1.h"
 #include "app/reading/Language.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "form/Controls.h"
 
 namespace velmora {
@@ -96,14 +96,14 @@ class LanguageTest : public ::testing::Test {
   }
 
   // The window as main() opens it under a locale, with --language or without.
-  Form1& Open(const char* locale, std::optional<Language> asked) {
+  Window& Open(const char* locale, std::optional<Language> asked) {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-    form_ = std::make_unique<Form1>();
-    if (asked) ReadingAidsOf(*form_)->Translation().Apply(ChooseLanguage(asked, QLocale()));
+    form_ = std::make_unique<Window>();
+    if (asked) form_->Reading().Translation().Apply(ChooseLanguage(asked, QLocale()));
     return *form_;
   }
 
-  static void ExpectCaptions(const Form1& form, Language language) {
+  static void ExpectCaptions(const Window& form, Language language) {
     const QStringList japanese = JapaneseCaptions();
     const QStringList english = {"Select bit to negate", "Select CZ or CX circuit",
                                  "Select circuit to show", "Execute"};
@@ -115,7 +115,7 @@ class LanguageTest : public ::testing::Test {
     }
   }
 
-  static void ExpectTexts(Form1& form, Language language) {
+  static void ExpectTexts(Window& form, Language language) {
     const auto texts = testing::VisibleTexts(form);
     ExpectEveryKind(texts);
     for (const auto& [where, text] : texts) {
@@ -124,7 +124,7 @@ class LanguageTest : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<Window> form_;
 };
 
 TEST_F(LanguageTest, TheLocaleAndTheCommandLineChooseTheLanguages) {
@@ -145,9 +145,9 @@ TEST_F(LanguageTest, TheLocaleAndTheCommandLineChooseTheLanguages) {
     SCOPED_TRACE(
         std::string(c.locale) +
         (c.asked ? (*c.asked == Language::English ? " --language en" : " --language ja") : ""));
-    Form1& form = Open(c.locale, c.asked);
+    Window& form = Open(c.locale, c.asked);
     form.Command2->click();
-    EXPECT_EQ(ReadingAidsOf(form)->Translation().Current(), (LanguageChoice{c.text, c.captions}));
+    EXPECT_EQ(form.Reading().Translation().Current(), (LanguageChoice{c.text, c.captions}));
     ExpectCaptions(form, c.captions);
     ExpectTexts(form, c.text);
   }
@@ -156,11 +156,11 @@ TEST_F(LanguageTest, TheLocaleAndTheCommandLineChooseTheLanguages) {
 // The menu's item names the other language in that language, and switches everything to it
 // while a run stays on display.
 TEST_F(LanguageTest, TheMenuSwitchesTheWholeWindowAndKeepsTheRun) {
-  Form1& form = Open("en_US.UTF-8", std::nullopt);
+  Window& form = Open("en_US.UTF-8", std::nullopt);
   form.Command1->click();  // CX
   form.Command2->click();
   for (int i = 0; i < 3; ++i) form.Command15->click();
-  ReadingAidsOf(form)->ShowHelp();
+  form.Reading().ShowHelp();
   const std::string table = form.Text5->Text();
   const auto strip = form.Picture2->Display().Ops();
   const auto view = form.Picture4->Display().Ops();
@@ -168,7 +168,7 @@ TEST_F(LanguageTest, TheMenuSwitchesTheWholeWindowAndKeepsTheRun) {
   for (const auto& [label, after] :
        {std::pair{"日本語", Language::Japanese}, std::pair{"English", Language::English}}) {
     SCOPED_TRACE(label);
-    std::unique_ptr<QMenu> menu(ReadingAidsOf(form)->CreateBackgroundMenu(&form));
+    std::unique_ptr<QMenu> menu(form.Reading().CreateBackgroundMenu(&form));
     auto* item = menu->findChild<QAction*>(QStringLiteral("OtherLanguage"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QString::fromUtf8(label));
@@ -182,7 +182,7 @@ TEST_F(LanguageTest, TheMenuSwitchesTheWholeWindowAndKeepsTheRun) {
     EXPECT_FALSE(form.Command2->isEnabled());
     EXPECT_TRUE(form.Command15->isEnabled());
     // The help that stayed open reads in the new language too.
-    const QString help = ReadingAidsOf(form)->Help()->windowTitle();
+    const QString help = form.Reading().Help()->windowTitle();
     EXPECT_EQ(HasJapanese(help), after == Language::Japanese) << help.toStdString();
     ExpectTexts(form, after);
   }
@@ -191,8 +191,8 @@ TEST_F(LanguageTest, TheMenuSwitchesTheWholeWindowAndKeepsTheRun) {
 TEST_F(LanguageTest, QtsFileDialogSpeaksJapaneseInJapanese) {
   for (const Language language : {Language::Japanese, Language::English}) {
     SCOPED_TRACE(language == Language::Japanese ? "Japanese" : "English");
-    Form1& form = Open(language == Language::Japanese ? "ja_JP.UTF-8" : "C", std::nullopt);
-    ASSERT_TRUE(language == Language::English || ReadingAidsOf(form)->Translation().HasQtJapanese())
+    Window& form = Open(language == Language::Japanese ? "ja_JP.UTF-8" : "C", std::nullopt);
+    ASSERT_TRUE(language == Language::English || form.Reading().Translation().HasQtJapanese())
         << "qt6-translations-l10n is a run package";
     QFileDialog dialog(&form);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -240,11 +240,11 @@ QString Unmarked(const QString& text) {
 }
 
 TEST_F(LanguageTest, NoTextReachesTheReaderWithoutTheTranslation) {
-  Form1& form = Open("C", std::nullopt);
+  Window& form = Open("C", std::nullopt);
   form.Command2->click();
   MarkingTranslator marking;
   QCoreApplication::installTranslator(&marking);
-  ReadingAidsOf(form)->Translation().Apply({Language::English, Language::Japanese});
+  form.Reading().Translation().Apply({Language::English, Language::Japanese});
   const auto texts = testing::VisibleTexts(form);
   QCoreApplication::removeTranslator(&marking);
   ExpectEveryKind(texts);

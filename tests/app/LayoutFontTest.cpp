@@ -14,7 +14,7 @@
 
 #include "QtApp.h"
 #include "TextFit.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +45,7 @@ class LayoutFontTest : public ::testing::TestWithParam<int> {
     QFont desktop = saved_;
     desktop.setPointSize(GetParam());
     QApplication::setFont(desktop);
-    form_ = std::make_unique<Form1>();
+    form_ = std::make_unique<Window>();
     form_->show();  // a hidden box is not laid out at its size
   }
   void TearDown() override {
@@ -57,7 +57,7 @@ class LayoutFontTest : public ::testing::TestWithParam<int> {
 
  private:
   QFont saved_;
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<Window> form_;
 };
 
 TEST_P(LayoutFontTest, EveryCaptionFitsItsButton) {

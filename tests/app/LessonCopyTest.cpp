@@ -14,6 +14,7 @@
 
 #include "LessonFixture.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "export/HandoutText.h"
 
 namespace velmora {
@@ -104,7 +105,7 @@ class LessonCopyTest : public ::testing::Test {
     Lesson().TableMenu()->hide();
   }
 
-  CopyAndSave& Lesson() { return *form.copying; }
+  CopyAndSave& Lesson() { return form.Copying(); }
 
   void Show() { ASSERT_TRUE(testing::ShowActive(form)); }
 
@@ -125,18 +126,18 @@ class LessonCopyTest : public ::testing::Test {
     }
   }
 
-  Form1 form;
+  Window form;
 };
 
 TEST_F(LessonCopyTest, ItemsAreEnabledOnlyWhileARunIsOnDisplay) {
   ExpectEnabled(false, false, "at start");
-  form.Command9_Click();
+  form.state.Click(Control::Command9);
   ExpectEnabled(false, false, "the self-test before a run");
   form.Command2->click();
   ExpectEnabled(true, true, "after a run");
   form.Command15->click();
   ExpectEnabled(true, true, "after a view step");
-  form.Command9_Click();
+  form.state.Click(Control::Command9);
   ExpectEnabled(true, false, "the self-test over the run's table");
   form.Command16->click();
   ExpectEnabled(false, false, "after the marked state steps");
@@ -170,12 +171,12 @@ TEST_F(LessonCopyTest, NothingIsCopiedBeforeARun) {
 TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
   for (const auto& run : kRunCases) {
     SCOPED_TRACE(run.label);
-    Form1 shown;
+    Window shown;
     testing::Reach(shown, run);
     for (Picture picture : CopyAndSave::kPictures) {
       const char* kind = kKinds[static_cast<int>(picture)];
       SCOPED_TRACE(kind);
-      shown.copying->ItemsOf(picture).copy->trigger();
+      shown.Copying().ItemsOf(picture).copy->trigger();
       const QStringList formats = QGuiApplication::clipboard()->mimeData()->formats();
       EXPECT_TRUE(formats.contains(QStringLiteral("image/png"))) << formats.join(' ').toStdString();
       EXPECT_TRUE(formats.contains(QStringLiteral("image/svg+xml")));
@@ -189,10 +190,10 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
       };
       EXPECT_EQ(Clipboard("image/svg+xml"), with({"svg"}));
       // The offscreen screen has one device pixel per logical pixel; a copy has two.
-      ASSERT_EQ(shown.copying->ItemsOf(picture).box->devicePixelRatioF(), 1.0);
+      ASSERT_EQ(shown.Copying().ItemsOf(picture).box->devicePixelRatioF(), 1.0);
       EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "2"}));
     }
-    shown.copying->CopyTableAction()->trigger();
+    shown.Copying().CopyTableAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               TableOnTheClipboard(run.circuit, run.marked));
     ExpectTableHtml(QGuiApplication::clipboard()->mimeData()->html(),
@@ -205,7 +206,7 @@ TEST_F(LessonCopyTest, TheCopiedTablesHeadersAreInTheWindowsLanguage) {
   form.Command2->click();
   for (auto [language, texts] : {std::pair{HandoutLanguage::Japanese, Language::Japanese},
                                  std::pair{HandoutLanguage::English, Language::English}}) {
-    ReadingAidsOf(form)->Translation().Apply({texts, Language::Japanese});
+    form.Reading().Translation().Apply({texts, Language::Japanese});
     Lesson().CopyTable();
     const std::vector<QStringList> rows =
         TableRows(QGuiApplication::clipboard()->mimeData()->html());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 #include "model/ButtonModel.h"
 
 namespace velmora {
@@ -65,7 +65,7 @@ TEST_F(LessonKeysTest, PageDownRightAndSpaceOnTheStripEqualCommand15) {
   for (const bool cx : {false, true}) {
     for (const auto& c : kCases) {
       SCOPED_TRACE(std::string(cx ? "CX, " : "CZ, ") + c.what);
-      Form1 keyed, clicked;
+      Window keyed, clicked;
       RunCircuit(keyed, cx);
       RunCircuit(clicked, cx);
       for (int step = 0; step < 3; ++step) {
@@ -80,7 +80,7 @@ TEST_F(LessonKeysTest, PageDownRightAndSpaceOnTheStripEqualCommand15) {
 TEST_F(LessonKeysTest, PageUpThenPageDownReturnsFromEveryViewAsTheModelSays) {
   for (const bool cx : {false, true}) {
     SCOPED_TRACE(cx ? "CX" : "CZ");
-    Form1 form;
+    Window form;
     ButtonModel model;
     RunCircuit(form, cx);
     if (cx) model.Click(testing::Button::Command1);
@@ -120,7 +120,7 @@ TEST_F(LessonKeysTest, PageUpThenPageDownReturnsFromEveryViewAsTheModelSays) {
 TEST_F(LessonKeysTest, KeysDoNothingWhileReady) {
   for (const bool afterARun : {false, true}) {
     SCOPED_TRACE(afterARun ? "Ready after a run" : "Ready at start");
-    Form1 form;
+    Window form;
     if (afterARun) {
       form.Command2->click();
       form.Command16->click();
@@ -140,7 +140,7 @@ TEST_F(LessonKeysTest, KeysDoNothingWhileReady) {
 
 // Left, Right and Home in the table move in its text; Page Down and Page Up still step the view.
 TEST_F(LessonKeysTest, TheTableKeepsLeftRightAndHome) {
-  Form1 form;
+  Window form;
   RunCircuit(form, false);
   Key(form.Text5, Qt::Key_PageDown);
   EXPECT_EQ(form.czViewIndex, 1);

@@ -22,6 +22,7 @@
 
 #include "LessonFixture.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "export/HandoutText.h"
 
 namespace velmora {
@@ -64,7 +65,7 @@ class LessonSaveTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
   QString In(const char* name) const { return folder.filePath(QLatin1String(name)); }
-  CopyAndSave& Lesson() { return *form.copying; }
+  CopyAndSave& Lesson() { return form.Copying(); }
 
   // Runs save, which must fail with a message box; returns the box's text.
   QString FailedSave(const std::function<bool()>& save) {
@@ -83,7 +84,7 @@ class LessonSaveTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  Form1 form;
+  Window form;
 };
 
 TEST_F(LessonSaveTest, NothingIsSavedBeforeARun) {
@@ -97,9 +98,9 @@ TEST_F(LessonSaveTest, SavesHoldTheExportersBytesAndReplaceALongerFileExactly) {
   const char* const kinds[] = {"strip", "marked", "view"};
   for (const auto& run : kRunCases) {
     SCOPED_TRACE(run.label);
-    Form1 shown;
+    Window shown;
     testing::Reach(shown, run);
-    CopyAndSave& lesson = *shown.copying;
+    CopyAndSave& lesson = shown.Copying();
     for (Picture picture : CopyAndSave::kPictures) {
       const char* kind = kinds[static_cast<int>(picture)];
       SCOPED_TRACE(kind);
@@ -127,16 +128,16 @@ TEST_F(LessonSaveTest, SavesHoldTheExportersBytesAndReplaceALongerFileExactly) {
 // window's language naming the run and view on display.
 TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
   const testing::RunCase& run = kRunCases[2];
-  Form1 shown;
+  Window shown;
   testing::Reach(shown, run);
-  CopyAndSave& lesson = *shown.copying;
+  CopyAndSave& lesson = shown.Copying();
   EXPECT_EQ(
       lesson.LabelOf(Picture::Strip).toStdString(),
       "CX circuit \u00b7 marked 10, minus on the second qubit \u00b7 worlds 25\u201328 of 64");
   EXPECT_EQ(lesson.LabelOf(Picture::Marked).toStdString(),
             "CX circuit \u00b7 marked 10, minus on the second qubit");
   // In the window's language.
-  ReadingAidsOf(shown)->Translation().Apply({Language::Japanese, Language::Japanese});
+  shown.Reading().Translation().Apply({Language::Japanese, Language::Japanese});
   EXPECT_EQ(lesson.LabelOf(Picture::Strip),
             ViewLabel(ExportRequest::Circuit::Cx, 5, 6, HandoutLanguage::Japanese));
   EXPECT_TRUE(lesson.LabelOf(Picture::Marked).contains(QStringLiteral("\u56de\u8def")))
@@ -145,7 +146,7 @@ TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
   EXPECT_EQ(Read(In("ja.svg")),
             ExporterOutput({"picture", "strip", "--circuit", "cx", "--marked", "5", "--view", "6",
                             "--format", "svg", "--output", "-", "--label", "--language", "ja"}));
-  ReadingAidsOf(shown)->Translation().Apply({Language::English, Language::Japanese});
+  shown.Reading().Translation().Apply({Language::English, Language::Japanese});
   const char* const kinds[] = {"strip", "marked", "view"};
   for (Picture picture : CopyAndSave::kPictures) {
     const char* kind = kinds[static_cast<int>(picture)];
@@ -327,10 +328,10 @@ TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) 
             In("elsewhere/velmora-cz-marked1-view1-view.svg"));
   EXPECT_EQ(Lesson().SuggestedWorldsPath(), In("elsewhere/velmora-cz-marked1-worlds.csv"));
 
-  Form1 next;
+  Window next;
   next.Command1->click();
   next.Command2->click();
-  EXPECT_EQ(next.copying->SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
+  EXPECT_EQ(next.Copying().SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
   qputenv("HOME", home);
 }
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +37,7 @@ class ModalStormTest : public ::testing::TestWithParam<unsigned> {
   static void SetUpTestSuite() { testing::EnsureApp(); }
   void SetUp() override { ASSERT_TRUE(testing::ShowActive(form)); }
 
-  ReadingAids& Aids() { return *ReadingAidsOf(form); }
+  ReadingAids& Aids() { return form.Reading(); }
 
   // A press and release on Command16, delivered by the window system: a blocked window drops it.
   bool TakesAClick() {
@@ -104,7 +104,7 @@ class ModalStormTest : public ::testing::TestWithParam<unsigned> {
     }
   }
 
-  Form1 form;
+  Window form;
 };
 
 TEST_P(ModalStormTest, TheWindowIsNeverBlockedByWhatCannotBeSeen) {

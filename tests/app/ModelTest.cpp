@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "model/ButtonModel.h"
 #include "QtApp.h"
+#include "app/shell/Window.h"
+#include "model/ButtonModel.h"
 #include "model/TableShape.h"
-#include "app/Form1.h"
 
 namespace velmora {
 namespace {
@@ -141,7 +141,7 @@ struct Failure {
 
 // Plays clicks on a new window and its model; the first disagreement, if any.
 std::optional<Failure> Play(const Clicks& clicks, FirstSeen& seen) {
-  Form1 form;
+  Window form;
   ButtonModel model;
   if (std::string what = Disagreement(form, model, seen); !what.empty()) return Failure{0, what};
   for (std::size_t i = 0; i < clicks.size(); ++i) {

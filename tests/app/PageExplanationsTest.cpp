@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/reading/Explanations.h"
+#include "app/shell/Window.h"
 #include "form/Explanations.h"
 
 namespace velmora {
@@ -17,7 +17,7 @@ QString Tip(const std::string& plain) {
 
 TEST(PageExplanationsTest, EveryPointOfTheStripAndEveryTableLineReadAsTheWindowsTooltips) {
   testing::EnsureApp();
-  Form1 form;
+  Window form;
   // CZ and CX, a minus on either qubit, a later view; and before any run.
   const struct {
     bool cx;

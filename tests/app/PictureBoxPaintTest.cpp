@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 #include "pictures/BoxImages.h"
 #include "render/QPainterSurface.h"
 
@@ -26,7 +26,7 @@ class PictureBoxPaintTest : public ::testing::Test {
   static QImage Painted(PictureBox* box) { return testing::Painted(*box); }
   static QImage Replayed(const PictureBox* box) { return testing::Replayed(*box); }
 
-  Form1 form;
+  Window form;
 };
 
 TEST_F(PictureBoxPaintTest, EveryPaintIsTheDisplayListReplayed) {

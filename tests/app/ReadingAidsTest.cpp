@@ -22,10 +22,10 @@
 #include "QtApp.h"
 #include "Version.h"
 #include "app/CommandLine.h"
-#include "app/Form1.h"
 #include "app/reading/Explanations.h"
 #include "app/reading/Language.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -52,7 +52,7 @@ QString TipAt(QWidget* widget, QPoint position) {
 }
 
 // The pixel of Picture2 where a twip point of the strip is drawn.
-QPoint StripPixel(const Form1& form, double x, double y) {
+QPoint StripPixel(const Window& form, double x, double y) {
   const double zoom = form.Picture2->Zoom();
   return form.Picture2->contentsRect().topLeft() +
          QPoint(static_cast<int>(x * zoom / kTwipsPerPixel),
@@ -60,7 +60,7 @@ QPoint StripPixel(const Form1& form, double x, double y) {
 }
 
 // The middle of line `line` of Text5, in its viewport.
-QPoint TableLinePoint(const Form1& form, int line) {
+QPoint TableLinePoint(const Window& form, int line) {
   QTextCursor cursor(form.Text5->document()->findBlockByNumber(line));
   return form.Text5->cursorRect(cursor).center() + QPoint(20, 0);
 }
@@ -72,9 +72,9 @@ class ReadingAidsTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(testing::ShowActive(form)); }
   void TearDown() override { QToolTip::hideText(); }
 
-  ReadingAids& Aids() { return *ReadingAidsOf(form); }
+  ReadingAids& Aids() { return form.Reading(); }
 
-  Form1 form;
+  Window form;
 };
 
 // At a zoom the pointer is over the same arrow or gate as at 100 %, and gets its tip.
@@ -258,7 +258,7 @@ const char* const kJapanese[] = {"CZ回路 か CX回路 を選択", "マイナ�
 const char* const kEnglish[] = {"Select CZ or CX circuit", "Select bit to negate",
                                 "Select circuit to show", "Execute"};
 
-std::vector<QPushButton*> Captioned(const Form1& form) {
+std::vector<QPushButton*> Captioned(const Window& form) {
   return {form.Command1, form.Command16, form.Command15, form.Command2};
 }
 

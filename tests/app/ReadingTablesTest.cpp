@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/reading/Language.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "draw/HitTest.h"
 
 namespace velmora {
@@ -60,7 +60,7 @@ class ReadingTablesTest : public ::testing::Test {
     return stages;
   }
 
-  Form1 form;
+  Window form;
 };
 
 // One point per stage of a CZ and a CX world, every code the same (value 0, plus), so that only
@@ -86,7 +86,7 @@ TEST_F(ReadingTablesTest, EachStageOfTheStripHasItsOwnName) {
       for (auto& stage : world) stage = {1, 1};
     for (auto& world : form.cxWorldCodes)
       for (auto& stage : world) stage = {1, 1};
-    form.DrawWorldStrip();
+    form.state.DrawWorldStrip();
 
     const std::vector<S>& kinds = circuit == 0 ? czKinds : cxKinds;
     const auto stages = FirstWorldStages();
@@ -138,7 +138,7 @@ TEST_F(ReadingTablesTest, OnlyTheTablesLinesHaveTooltips) {
 // A screen reader reads a button by the caption on it, in either language; an English caption's
 // name also gives the Japanese one, so that the two can be matched.
 TEST_F(ReadingTablesTest, ButtonsAreNamedByTheirCaptionInBothLanguages) {
-  WindowLanguage& translation = ReadingAidsOf(form)->Translation();
+  WindowLanguage& translation = form.Reading().Translation();
   auto name = [](QPushButton* button) {
     return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
   };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
@@ -18,7 +18,7 @@ class StateTableWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::EnsureApp(); }
 
-  Form1 form;
+  Window form;
 };
 
 // Selects the circuit and the marked state of a fresh window with its own buttons.
@@ -54,7 +54,7 @@ TEST_F(StateTableWindowTest, EveryCircuitAndMarkedStateAfterExecute) {
     for (Integer marked = 0; marked < 8; ++marked) {
       SCOPED_TRACE("circuit " + std::to_string(circuit) + ", markedState " +
                    std::to_string(marked));
-      Form1 window;
+      Window window;
       Select(window, circuit, marked);
       window.Command2->click();
       const std::string text = window.Text5->Text();

@@ -11,11 +11,11 @@
 #include <set>
 
 #include "QtApp.h"
-#include "app/Form1.h"
 #include "app/reading/Explanations.h"
 #include "app/reading/HelpDialog.h"
 #include "app/reading/KeyList.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "draw/DisplayList.h"
 #include "draw/HitTest.h"
 #include "draw/MarkedState.h"
@@ -32,7 +32,7 @@ class TaughtRightTest : public ::testing::Test {
 
   // The help page as it reads, blanks folded; `asShown` keeps every character.
   QString HelpText(bool asShown = false) {
-    HelpDialog* help = ReadingAidsOf(form)->ShowHelp();
+    HelpDialog* help = form.Reading().ShowHelp();
     const QString text = help->Page()->toPlainText();
     help->close();
     return asShown ? text : text.simplified();
@@ -62,7 +62,7 @@ class TaughtRightTest : public ::testing::Test {
     ASSERT_FALSE(seen.empty());
   }
 
-  Form1 form;
+  Window form;
 };
 
 // The world's sign is the product of both codes' signs: two bold arrows make a positive world.

@@ -9,11 +9,11 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "app/Form1.h"
 #include "app/copying/CopyAndSave.h"
 #include "app/reading/Explanations.h"
 #include "app/reading/HelpDialog.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 
 namespace velmora::testing {
 
@@ -64,17 +64,17 @@ void AddDialogs(std::vector<VisibleText>& texts, const QString& where) {
 
 }  // namespace
 
-std::vector<VisibleText> VisibleTexts(Form1& form) {
+std::vector<VisibleText> VisibleTexts(Window& form) {
   std::vector<VisibleText> texts;
   for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!control->isVisibleTo(&form) || control->isWindow()) continue;
     AddWidget(texts, control->objectName(), *control);
   }
-  (void)form.copying->TableMenu();  // the menus are made when first asked for
+  (void)form.Copying().TableMenu();  // the menus are made when first asked for
   for (const QMenu* menu : form.findChildren<QMenu*>()) {
     AddMenu(texts, QStringLiteral("menu of ") + menu->parent()->objectName(), *menu);
   }
-  ReadingAids& aids = *ReadingAidsOf(form);
+  ReadingAids& aids = form.Reading();
   QMenu* background = aids.CreateBackgroundMenu(&form);
   AddMenu(texts, QStringLiteral("window menu"), *background);
   delete background;
@@ -103,7 +103,7 @@ std::vector<VisibleText> VisibleTexts(Form1& form) {
 
   // A save into a folder that does not exist: its message box, read while it is open.
   QTimer::singleShot(0, [&texts] { AddDialogs(texts, QStringLiteral("failed save")); });
-  form.copying->SaveTable(QStringLiteral("/nonexistent-folder/table.txt"));
+  form.Copying().SaveTable(QStringLiteral("/nonexistent-folder/table.txt"));
   return texts;
 }
 

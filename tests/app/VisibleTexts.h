@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace velmora {
-class Form1;
+class Window;
 }
 
 namespace velmora::testing {
@@ -21,6 +21,6 @@ struct VisibleText {
 // of the window's menu; the strip's and the table's tooltips at a few points; the help page and
 // its buttons; the About box; and the message box of a save that fails. A run should be on
 // display, so that every menu item and tooltip has something to say.
-std::vector<VisibleText> VisibleTexts(Form1& form);
+std::vector<VisibleText> VisibleTexts(Window& form);
 
 }  // namespace velmora::testing

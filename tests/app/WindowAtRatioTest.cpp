@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 #include "export/PictureExport.h"
 #include "form/Zoom.h"
 #include "pictures/StripStrokes.h"
@@ -81,7 +81,7 @@ void ExpectBoxesEqualTheExport(double ratio) {
   for (const int zoom : zooms) {
     for (const Shown& shown : cases) {
       SCOPED_TRACE(std::string(shown.what) + " at " + std::to_string(zoom) + " %");
-      Form1 form;
+      Window form;
       form.SetZoom(zoom);
       form.show();
       shown.clicks(form);

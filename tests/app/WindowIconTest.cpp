@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "QtApp.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 
 TEST(WindowIconTest, IsTheXpmPixelForPixel) {
   testing::EnsureApp();
-  Form1 form;
+  Window form;
   const QImage xpm(velmora_xpm);
   ASSERT_EQ(xpm.size(), QSize(32, 32));
   const QImage shown = form.windowIcon().pixmap(QSize(32, 32)).toImage();

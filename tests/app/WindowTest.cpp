@@ -12,7 +12,7 @@
 
 #include "QtApp.h"
 #include "app/FontCheck.h"
-#include "app/Form1.h"
+#include "app/shell/Window.h"
 
 namespace velmora {
 namespace {
@@ -58,7 +58,7 @@ class WindowTest : public ::testing::Test {
   QWidget* Control(const char* name) {
     return form.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   }
-  Form1 form;
+  Window form;
 };
 
 TEST_F(WindowTest, FramesTheClientAreaWithTheCaption) {

@@ -13,9 +13,9 @@
 
 #include "QtApp.h"
 #include "TextFit.h"
-#include "app/Form1.h"
 #include "app/WindowZoom.h"
 #include "app/reading/ReadingAids.h"
+#include "app/shell/Window.h"
 #include "form/Controls.h"
 #include "form/Zoom.h"
 #include "render/QPainterSurface.h"
@@ -42,7 +42,7 @@ class ZoomWindowTest : public ::testing::Test {
     return form.findChild<QWidget*>(QString::fromLatin1(entry.name), Qt::FindDirectChildrenOnly);
   }
 
-  Form1 form;
+  Window form;
 };
 
 TEST_F(ZoomWindowTest, EveryControlIsAtItsTwipsAtEveryStep) {
@@ -105,7 +105,7 @@ TEST_F(ZoomWindowTest, KeysStepTheZoomAndStopAtTheEnds) {
 }
 
 TEST_F(ZoomWindowTest, AZoomChangeKeepsTheRunTheViewTheLanguageAndTheFocus) {
-  ReadingAidsOf(form)->Translation().Apply({Language::English, Language::English});
+  form.Reading().Translation().Apply({Language::English, Language::English});
   form.Command1->click();
   form.Command2->click();
   for (int i = 0; i < 5; ++i) form.Command15->click();
@@ -130,7 +130,7 @@ TEST_F(ZoomWindowTest, AZoomChangeKeepsTheRunTheViewTheLanguageAndTheFocus) {
 
 TEST_F(ZoomWindowTest, CaptionsAndTablesFitAtEveryStepInBothLanguages) {
   for (const Language language : {Language::Japanese, Language::English}) {
-    ReadingAidsOf(form)->Translation().Apply({language, language});
+    form.Reading().Translation().Apply({language, language});
     for (const int zoom : kZoomSteps) {
       SCOPED_TRACE(std::string(language == Language::English ? "English" : "Japanese") + ", " +
                    std::to_string(zoom) + " %");
@@ -153,7 +153,7 @@ TEST_F(ZoomWindowTest, CaptionsAndTablesFitAtEveryStepInBothLanguages) {
 }
 
 TEST_F(ZoomWindowTest, AStartOnASmallScreenFitsAndSaysSo) {
-  WindowZoom& zoom = *ZoomOf(form);
+  WindowZoom& zoom = form.ZoomCommands();
   zoom.FitOnStart(QRect(0, 0, 1920, 1040));
   EXPECT_EQ(form.Zoom(), 100) << "a start never zooms in";
   EXPECT_FALSE(zoom.MenuTip().contains(QStringLiteral("Started")));
@@ -164,7 +164,7 @@ TEST_F(ZoomWindowTest, AStartOnASmallScreenFitsAndSaysSo) {
   const QString tip = zoom.MenuTip();
   EXPECT_TRUE(tip.contains(QStringLiteral("Started at 75 %"))) << qPrintable(tip);
   EXPECT_TRUE(tip.contains(QStringLiteral("1024 \u00d7 740"))) << qPrintable(tip);
-  std::unique_ptr<QMenu> menu(ReadingAidsOf(form)->CreateBackgroundMenu(&form));
+  std::unique_ptr<QMenu> menu(form.Reading().CreateBackgroundMenu(&form));
   const QMenu* zoomMenu = menu->findChild<QMenu*>(QStringLiteral("ZoomMenu"));
   ASSERT_NE(zoomMenu, nullptr);
   EXPECT_EQ(zoomMenu->menuAction()->toolTip(), tip);
@@ -185,7 +185,7 @@ TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoo
   const int fitting =
       LargestFittingZoom(kClientWidth, kClientHeight, 0, 0, screen.width(), screen.height());
   Key(Qt::Key_F11);
-  ASSERT_TRUE(ZoomOf(form)->Presenting());
+  ASSERT_TRUE(form.ZoomCommands().Presenting());
   EXPECT_EQ(form.Zoom(), fitting);
   EXPECT_EQ(form.size(), screen.size());
   // The offscreen screen is smaller than the smallest step: the controls' corner stays on it.
@@ -199,15 +199,15 @@ TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoo
   EXPECT_FALSE(form.Picture2->Display().IsBlank()) << "the run stays on display";
 
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(ZoomOf(form)->Presenting());
+  EXPECT_FALSE(form.ZoomCommands().Presenting());
   EXPECT_EQ(form.Zoom(), 150);
   EXPECT_EQ(form.size(), QSize(Pixels(kClientWidth, 150), Pixels(kClientHeight, 150)));
   EXPECT_EQ(form.Picture2->pos(), QPoint(Pixels(120, 150), Pixels(1440, 150)));
 
   Key(Qt::Key_F11);
-  EXPECT_TRUE(ZoomOf(form)->Presenting());
+  EXPECT_TRUE(form.ZoomCommands().Presenting());
   Key(Qt::Key_F11);
-  EXPECT_FALSE(ZoomOf(form)->Presenting());
+  EXPECT_FALSE(form.ZoomCommands().Presenting());
   EXPECT_EQ(form.Zoom(), 150);
   form.SetZoom(100);
   Key(Qt::Key_Escape);
@@ -215,12 +215,12 @@ TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoo
 
   // The menu's item does what F11 does, and shows the mode it is in.
   for (const bool on : {true, false}) {
-    std::unique_ptr<QMenu> menu(ZoomOf(form)->CreateMenu(nullptr));
+    std::unique_ptr<QMenu> menu(form.ZoomCommands().CreateMenu(nullptr));
     QAction* present = menu->findChild<QAction*>(QStringLiteral("PresentationMode"));
     ASSERT_NE(present, nullptr);
     EXPECT_EQ(present->isChecked(), !on);
     present->trigger();
-    EXPECT_EQ(ZoomOf(form)->Presenting(), on);
+    EXPECT_EQ(form.ZoomCommands().Presenting(), on);
     EXPECT_EQ(form.Zoom(), on ? fitting : 100);
   }
 }

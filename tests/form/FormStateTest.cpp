@@ -38,19 +38,7 @@ Control ControlOf(Button button) {
 
 // A click as a front end makes it: a disabled button raises no event.
 void Click(FormState& form, Button button) {
-  if (!form[ControlOf(button)].enabled) return;
-  switch (button) {
-    case Button::Command1:
-      return form.Command1_Click();
-    case Button::Command2:
-      return form.Command2_Click();
-    case Button::Command9:
-      return form.Command9_Click();
-    case Button::Command15:
-      return form.Command15_Click();
-    case Button::Command16:
-      return form.Command16_Click();
-  }
+  form.Click(ControlOf(button));
 }
 
 struct FirstSeen {
@@ -110,6 +98,30 @@ TEST(FormStateTest, BuiltStateIsTheControlsTable) {
   EXPECT_FALSE(form[Control::Text5].enabled);
   EXPECT_FALSE(form[Control::Text6].enabled);
   EXPECT_EQ(form.canvas, nullptr);
+}
+
+// Only an enabled button runs a procedure: a click on a text box, a picture box or a disabled
+// button (Command15 in Ready) raises nothing and changes nothing.
+TEST(FormStateTest, AClickRunsOnlyAnEnabledButtonsProcedure) {
+  FormState form;
+  form.Form_Load();
+  int commands = 0;
+  form.OnCommandDone([&] { ++commands; });
+  const auto markedBefore = form.markedState;
+  for (const ControlLayout& entry : kControls) {
+    if (entry.kind == ControlKind::Button) continue;
+    form.Click(entry.control);
+  }
+  ASSERT_FALSE(form[Control::Command15].enabled);
+  form.Click(Control::Command15);
+  EXPECT_EQ(commands, 0);
+  EXPECT_FALSE(form.RunOnDisplay());
+  form.Click(Control::Command16);
+  EXPECT_EQ(commands, 1);
+  EXPECT_EQ(form.markedState, markedBefore + 1);
+  form.Click(Control::Command2);
+  EXPECT_EQ(commands, 2);
+  EXPECT_TRUE(form.RunOnDisplay());
 }
 
 TEST(FormStateTest, RandomClicksAgreeWithTheModel) {

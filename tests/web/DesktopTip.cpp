@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "app/Form1.h"
 #include "app/reading/Explanations.h"
+#include "app/shell/Window.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  velmora::Form1 form;
+  velmora::Window form;
   if (std::string(argv[1]) == "cx") form.Command1->click();
   for (int i = std::stoi(argv[2]); i > 0; --i) form.Command16->click();
   form.Command2->click();

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/shell/Window.h"
+
+#include <QLocale>
+
+#include "app/access/Accessibility.h"
+#include "app/copying/CopyAndSave.h"
+#include "app/copying/HandoutPrinting.h"
+#include "app/reading/ReadingAids.h"
+#include "form/Controls.h"
+
+namespace velmora {
+
+detail::AccessibleInterfacesFirst::AccessibleInterfacesFirst() {
+  InstallAccessibleInterfaces();
+}
+
+Window::Window() {
+  for (const ControlLayout& entry : kControls) {
+    if (!entry.visible) KeepFromAssistiveTools(Widget(entry.control));
+  }
+  AnnounceAsDisplay(Text6);
+  LabelControls(*this);
+
+  copying_ = std::make_unique<CopyAndSave>(*this);
+  printing_ = std::make_unique<HandoutPrinting>(*this, *copying_);
+  const auto refresh = [this] {
+    DescribePictures(*this);
+    copying_->Refresh();
+    printing_->Refresh();
+  };
+  connect(this, &Form1::CommandDone, this, refresh);
+  refresh();  // the start's command was shown before the copying was here
+
+  reading_ = std::make_unique<ReadingAids>(*this);
+  WindowLanguage& language = reading_->Translation();
+  connect(&language, &WindowLanguage::CaptionsChanged, this, [this] { LabelControls(*this); });
+  connect(&language, &WindowLanguage::Changed, this, [this] {
+    DescribePictures(*this);
+    copying_->Retranslate();
+    printing_->Retranslate();
+  });
+  language.Apply(ChooseLanguage(std::nullopt, QLocale()));
+}
+
+Window::~Window() = default;
+
+}  // namespace velmora

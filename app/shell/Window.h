@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <memory>
+
+#include "app/Form1.h"
+
+namespace velmora {
+
+class CopyAndSave;
+class HandoutPrinting;
+class ReadingAids;
+
+namespace detail {
+// Qt keeps the first accessible interface it makes for a control, so this program's are
+// installed before the first control is built.
+struct AccessibleInterfacesFirst {
+  AccessibleInterfacesFirst();
+};
+}  // namespace detail
+
+// The window as the program shows it: Form1 with what screen readers get, copy, save and print,
+// and the reading aids (explanations, help, language). The only place that knows all of them.
+class Window : private detail::AccessibleInterfacesFirst, public Form1 {
+ public:
+  Window();
+  ~Window() override;
+
+  ReadingAids& Reading() const { return *reading_; }
+  CopyAndSave& Copying() const { return *copying_; }
+  HandoutPrinting& Printing() const { return *printing_; }
+
+ private:
+  std::unique_ptr<CopyAndSave> copying_;
+  std::unique_ptr<HandoutPrinting> printing_;
+  std::unique_ptr<ReadingAids> reading_;
+};
+
+}  // namespace velmora
