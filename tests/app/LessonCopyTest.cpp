@@ -13,6 +13,7 @@
 #include <QTextCursor>
 
 #include "LessonFixture.h"
+#include "app/copying/Clipboard.h"
 #include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
 #include "export/HandoutText.h"

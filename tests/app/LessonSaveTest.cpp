@@ -88,9 +88,9 @@ class LessonSaveTest : public ::testing::Test {
 };
 
 TEST_F(LessonSaveTest, NothingIsSavedBeforeARun) {
-  EXPECT_FALSE(Lesson().SavePicture(Picture::Marked, Format::Svg, In("marked.svg")));
-  EXPECT_FALSE(Lesson().SaveTable(In("table.txt")));
-  EXPECT_FALSE(Lesson().SaveWorlds(In("worlds.csv")));
+  EXPECT_FALSE(Lesson().Files().SavePicture(Picture::Marked, Format::Svg, In("marked.svg")));
+  EXPECT_FALSE(Lesson().Files().SaveTable(In("table.txt")));
+  EXPECT_FALSE(Lesson().Files().SaveWorlds(In("worlds.csv")));
   EXPECT_TRUE(Listing(folder.path()).isEmpty());
 }
 
@@ -107,16 +107,16 @@ TEST_F(LessonSaveTest, SavesHoldTheExportersBytesAndReplaceALongerFileExactly) {
       for (auto [format, name] : {std::pair{Format::Svg, "svg"}, std::pair{Format::Png, "png"}}) {
         const QString path = In("picture");
         Write(path, std::string(200000, 'x'));  // longer than any picture
-        ASSERT_TRUE(lesson.SavePicture(picture, format, path));
+        ASSERT_TRUE(lesson.Files().SavePicture(picture, format, path));
         EXPECT_EQ(Read(path), PictureArgs(kind, run, name)) << name;
       }
     }
     Write(In("table.txt"), std::string(5000, 'x'));
-    ASSERT_TRUE(lesson.SaveTable(In("table.txt")));
+    ASSERT_TRUE(lesson.Files().SaveTable(In("table.txt")));
     EXPECT_EQ(Read(In("table.txt")),
               ExporterOutput({"table", "--circuit", run.circuit, "--marked", run.marked}));
     Write(In("worlds.csv"), std::string(50000, 'x'));
-    ASSERT_TRUE(lesson.SaveWorlds(In("worlds.csv")));
+    ASSERT_TRUE(lesson.Files().SaveWorlds(In("worlds.csv")));
     EXPECT_EQ(Read(In("worlds.csv")),
               ExporterOutput({"worlds", "--circuit", run.circuit, "--marked", run.marked}));
   }
@@ -132,17 +132,17 @@ TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
   testing::Reach(shown, run);
   CopyAndSave& lesson = shown.Copying();
   EXPECT_EQ(
-      lesson.LabelOf(Picture::Strip).toStdString(),
+      lesson.Files().LabelOf(Picture::Strip).toStdString(),
       "CX circuit \u00b7 marked 10, minus on the second qubit \u00b7 worlds 25\u201328 of 64");
-  EXPECT_EQ(lesson.LabelOf(Picture::Marked).toStdString(),
+  EXPECT_EQ(lesson.Files().LabelOf(Picture::Marked).toStdString(),
             "CX circuit \u00b7 marked 10, minus on the second qubit");
   // In the window's language.
   shown.Reading().Translation().Apply({Language::Japanese, Language::Japanese});
-  EXPECT_EQ(lesson.LabelOf(Picture::Strip),
+  EXPECT_EQ(lesson.Files().LabelOf(Picture::Strip),
             ViewLabel(ExportRequest::Circuit::Cx, 5, 6, HandoutLanguage::Japanese));
-  EXPECT_TRUE(lesson.LabelOf(Picture::Marked).contains(QStringLiteral("\u56de\u8def")))
-      << lesson.LabelOf(Picture::Marked).toStdString();
-  ASSERT_TRUE(lesson.SavePicture(Picture::Strip, Format::Svg, In("ja.svg"), true));
+  EXPECT_TRUE(lesson.Files().LabelOf(Picture::Marked).contains(QStringLiteral("\u56de\u8def")))
+      << lesson.Files().LabelOf(Picture::Marked).toStdString();
+  ASSERT_TRUE(lesson.Files().SavePicture(Picture::Strip, Format::Svg, In("ja.svg"), true));
   EXPECT_EQ(Read(In("ja.svg")),
             ExporterOutput({"picture", "strip", "--circuit", "cx", "--marked", "5", "--view", "6",
                             "--format", "svg", "--output", "-", "--label", "--language", "ja"}));
@@ -153,7 +153,7 @@ TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
     for (auto [format, name] : {std::pair{Format::Svg, "svg"}, std::pair{Format::Png, "png"}}) {
       SCOPED_TRACE(std::string(kind) + " " + name);
       const QString path = In("labelled");
-      ASSERT_TRUE(lesson.SavePicture(picture, format, path, true));
+      ASSERT_TRUE(lesson.Files().SavePicture(picture, format, path, true));
       std::vector<std::string> arguments = {
           "picture", kind,      "--circuit", run.circuit, "--marked", run.marked, "--format",
           name,      "--scale", "1",         "--output",  "-",        "--label"};
@@ -246,7 +246,7 @@ TEST_F(LessonSaveTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
     const QString path = where + QLatin1Char('/') + QLatin1String(name);
     const bool existed = QFileInfo::exists(path);
     const QString text =
-        FailedSave([&] { return Lesson().SavePicture(Picture::Strip, Format::Svg, path); });
+        FailedSave([&] { return Lesson().Files().SavePicture(Picture::Strip, Format::Svg, path); });
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(reason))) << text.toStdString();
     if (existed) {
@@ -269,13 +269,13 @@ TEST_F(LessonSaveTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
     SCOPED_TRACE("folder gone");
     const QString gone = In("gone");
     const QString text =
-        FailedSave([&] { return Lesson().SaveTable(gone + QStringLiteral("/table.txt")); });
+        FailedSave([&] { return Lesson().Files().SaveTable(gone + QStringLiteral("/table.txt")); });
     EXPECT_TRUE(text.contains(gone + QStringLiteral("/table.txt"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(std::strerror(ENOENT)))) << text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(gone));
   }
   // The window goes on: the next save works.
-  EXPECT_TRUE(Lesson().SavePicture(Picture::Strip, Format::Svg, In("after.svg")));
+  EXPECT_TRUE(Lesson().Files().SavePicture(Picture::Strip, Format::Svg, In("after.svg")));
 }
 
 // A pipe would hold the window until someone reads it, and a name with U+FFFD (bytes that were
@@ -298,7 +298,7 @@ TEST_F(LessonSaveTest, ATargetThatIsNoRegularFileOrKeepsNoNameIsRefused) {
   };
   for (const auto& c : kCases) {
     const QString text =
-        FailedSave([&] { return Lesson().SavePicture(Picture::Marked, Format::Svg, c.path); });
+        FailedSave([&] { return Lesson().Files().SavePicture(Picture::Marked, Format::Svg, c.path); });
     EXPECT_TRUE(text.contains(c.path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
   }
@@ -316,22 +316,22 @@ TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) 
   form.Command16->click();
   form.Command2->click();
   form.Command15->click();
-  EXPECT_EQ(Lesson().SuggestedPicturePath(Picture::Strip, Format::Svg),
+  EXPECT_EQ(Lesson().Files().SuggestedPicturePath(Picture::Strip, Format::Svg),
             In("Pictures/velmora-cz-marked1-view1-strip.svg"));
-  EXPECT_EQ(Lesson().SuggestedPicturePath(Picture::Marked, Format::Png),
+  EXPECT_EQ(Lesson().Files().SuggestedPicturePath(Picture::Marked, Format::Png),
             In("Pictures/velmora-cz-marked1-view1-marked.png"));
-  EXPECT_EQ(Lesson().SuggestedTablePath(), In("Documents/velmora-cz-marked1-table.txt"));
-  EXPECT_EQ(Lesson().SuggestedWorldsPath(), In("Documents/velmora-cz-marked1-worlds.csv"));
+  EXPECT_EQ(Lesson().Files().SuggestedTablePath(), In("Documents/velmora-cz-marked1-table.txt"));
+  EXPECT_EQ(Lesson().Files().SuggestedWorldsPath(), In("Documents/velmora-cz-marked1-worlds.csv"));
 
-  ASSERT_TRUE(Lesson().SaveTable(In("elsewhere/t.txt")));
-  EXPECT_EQ(Lesson().SuggestedPicturePath(Picture::View, Format::Svg),
+  ASSERT_TRUE(Lesson().Files().SaveTable(In("elsewhere/t.txt")));
+  EXPECT_EQ(Lesson().Files().SuggestedPicturePath(Picture::View, Format::Svg),
             In("elsewhere/velmora-cz-marked1-view1-view.svg"));
-  EXPECT_EQ(Lesson().SuggestedWorldsPath(), In("elsewhere/velmora-cz-marked1-worlds.csv"));
+  EXPECT_EQ(Lesson().Files().SuggestedWorldsPath(), In("elsewhere/velmora-cz-marked1-worlds.csv"));
 
   Window next;
   next.Command1->click();
   next.Command2->click();
-  EXPECT_EQ(next.Copying().SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
+  EXPECT_EQ(next.Copying().Files().SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
   qputenv("HOME", home);
 }
 

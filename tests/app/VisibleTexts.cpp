@@ -103,7 +103,7 @@ std::vector<VisibleText> VisibleTexts(Window& form) {
 
   // A save into a folder that does not exist: its message box, read while it is open.
   QTimer::singleShot(0, [&texts] { AddDialogs(texts, QStringLiteral("failed save")); });
-  form.Copying().SaveTable(QStringLiteral("/nonexistent-folder/table.txt"));
+  form.Copying().Files().SaveTable(QStringLiteral("/nonexistent-folder/table.txt"));
   return texts;
 }
 

@@ -120,6 +120,14 @@
 <context>
     <name>CopyAndSave</name>
     <message>
+        <source>SVG image with label (*.svg)</source>
+        <translation>ラベル付き SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image with label (*.png)</source>
+        <translation>ラベル付き PNG 画像 (*.png)</translation>
+    </message>
+    <message>
         <source>SVG image (*.svg)</source>
         <translation>SVG 画像 (*.svg)</translation>
     </message>
@@ -623,17 +631,6 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>velmora: the minimal platform draws no text</source>
         <translation>velmora: minimal プラットフォームでは文字が表示されません</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::CopyAndSave</name>
-    <message>
-        <source>SVG image with label (*.svg)</source>
-        <translation>ラベル付き SVG 画像 (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG image with label (*.png)</source>
-        <translation>ラベル付き PNG 画像 (*.png)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "app/copying/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <algorithm>
+#include <string>
+
+#include "app/Form1.h"
+#include "export/PictureExport.h"
+#include "export/TableHtml.h"
+
+namespace velmora {
+
+namespace {
+
+QByteArray Bytes(const std::string& bytes) {
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+double CopyScale(double devicePixelRatio) {
+  return std::max(2.0, 2 * devicePixelRatio);
+}
+
+void CopyPictureToClipboard(ExportRequest::Picture picture, const PictureBox& box) {
+  auto* data = new QMimeData;
+  if (const auto png = PicturePng(picture, box.Display(), CopyScale(box.PictureScale()))) {
+    data->setData(QStringLiteral("image/png"), Bytes(*png));
+  }
+  data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureSvg(picture, box.Display())));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CopyTableToClipboard(const Form1& form) {
+  // Plain line breaks: the platform's clipboard turns them into its own line ends.
+  QString text = QString::fromStdString(form.Text5->Text());
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  auto* data = new QMimeData;
+  data->setText(text);
+  const HandoutLanguage language = form.TextLanguage();
+  data->setHtml(form.circuitKind == 0 ? StateTableHtml(form.czWorldCodes, language)
+                                      : StateTableHtml(form.cxWorldCodes, language));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+}  // namespace velmora
