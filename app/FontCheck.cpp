@@ -5,27 +5,10 @@
 #include <QGuiApplication>
 #include <QRawFont>
 
+#include "export/FontCoverage.h"
 #include "form/Controls.h"
 
 namespace velmora {
-
-namespace {
-
-// When no font matches, Qt hands out a placeholder that draws boxes, claims every character
-// and has no family name (asking for it crashes). A font read from a file has a character map.
-bool IsFontFile(const QRawFont& raw) {
-  return raw.isValid() && !raw.fontTable("cmap").isEmpty();
-}
-
-bool Covers(const QRawFont& raw, const QList<uint>& characters) {
-  if (!IsFontFile(raw)) return false;
-  for (uint c : characters) {
-    if (c != U' ' && !raw.supportsCharacter(c)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 QString FontFamilyCovering(const QString& text) {
   const auto ucs4 = text.toUcs4();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "export/Caption.h"
 
+#include "export/FontCoverage.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,6 +44,10 @@ void DrawCaption(QImage& image, const CaptionLayout& layout, const QString& labe
   painter.setPen(Qt::black);
   painter.drawText(QPointF(kMarginPixels * scale, (layout.pictureHeight + kBaselinePixels) * scale),
                    label);
+}
+
+QString CaptionCharactersWithoutFont(const QString& label) {
+  return CharactersWithoutFont(label, CaptionFont(kFontPixels));
 }
 
 void WriteCaption(SvgWriter& svg, const CaptionLayout& layout, const QString& label) {

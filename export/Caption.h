@@ -22,6 +22,10 @@ CaptionLayout LayOutCaption(QSize picture, const QString& label);
 // The caption on an image of the canvas at scale device pixels per logical pixel.
 void DrawCaption(QImage& image, const CaptionLayout& layout, const QString& label, double scale);
 
+// The characters of label that the caption's font cannot draw, each once; empty when it can
+// draw them all.
+QString CaptionCharactersWithoutFont(const QString& label);
+
 // The caption as one text element.
 void WriteCaption(SvgWriter& svg, const CaptionLayout& layout, const QString& label);
 

@@ -16,6 +16,7 @@
 #include "draw/BranchGlyphs.h"
 #include "draw/DisplayList.h"
 #include "draw/WorldStrip.h"
+#include "export/FontCoverage.h"
 #include "export/PdfDate.h"
 #include "export/PictureExport.h"
 #include "render/QPainterSurface.h"
@@ -71,8 +72,10 @@ double Snap(double points, double grid) {
 // and resolution.
 class PageWriter {
  public:
-  PageWriter(QPainter& painter, const QPageLayout& layout)
+  // Every text drawn is added to drawn, when given.
+  PageWriter(QPainter& painter, const QPageLayout& layout, QString* drawn)
       : painter_(painter),
+        drawn_(drawn),
         unit_(kLayoutDpi / 72.0),
         deviceScale_(painter.device()->logicalDpiY() / double{kLayoutDpi}),
         origin_(layout.paintRect(QPageLayout::Point).topLeft()),
@@ -95,6 +98,7 @@ class PageWriter {
     const QRectF box = ToDevice(QRectF(x, y, width, 10000));
     const QRectF used = painter_.boundingRect(box, flags | Qt::TextWordWrap, text);
     painter_.drawText(box, flags | Qt::TextWordWrap, text);
+    if (drawn_ != nullptr) *drawn_ += text;
     return used.height() / unit_;
   }
 
@@ -137,6 +141,7 @@ class PageWriter {
 
  private:
   QPainter& painter_;
+  QString* drawn_;
   double unit_;         // layout pixels per point
   double deviceScale_;  // device pixels per layout pixel
   QPointF origin_;
@@ -440,13 +445,15 @@ QRectF HandoutStripRect(const QPageLayout& layout, int slot) {
   return PlaceStrips(ContentArea(layout)).strips[std::clamp(slot, 0, kStripsPerPage - 1)];
 }
 
-bool PaintHandout(QPagedPaintDevice& device, const HandoutRequest& request) {
+namespace {
+
+bool PaintPages(QPagedPaintDevice& device, const HandoutRequest& request, QString* drawn) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const int pages = HandoutPageCount(request.circuit);
   for (int number = 1; number <= pages; ++number) {
     if (number > 1 && !device.newPage()) return false;
-    PageWriter page(painter, device.pageLayout());
+    PageWriter page(painter, device.pageLayout(), drawn);
     if (number == 1) {
       PageOne(page, request);
     } else {
@@ -459,7 +466,14 @@ bool PaintHandout(QPagedPaintDevice& device, const HandoutRequest& request) {
   return painter.end();
 }
 
-std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::PageSizeId paper) {
+}  // namespace
+
+bool PaintHandout(QPagedPaintDevice& device, const HandoutRequest& request) {
+  return PaintPages(device, request, nullptr);
+}
+
+std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::PageSizeId paper,
+                                      QString* missing) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
@@ -474,7 +488,14 @@ std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::
     writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(RunLabel(request.circuit, request.marked, request.language));
     writer.setCreator(QStringLiteral("velmora-export"));
-    if (!PaintHandout(writer, request)) return std::nullopt;
+    QString drawn;
+    if (!PaintPages(writer, request, &drawn)) return std::nullopt;
+    // A character without a font is an empty box on paper.
+    if (const QString without = CharactersWithoutFont(drawn, HandoutFont(9.5));
+        !without.isEmpty()) {
+      if (missing != nullptr) *missing = without;
+      return std::nullopt;
+    }
   }
   buffer.close();
   return WithCreationDate(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),

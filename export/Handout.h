@@ -32,7 +32,10 @@ int HandoutPageCount(ExportRequest::Circuit circuit);
 bool PaintHandout(QPagedPaintDevice& device, const HandoutRequest& request);
 
 // The handout as the bytes of a PDF file on paper of that size, without margins of its own.
-std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::PageSizeId paper);
+// Nothing when it cannot be made; when no installed font has some of the characters it draws,
+// those characters, each once, go to missing (when given).
+std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::PageSizeId paper,
+                                      QString* missing = nullptr);
 
 // Where the inside of the strip in a slot (0 the upper) of a strip page lies on a page of that
 // layout, in points from the page's top-left corner.

@@ -132,11 +132,7 @@ std::optional<std::string> PicturePng(ExportRequest::Picture picture, const Disp
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-namespace {
-
-// The requested picture's file, or nothing when the image cannot be made.
-std::optional<std::string> PictureBytes(const ExportRequest& request) {
-  const DisplayList list = DrawPicture(request);
+QString PictureCaption(const ExportRequest& request) {
   QString label;
   if (request.label) {
     // English unless Japanese is asked for: a picture, unlike a handout, has no desktop default.
@@ -147,6 +143,15 @@ std::optional<std::string> PictureBytes(const ExportRequest& request) {
                 ? RunLabel(request.circuit, request.marked, language)
                 : ViewLabel(request.circuit, request.marked, request.view, language);
   }
+  return label;
+}
+
+namespace {
+
+// The requested picture's file, or nothing when the image cannot be made.
+std::optional<std::string> PictureBytes(const ExportRequest& request) {
+  const DisplayList list = DrawPicture(request);
+  const QString label = PictureCaption(request);
   if (request.format == ExportRequest::Format::Svg) return PictureSvg(request.picture, list, label);
   return PicturePng(request.picture, list, request.scale, label);
 }

@@ -17,6 +17,9 @@ namespace velmora {
 // that is "-". Problems go to err. Returns the exit status.
 int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err);
 
+// The caption line of the requested picture: empty without --label.
+QString PictureCaption(const ExportRequest& request);
+
 // What the picture box of that kind shows after a run, drawn as the window draws it.
 DisplayList DrawPicture(const ExportRequest& request);
 

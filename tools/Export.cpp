@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "export/Caption.h"
+#include "export/FontCoverage.h"
 #include "export/Handout.h"
 #include "export/Output.h"
 #include "export/Paper.h"
@@ -39,6 +41,29 @@ struct GuiForText {
   std::unique_ptr<QGuiApplication> gui;
 };
 
+// Nothing is written when characters would come out as empty boxes.
+int NoFont(const char* output, const QString& missing, std::ostream& err) {
+  constexpr qsizetype kShown = 12;
+  const QString shown =
+      missing.size() > kShown ? missing.left(kShown) + QStringLiteral("…") : missing;
+  err << "velmora-export: no installed font has the " << output << "'s characters "
+      << Printable(shown.toStdString()) << "; " << kFontInstallHint << '\n';
+  return kExportNotWritten;
+}
+
+// Every caption the request draws: one for each view of --view all.
+QString CaptionsOf(const ExportRequest& request) {
+  if (!request.allViews) return PictureCaption(request);
+  QString captions;
+  ExportRequest one = request;
+  one.allViews = false;
+  for (int view = 0; view < (request.circuit == ExportRequest::Circuit::Cz ? 4 : 16); ++view) {
+    one.view = static_cast<Integer>(view);
+    captions += PictureCaption(one);
+  }
+  return captions;
+}
+
 HandoutRequest HandoutOf(const ExportRequest& request) {
   HandoutRequest handout{request.circuit, request.marked, DesktopHandoutLanguage()};
   if (request.language == ExportRequest::Language::Japanese) {
@@ -63,7 +88,9 @@ QPageSize::PageSizeId PaperOf(const ExportRequest& request) {
 
 int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& err) {
   const GuiForText gui;
-  const auto pdf = HandoutPdf(HandoutOf(request), PaperOf(request));
+  QString missing;
+  const auto pdf = HandoutPdf(HandoutOf(request), PaperOf(request), &missing);
+  if (!missing.isEmpty()) return NoFont("handout", missing, err);
   if (!pdf) {
     err << "velmora-export: cannot make the PDF handout\n";
     return kExportNotWritten;
@@ -116,6 +143,13 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
     case ExportRequest::Command::Picture: {
       if (request.allViews && !FoldersExist(request, err)) return kExportNotWritten;
       const auto gui = request.label ? std::make_unique<GuiForText>() : nullptr;
+      // A PNG's caption is drawn here; an SVG's is drawn by its reader, with the reader's fonts.
+      if (request.label && request.format == ExportRequest::Format::Png) {
+        if (const QString missing = CaptionCharactersWithoutFont(CaptionsOf(request));
+            !missing.isEmpty()) {
+          return NoFont("caption", missing, err);
+        }
+      }
       return WritePicture(request, out, err);
     }
     case ExportRequest::Command::Handout:
