@@ -35,8 +35,8 @@ inline constexpr Choice<ExportRequest::Listing> kListings[] = {
     {"csv", ExportRequest::Listing::Csv}, {"text", ExportRequest::Listing::Text}};
 inline constexpr Choice<ExportRequest::Paper> kPapers[] = {
     {"a4", ExportRequest::Paper::A4}, {"letter", ExportRequest::Paper::Letter}};
-inline constexpr Choice<ExportRequest::Language> kLanguages[] = {
-    {"ja", ExportRequest::Language::Japanese}, {"en", ExportRequest::Language::English}};
+inline constexpr Choice<Language> kLanguages[] = {{"ja", Language::Japanese},
+                                                  {"en", Language::English}};
 
 template <typename Value, std::size_t N>
 constexpr std::optional<Value> Choose(const Choice<Value> (&choices)[N], std::string_view name) {

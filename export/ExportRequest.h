@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "sim/Types.h"
+#include "text/Language.h"
 
 namespace velmora {
 
@@ -21,7 +23,7 @@ struct ExportRequest {
   std::string output;  // path or "-" for stdout
   // The handout's paper and language; the locale's when not given.
   enum class Paper { Locale, A4, Letter } paper = Paper::Locale;
-  enum class Language { Desktop, Japanese, English } language = Language::Desktop;
+  std::optional<Language> language;
   bool label = false;  // a caption line under the picture
   // Every view of the run, each to output with {view} replaced by its number.
   bool allViews = false;

@@ -19,7 +19,7 @@ namespace velmora {
 struct HandoutRequest {
   ExportRequest::Circuit circuit = ExportRequest::Circuit::Cz;
   Integer marked = 0;
-  HandoutLanguage language = HandoutLanguage::English;
+  Language language = Language::English;
 };
 
 inline constexpr int kStripsPerPage = 2;

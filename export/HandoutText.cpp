@@ -1,68 +1,43 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "export/HandoutText.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
 
 #include "export/PictureLabel.h"
+#include "export/QtTranslation.h"
+#include "text/PictureLabel.h"
 
 namespace velmora {
 
 namespace {
 
-QTranslator& Japanese() {
+const QTranslator& Japanese() {
   static QTranslator translator;
-  // Compiled from export/i18n/velmora_handout_ja.ts at build time.
+  // Compiled from text/i18n/velmora_handout_ja.ts at build time.
   static const bool loaded = translator.load(QStringLiteral(":/i18n/velmora_handout_ja.qm"));
   Q_ASSERT(loaded);
   (void)loaded;
   return translator;
 }
 
-// The pictures' label as its source says it, over any translation the program has installed.
-class LabelSource : public QTranslator {
- public:
-  QString translate(const char* context, const char* source, const char* = nullptr,
-                    int = -1) const override {
-    return qstrcmp(context, "PictureLabel") == 0 ? QString::fromUtf8(source) : QString();
-  }
-};
-
-// For its lifetime, the pictures' label is in the handout's language: the translator installed
-// last is asked first.
-class LabelLanguage {
- public:
-  explicit LabelLanguage(HandoutLanguage language) {
-    static LabelSource english;
-    translator_ =
-        language == HandoutLanguage::Japanese ? static_cast<QTranslator*>(&Japanese()) : &english;
-    installed_ = QCoreApplication::installTranslator(translator_);
-  }
-  ~LabelLanguage() {
-    if (installed_) QCoreApplication::removeTranslator(translator_);
-  }
-  LabelLanguage(const LabelLanguage&) = delete;
-  LabelLanguage& operator=(const LabelLanguage&) = delete;
-
- private:
-  QTranslator* translator_;
-  bool installed_;
-};
-
 }  // namespace
 
-HandoutLanguage DesktopHandoutLanguage() {
-  return QLocale().language() == QLocale::Japanese ? HandoutLanguage::Japanese
-                                                   : HandoutLanguage::English;
+Language DesktopHandoutLanguage() {
+  return LanguageOfLocale(QLocale().name().toStdString());
 }
 
-QString HandoutTr(HandoutLanguage language, const char* source) {
-  if (language == HandoutLanguage::Japanese) {
-    const QString japanese = Japanese().translate("Handout", source);
-    if (!japanese.isEmpty()) return japanese;
-  }
-  return QString::fromUtf8(source);
+Language HandoutLanguageOf(const ExportRequest& request) {
+  return request.language.value_or(DesktopHandoutLanguage());
+}
+
+Translator HandoutTranslator(Language language) {
+  if (language == Language::English) return Untranslated;
+  return TranslationBy(Japanese());
+}
+
+QString HandoutTr(Language language, const char* source) {
+  return FromText(HandoutTranslator(language)(Phrase{"Handout", source}));
 }
 
 int ViewCount(ExportRequest::Circuit circuit) {
@@ -78,15 +53,12 @@ QString ExactDecimal(double value) {
   return QString::number(value, 'g', 12);
 }
 
-QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage language) {
-  const LabelLanguage scope(language);
-  return PictureLabel(circuit, marked);
+QString RunLabel(ExportRequest::Circuit circuit, Integer marked, Language language) {
+  return FromText(RunLabel(HandoutTranslator(language), CircuitKindOf(circuit), marked));
 }
 
-QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,
-                  HandoutLanguage language) {
-  const LabelLanguage scope(language);
-  return PictureLabel(circuit, marked, view);
+QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view, Language language) {
+  return FromText(ViewLabel(HandoutTranslator(language), CircuitKindOf(circuit), marked, view));
 }
 
 }  // namespace velmora

@@ -4,24 +4,30 @@
 #include <QString>
 
 #include "export/ExportRequest.h"
+#include "text/Language.h"
+#include "text/Phrase.h"
 
 namespace velmora {
 
-// The language a handout is written in.
-enum class HandoutLanguage { Japanese, English };
+// The language a handout is written in: the text layer's.
+using HandoutLanguage = Language;
 
 // Japanese when the desktop's language is, else English.
-HandoutLanguage DesktopHandoutLanguage();
+Language DesktopHandoutLanguage();
+// The language asked for, else the desktop's.
+Language HandoutLanguageOf(const ExportRequest& request);
 
-// A handout text in a language: the English source through the handout's Japanese translation.
-QString HandoutTr(HandoutLanguage language, const char* source);
+// The handout's texts in a language: the English sources through the handout's Japanese
+// translation.
+Translator HandoutTranslator(Language language);
+// A handout text in a language.
+QString HandoutTr(Language language, const char* source);
 
 // The pictures' label of the run, "CX circuit · marked 11, minus on the second qubit", in the
 // handout's language: which run a page shows.
-QString RunLabel(ExportRequest::Circuit circuit, Integer marked, HandoutLanguage language);
+QString RunLabel(ExportRequest::Circuit circuit, Integer marked, Language language);
 // The pictures' label of one view in the handout's language: "… · worlds 21–24 of 64".
-QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view,
-                  HandoutLanguage language);
+QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view, Language language);
 
 // How many views a run has: 4 for CZ, 16 for CX.
 int ViewCount(ExportRequest::Circuit circuit);

@@ -136,9 +136,7 @@ QString PictureCaption(const ExportRequest& request) {
   QString label;
   if (request.label) {
     // English unless Japanese is asked for: a picture, unlike a handout, has no desktop default.
-    const HandoutLanguage language = request.language == ExportRequest::Language::Japanese
-                                         ? HandoutLanguage::Japanese
-                                         : HandoutLanguage::English;
+    const Language language = request.language.value_or(Language::English);
     label = request.picture == ExportRequest::Picture::Marked
                 ? RunLabel(request.circuit, request.marked, language)
                 : ViewLabel(request.circuit, request.marked, request.view, language);

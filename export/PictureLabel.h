@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+// The circuit as the window's circuitKind numbers it: 0 CZ, 1 CX.
+Byte CircuitKindOf(ExportRequest::Circuit circuit);
+
 // The caption line that says which run and which view a picture shows, in the language of the
 // installed translation (English without one), for example
 // "CX circuit · marked 11, minus on the second qubit · worlds 21–24 of 64".

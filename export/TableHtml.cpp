@@ -18,7 +18,7 @@ QString Cell(const char* tag, const QString& text, const char* style = nullptr) 
 }
 
 template <std::size_t Groups>
-QString Html(const EndSigns<Groups>& signs, HandoutLanguage language) {
+QString Html(const EndSigns<Groups>& signs, Language language) {
   auto Tr = [language](const char* source) { return HandoutTr(language, source); };
   QString html =
       QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table border=\"1\">\n<tr>");
@@ -45,11 +45,11 @@ QString Html(const EndSigns<Groups>& signs, HandoutLanguage language) {
 
 }  // namespace
 
-QString StateTableHtml(const CzWorldCodes& czWorldCodes, HandoutLanguage language) {
+QString StateTableHtml(const CzWorldCodes& czWorldCodes, Language language) {
   return Html(CzEndBranchSigns(czWorldCodes), language);
 }
 
-QString StateTableHtml(const CxWorldCodes& cxWorldCodes, HandoutLanguage language) {
+QString StateTableHtml(const CxWorldCodes& cxWorldCodes, Language language) {
   return Html(CxEndBranchSigns(cxWorldCodes), language);
 }
 

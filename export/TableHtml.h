@@ -12,7 +12,7 @@ namespace velmora {
 // header row, then one row per end state 00, 01, 10, 11 with that label, one column per group
 // of four worlds holding its four signs, and the sum. The headers are the handout's table's, in
 // its language.
-QString StateTableHtml(const CzWorldCodes& czWorldCodes, HandoutLanguage language);
-QString StateTableHtml(const CxWorldCodes& cxWorldCodes, HandoutLanguage language);
+QString StateTableHtml(const CzWorldCodes& czWorldCodes, Language language);
+QString StateTableHtml(const CxWorldCodes& cxWorldCodes, Language language);
 
 }  // namespace velmora

@@ -67,9 +67,9 @@ std::vector<std::string> Spelled(const ExportRequest& request) {
     if (request.paper != R::Paper::Locale) {
       line.insert(line.end(), {"--paper", request.paper == R::Paper::A4 ? "a4" : "letter"});
     }
-    if (request.language != R::Language::Desktop) {
+    if (request.language) {
       line.insert(line.end(),
-                  {"--language", request.language == R::Language::Japanese ? "ja" : "en"});
+                  {"--language", *request.language == Language::Japanese ? "ja" : "en"});
     }
   }
   if (request.command == R::Command::Stages) {

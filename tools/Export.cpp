@@ -65,13 +65,7 @@ QString CaptionsOf(const ExportRequest& request) {
 }
 
 HandoutRequest HandoutOf(const ExportRequest& request) {
-  HandoutRequest handout{request.circuit, request.marked, DesktopHandoutLanguage()};
-  if (request.language == ExportRequest::Language::Japanese) {
-    handout.language = HandoutLanguage::Japanese;
-  } else if (request.language == ExportRequest::Language::English) {
-    handout.language = HandoutLanguage::English;
-  }
-  return handout;
+  return {request.circuit, request.marked, HandoutLanguageOf(request)};
 }
 
 QPageSize::PageSizeId PaperOf(const ExportRequest& request) {

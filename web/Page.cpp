@@ -10,6 +10,10 @@
 #include "form/Controls.h"
 #include "form/Explanations.h"
 #include "form/FormState.h"
+#include "text/Catalog.h"
+#include "text/ControlTexts.h"
+#include "text/Explanations.h"
+#include "text/Tip.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +25,18 @@ FormState& Form() {
     return built;
   }();
   return *form;
+}
+
+// The language of every text but the captions: English until the script sets another.
+Language& TextLanguage() {
+  static Language language = Language::English;
+  return language;
+}
+
+const Translator& Texts() {
+  static Translator texts[2] = {TranslatorFor(Language::Japanese),
+                                TranslatorFor(Language::English)};
+  return texts[TextLanguage() == Language::Japanese ? 0 : 1];
 }
 
 // The text handed to the script lives until the next call.
@@ -155,23 +171,85 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_picture_svg(int index) {
   return list ? Give(PictureBoxSvg(*BoxOf(control), list->Ops())) : "";
 }
 
+// Every text below is in the language set here, "ja" or "en" (the window's rule: Japanese for
+// a Japanese reader, else English); 0 for another code, which changes nothing.
+EMSCRIPTEN_KEEPALIVE int velmora_set_language(const char* code) {
+  const std::optional<Language> language = LanguageNamed(code);
+  if (language) TextLanguage() = *language;
+  return language ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_language() {
+  return Give(std::string(LanguageCode(TextLanguage())));
+}
+
+// The language a reader of a browser language reads, "ja" or "en": for navigator.languages[0].
+EMSCRIPTEN_KEEPALIVE const char* velmora_language_of(const char* browserLanguage) {
+  return Give(std::string(LanguageCode(LanguageOfLocale(browserLanguage))));
+}
+
+// A text of the window's translations in the language set: its phrase by context and English
+// source (the window's menus, messages and help lines), the source itself without a translation.
+EMSCRIPTEN_KEEPALIVE const char* velmora_translate(const char* context, const char* source) {
+  return Give(Texts()(Phrase{context, source}));
+}
+
+// A button's caption in a language, "ja" or "en": the window's Japanese or its English.
+EMSCRIPTEN_KEEPALIVE const char* velmora_caption(int index, const char* code) {
+  if (!IsControl(index)) return "";
+  const char* japanese = kControls[static_cast<std::size_t>(index)].text;
+  if (LanguageNamed(code) != Language::English) return japanese;
+  const std::string_view english = Find(CatalogOf(Language::English), Phrase{"Form1", japanese});
+  return english.empty() ? japanese : Give(std::string(english));
+}
+
+// A control's accessible name as the window gives it (a button's with its caption as shown in
+// the captions' language, "ja" or "en"), and a button's tooltip; empty where the window has none.
+EMSCRIPTEN_KEEPALIVE const char* velmora_control_name(int index, const char* captions) {
+  if (!IsControl(index)) return "";
+  const ControlLayout& entry = kControls[static_cast<std::size_t>(index)];
+  if (entry.kind != ControlKind::Button) return Give(ControlName(Texts(), entry.name));
+  const std::string caption = velmora_caption(index, captions);
+  return Give(ButtonName(Texts(), entry.name, caption));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_control_tip(int index) {
+  if (!IsControl(index)) return "";
+  return Give(AsTip(ButtonTip(Texts(), kControls[static_cast<std::size_t>(index)].name)));
+}
+
+// A picture's accessible description, as the window's: what it shows now, or "Empty.".
+EMSCRIPTEN_KEEPALIVE const char* velmora_describe(int index) {
+  if (!IsControl(index)) return "";
+  switch (kControls[static_cast<std::size_t>(index)].control) {
+    case Control::Picture1:
+      return Give(DescribeMarkedState(Texts(), Form()));
+    case Control::Picture2:
+      return Give(DescribeStrip(Texts(), Form()));
+    case Control::Picture4:
+      return Give(DescribeView(Texts(), Form()));
+    default:
+      return "";
+  }
+}
+
 // The tip for a point of the strip, in twips from its inside corner.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_strip(double x, double y) {
-  return Give(AsTip(ExplainStripAt(Form(), x, y)));
+  return Give(AsTip(ExplainStripAt(Texts(), Form(), x, y)));
 }
 
 // The tips of the marked state's and the view's pictures.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_marked_state() {
-  return Give(AsTip(ExplainMarkedState(Form())));
+  return Give(AsTip(ExplainMarkedState(Texts(), Form())));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_view() {
-  return Give(AsTip(ExplainView(Form())));
+  return Give(AsTip(ExplainView(Texts(), Form())));
 }
 
 // The tip for a line of the table, 0..3.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_line(int line) {
-  return Give(AsTip(ExplainTableLine(Form(), line)));
+  return Give(AsTip(ExplainTableLine(Texts(), Form(), line)));
 }
 
 }  // extern "C"

@@ -9,12 +9,8 @@ namespace velmora {
 
 class Form1;
 
-// A tooltip text broken into lines of a readable width: at its blanks, and between Japanese
-// characters, which take two letters' width; its own line breaks stay.
+// A tooltip text broken into lines of a readable width (the text layer's rule).
 QString AsTip(const QString& plain);
-
-// A character of the East Asian wide blocks (kana, kanji, full-width forms).
-bool IsFullWidth(QChar c);
 
 // What the strip shows at a point of Picture2 (logical pixels, widget coordinates): the world,
 // stage, qubit and code of an arrow, or what a gate does to a code. Empty where nothing is

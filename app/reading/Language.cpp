@@ -6,19 +6,20 @@
 
 #include "app/Form1.h"
 #include "app/reading/Explanations.h"
+#include "export/QtTranslation.h"
 #include "form/Controls.h"
+#include "text/ControlTexts.h"
+#include "text/Tip.h"
 
 namespace velmora {
 
 LanguageChoice ChooseLanguage(std::optional<Language> asked, const QLocale& locale) {
   if (asked) return {*asked, *asked};
-  return {locale.language() == QLocale::Japanese ? Language::Japanese : Language::English,
-          Language::Japanese};
+  return {LanguageOfLocale(locale.name().toStdString()), Language::Japanese};
 }
 
 LanguageChoice OtherLanguage(LanguageChoice current) {
-  const Language other =
-      current.text == Language::Japanese ? Language::English : Language::Japanese;
+  const Language other = OtherLanguage(current.text);
   return {other, other};
 }
 
@@ -29,7 +30,7 @@ WindowLanguage::WindowLanguage(Form1& form) : QObject(&form), form_(form) {}
 void WindowLanguage::LoadEnglishCaptions() const {
   if (englishCaptionsLoaded_) return;
   englishCaptionsLoaded_ = true;
-  // Compiled from reading/i18n/velmora_en.ts at build time.
+  // Compiled from text/i18n/velmora_en.ts at build time.
   const bool loaded = englishCaptions_.load(QStringLiteral(":/i18n/velmora_en.qm"));
   Q_ASSERT(loaded);
   (void)loaded;
@@ -75,20 +76,19 @@ void WindowLanguage::Apply(LanguageChoice choice) {
   for (QPushButton* button : buttons) {
     button->setText(QCoreApplication::translate("Form1", Japanese(button).toUtf8().constData()));
   }
-  form_.SetTextLanguage(japanese ? HandoutLanguage::Japanese : HandoutLanguage::English);
+  form_.SetTextLanguage(choice.text);
   emit CaptionsChanged(choice);
+  const Translator words = InstalledTranslation();
   for (QPushButton* button : buttons) {
-    QString tip = AsTip(button->toolTip());
+    std::string tip = AsTip(button->toolTip().toStdString());
     if (choice.captions == Language::English) {
       // English captions still name the Japanese ones, so that the two can be matched.
-      const QString source = Japanese(button);
-      tip +=
-          QLatin1Char('\n') +
-          AsTip(QCoreApplication::translate("WindowLanguage", "Japanese caption: %1").arg(source));
+      const std::string source = Japanese(button).toStdString();
+      tip += '\n' + AsTip(JapaneseCaptionNote(words, source));
       button->setAccessibleName(
-          QCoreApplication::translate("WindowLanguage", "%1 (%2)").arg(button->text(), source));
+          FromText(CaptionWithJapanese(words, button->text().toStdString(), source)));
     }
-    button->setToolTip(tip);
+    button->setToolTip(FromText(tip));
   }
   emit Changed(choice);
 }

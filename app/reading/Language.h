@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "text/Language.h"
+
 namespace velmora {
 
 class Form1;
-
-enum class Language { Japanese, English };
 
 // The language of the four captions and the language of every other text.
 struct LanguageChoice {

@@ -71,7 +71,7 @@ class HandoutPrintTest : public ::testing::Test {
   // velmora-export's handout of the run the window shows, on A4 or on the locale's paper.
   QString ExportedHandout(const testing::RunCase& run, bool a4) {
     const QString path = In("exported.pdf");
-    const char* language = Printing().Request().language == HandoutLanguage::Japanese ? "ja" : "en";
+    const char* language = Printing().Request().language == Language::Japanese ? "ja" : "en";
     std::vector<std::string> arguments = {"handout",  "--circuit", run.circuit,
                                           "--marked", run.marked,  "--language",
                                           language,   "--output",  path.toStdString()};
@@ -158,7 +158,7 @@ TEST_F(HandoutPrintTest, SaveHandoutWritesTheExportersPdfOrSaysWhyNot) {
 
   // The window's texts in Japanese, the handout too.
   form.Reading().Translation().Apply({Language::Japanese, Language::Japanese});
-  EXPECT_EQ(Printing().Request().language, HandoutLanguage::Japanese);
+  EXPECT_EQ(Printing().Request().language, Language::Japanese);
   ASSERT_TRUE(Printing().SaveHandout(In("saved.pdf")));
   const QString exported = ExportedHandout(run, false);
   // The paper follows the locale in both; the text is the same page for page.

@@ -205,9 +205,8 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
 // The table's headers follow the window's texts, in the handout's words.
 TEST_F(LessonCopyTest, TheCopiedTablesHeadersAreInTheWindowsLanguage) {
   form.Command2->click();
-  for (auto [language, texts] : {std::pair{HandoutLanguage::Japanese, Language::Japanese},
-                                 std::pair{HandoutLanguage::English, Language::English}}) {
-    form.Reading().Translation().Apply({texts, Language::Japanese});
+  for (const Language language : {Language::Japanese, Language::English}) {
+    form.Reading().Translation().Apply({language, Language::Japanese});
     Lesson().CopyTable();
     const std::vector<QStringList> rows =
         TableRows(QGuiApplication::clipboard()->mimeData()->html());
@@ -215,7 +214,7 @@ TEST_F(LessonCopyTest, TheCopiedTablesHeadersAreInTheWindowsLanguage) {
     EXPECT_EQ(rows[0].front(), HandoutTr(language, "End state"));
     EXPECT_EQ(rows[0].back(), HandoutTr(language, "Sum"));
   }
-  EXPECT_NE(HandoutTr(HandoutLanguage::Japanese, "Sum"), QStringLiteral("Sum"));
+  EXPECT_NE(HandoutTr(Language::Japanese, "Sum"), QStringLiteral("Sum"));
 }
 
 TEST(CopyScaleTest, TwiceTheScreensRatioAndAtLeastTwo) {

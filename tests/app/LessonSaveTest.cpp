@@ -139,7 +139,7 @@ TEST_F(LessonSaveTest, LabelledSavesHoldTheExportersLabelledBytes) {
   // In the window's language.
   shown.Reading().Translation().Apply({Language::Japanese, Language::Japanese});
   EXPECT_EQ(lesson.Files().LabelOf(Picture::Strip),
-            ViewLabel(ExportRequest::Circuit::Cx, 5, 6, HandoutLanguage::Japanese));
+            ViewLabel(ExportRequest::Circuit::Cx, 5, 6, Language::Japanese));
   EXPECT_TRUE(lesson.Files().LabelOf(Picture::Marked).contains(QStringLiteral("\u56de\u8def")))
       << lesson.Files().LabelOf(Picture::Marked).toStdString();
   ASSERT_TRUE(lesson.Files().SavePicture(Picture::Strip, Format::Svg, In("ja.svg"), true));

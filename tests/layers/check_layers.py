@@ -14,15 +14,16 @@ import sys
 ALLOWED = {
     "sim": set(),
     "draw": {"sim"},
-    "form": {"sim", "draw"},
+    "text": {"sim", "draw"},
+    "form": {"sim", "draw", "text"},
     "render": {"sim", "draw"},
-    "export": {"sim", "draw", "render"},
-    "app": {"sim", "draw", "form", "render", "export", "Version.h"},
-    "tools": {"sim", "draw", "render", "export", "Version.h"},
-    "web": {"sim", "draw", "form"},
-    "packaging": {"sim", "draw", "form", "render", "export", "app", "tools", "Version.h"},
+    "export": {"sim", "draw", "text", "render"},
+    "app": {"sim", "draw", "text", "form", "render", "export", "Version.h"},
+    "tools": {"sim", "draw", "text", "render", "export", "Version.h"},
+    "web": {"sim", "draw", "text", "form"},
+    "packaging": {"sim", "draw", "text", "form", "render", "export", "app", "tools", "Version.h"},
 }
-WITHOUT_QT = {"sim", "draw", "form", "web"}
+WITHOUT_QT = {"sim", "draw", "text", "form", "web"}
 SOURCES = {".cpp", ".h", ".cc", ".hpp", ".in"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

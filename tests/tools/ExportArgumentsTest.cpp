@@ -89,12 +89,12 @@ TEST(ExportArgumentsTest, HandoutCommand) {
   EXPECT_EQ(handout.marked, 6);
   EXPECT_EQ(handout.output, "run.pdf");
   EXPECT_EQ(handout.paper, ExportRequest::Paper::Letter);
-  EXPECT_EQ(handout.language, ExportRequest::Language::Japanese);
+  EXPECT_EQ(handout.language, Language::Japanese);
 
   const ExportRequest plain =
       Request({"handout", "--output", "-", "--marked", "0", "--circuit", "cz", "--paper", "a4"});
   EXPECT_EQ(plain.paper, ExportRequest::Paper::A4);
-  EXPECT_EQ(plain.language, ExportRequest::Language::Desktop) << "the desktop's, when not given";
+  EXPECT_EQ(plain.language, std::nullopt) << "the desktop's, when not given";
   EXPECT_EQ(Request({"handout", "--output", "-", "--marked", "0", "--circuit", "cz"}).paper,
             ExportRequest::Paper::Locale);
 }

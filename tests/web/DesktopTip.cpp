@@ -9,6 +9,8 @@
 
 #include "app/reading/Explanations.h"
 #include "app/shell/Window.h"
+#include "export/QtTranslation.h"
+#include "text/Explanations.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,8 +28,9 @@ int main(int argc, char** argv) {
     QString tip;
     if (first == "Picture1" || first == "Picture4") {
       const QWidget* box = first == "Picture1" ? form.Picture1 : form.Picture4;
-      tip = velmora::AsTip(box->accessibleName() + QStringLiteral(": ") +
-                           box->accessibleDescription());
+      tip = velmora::AsTip(QString::fromStdString(velmora::PictureTip(
+          velmora::InstalledTranslation(), box->accessibleName().toStdString(),
+          box->accessibleDescription().toStdString())));
     } else if (first == "line") {
       int line = 0;
       std::cin >> line;

@@ -109,6 +109,10 @@
         <translation>2 番目の量子ビット</translation>
     </message>
     <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
         <source>%1 circuit · marked %2, minus on %3</source>
         <translation>%1回路 · 印を付けた状態 %2、マイナスは%3</translation>
     </message>

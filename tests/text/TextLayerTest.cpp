@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: Apache-2.0
+// The text layer: every text it composes goes through the translation, every phrase has its
+// Japanese in the page's catalog, the numbers in the texts are the circuits', and the tooltip's
+// lines break as the window breaks them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "sim/CxCircuit.h"
+#include "sim/CzCircuit.h"
+#include "sim/StateTable.h"
+#include "text/Catalog.h"
+#include "text/ControlTexts.h"
+#include "text/Descriptions.h"
+#include "text/Explanations.h"
+#include "text/Language.h"
+#include "text/PictureLabel.h"
+#include "text/Tip.h"
+
+namespace velmora {
+namespace {
+
+const char* const kButtons[] = {"Command1", "Command16", "Command2", "Command15"};
+const char* const kOthers[] = {"Text5", "Text6", "Picture1", "Picture2", "Picture4"};
+
+// Every text the layer composes through a translator: each kind of arrow, gate, table line,
+// description, name, tip and label.
+void ComposeEverything(const Translator& words, const std::function<void(std::string)>& take) {
+  for (Byte kind : {Byte{0}, Byte{1}}) {
+    for (int stage = 0; stage <= static_cast<int>(StripStage::EndBranch); ++stage) {
+      for (Byte code = 1; code <= 4; ++code) {
+        for (Byte other = 1; other <= 4; ++other) {
+          ArrowHit arrow;
+          arrow.stageKind = static_cast<StripStage>(stage);
+          arrow.endState = stage == static_cast<int>(StripStage::EndBranch) ? 2 : -1;
+          arrow.qubit = other % 2;
+          arrow.code = code;
+          take(ExplainArrow(words, arrow, kind, other));
+        }
+      }
+    }
+    for (int line = 0; line < 4; ++line) take(ExplainTableLine(words, kind, line, -8));
+  }
+  for (GateLetter letter : {GateLetter::H, GateLetter::X, GateLetter::Z}) {
+    for (bool controlled : {false, true}) {
+      for (int qubit : {0, 1}) {
+        GateHit gate;
+        gate.letter = letter;
+        gate.controlled = controlled;
+        gate.qubit = qubit;
+        take(ExplainGate(words, gate));
+      }
+    }
+  }
+  take(DescribeEmpty(words));
+  for (Integer marked = 0; marked < 8; ++marked) {
+    take(DescribeMarkedState(words, marked));
+    take(RunLabel(words, static_cast<Byte>(marked % 2), marked));
+    take(ViewLabel(words, 1, marked, marked));
+  }
+  const CzWorldCodes cz = CzWorldsFor(3);
+  const CxWorldCodes cx = CxWorldsFor(3);
+  for (Integer view = 0; view < 4; ++view) take(DescribeStrip(words, cz, view));
+  for (Integer view = 0; view < 16; ++view) take(DescribeStrip(words, cx, view));
+  take(DescribeStrip(words, CzWorldCodes{}, 0));  // before the ends are computed
+  for (Integer view = 0; view < 16; ++view) take(DescribeView(words, view < 4 ? 0 : 1, view));
+  for (const char* button : kButtons) {
+    take(ButtonName(words, button, "\u5b9f\u884c"));
+    take(ButtonTip(words, button));
+  }
+  for (const char* other : kOthers) take(ControlName(words, other));
+  take(PictureTip(words, "a", "b"));
+  take(JapaneseCaptionNote(words, "\u5b9f\u884c"));
+  take(CaptionWithJapanese(words, "Execute", "\u5b9f\u884c"));
+}
+
+// What a text shows outside the markers that a marking translator puts around each phrase.
+std::string Unmarked(const std::string& text) {
+  std::string outside;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[') {
+      ++depth;
+    } else if (c == ']') {
+      --depth;
+    } else if (depth == 0) {
+      outside += c;
+    }
+  }
+  return outside;
+}
+
+TEST(TextLayerTest, NoWordReachesTheReaderWithoutTheTranslation) {
+  const Translator marking = [](const Phrase& phrase) {
+    return '[' + std::string(phrase.source) + ']';
+  };
+  int composed = 0;
+  ComposeEverything(marking, [&](const std::string& text) {
+    ++composed;
+    ASSERT_FALSE(text.empty());
+    // Numbers, signs and the two circuits' names are the same in every language.
+    std::string outside = Unmarked(text);
+    for (const char* name : {"CZ", "CX"}) {
+      for (std::size_t at; (at = outside.find(name)) != std::string::npos;) outside.erase(at, 2);
+    }
+    for (char c : outside) {
+      EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << text;
+    }
+  });
+  EXPECT_GT(composed, 300);
+}
+
+TEST(TextLayerTest, EveryPhraseHasItsJapaneseInThePagesCatalog) {
+  std::set<std::tuple<std::string, std::string, std::string>> missing;
+  const auto catalog = CatalogOf(Language::Japanese);
+  const Translator japanese = [&](const Phrase& phrase) {
+    const std::string_view found = Find(catalog, phrase);
+    if (found.empty()) {
+      missing.emplace(phrase.context, phrase.source, phrase.comment ? phrase.comment : "");
+    }
+    return std::string(found);
+  };
+  ComposeEverything(japanese, [](const std::string&) {});
+  for (const auto& [context, source, comment] : missing) {
+    ADD_FAILURE() << context << ": \"" << source << "\" has no Japanese";
+  }
+  // The Japanese is the .ts file's, as the window shows it.
+  const Translator page = TranslatorFor(Language::Japanese);
+  EXPECT_EQ(DescribeView(page, 1, 5),
+            "CX の表示 6／16：入力状態 01、最初のアダマールゲートの分岐 01。");
+  EXPECT_EQ(ViewLabel(page, 1, 7, 5),
+            "CX回路 · 印を付けた状態 11、マイナスは2 番目の量子ビット · 世界 21–24（全64）");
+  // The captions' English, whose sources are the Japanese captions.
+  EXPECT_EQ(Find(CatalogOf(Language::English), Phrase{"Form1", "\u5b9f\u884c"}), "Execute");
+}
+
+// The numbers a text gives are the circuit's: its worlds, views, end branches and weights.
+TEST(TextLayerTest, TheTextsCountTheCircuitsWorldsAndViews) {
+  const Translator english = Untranslated;
+  const struct {
+    std::string text, expected;
+  } cases[] = {
+      {DescribeView(english, 0, 3), "CZ view 4 of 4: the worlds of input state 11."},
+      {DescribeView(english, 1, 5), "CX view 6 of 16: input state 01, first Hadamard branch 01."},
+      {WorldsOfView(english, 0, 3), "worlds 13\u201316 of 16"},
+      {WorldsOfView(english, 1, 15), "worlds 61\u201364 of 64"},
+      {ExplainTableLine(english, 0, 0, -8)
+           .substr(0, ExplainTableLine(english, 0, 0, -8).find('\n')),
+       "End state 00: sum \u22128, amplitude \u22121, probability 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+  for (const auto& [kind, branches, weight] : {std::tuple{0, "16", "8"}, {1, "64", "16"}}) {
+    const std::string line = ExplainTableLine(english, static_cast<Byte>(kind), 1, 0);
+    EXPECT_NE(line.find(std::string("the ") + branches + " end branches"), std::string::npos)
+        << line;
+    EXPECT_NE(line.find(std::string("\u00f7 ") + weight + " is"), std::string::npos) << line;
+  }
+  // A CX strip's worlds and their end signs, as the window's description says them.
+  const std::string strip = DescribeStrip(english, CxWorldsFor(0), 5);
+  EXPECT_EQ(strip.substr(0, strip.find(" World")),
+            "CX worlds 21 to 24, input state 01, first Hadamard branch 01.");
+  EXPECT_NE(strip.find("World 24 (second-qubit Hadamard branches 1 and 1): end signs "),
+            std::string::npos);
+}
+
+TEST(TextLayerTest, PhrasesAreFilledAsQtFillsThem) {
+  EXPECT_EQ(Fill("%2 then %1, %1 again; 100%", {"a", "b"}), "b then a, a again; 100%");
+  EXPECT_EQ(Fill("%1 of %3", {"x"}), "x of %3");  // a marker without its argument stays
+  EXPECT_EQ(Fill("%1", {"%2"}), "%2");            // an argument is not read again
+  EXPECT_EQ(Signed(-8) + Signed(0) + Decimal(-0.5) + Decimal(0.0625), "\u221280\u22120.50.0625");
+}
+
+TEST(TextLayerTest, TipsBreakAtBlanksAndBetweenJapaneseCharacters) {
+  const std::string english = AsTip(
+      "One two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+      "sixteen\nkept");
+  EXPECT_EQ(english,
+            "One two three four five six seven eight nine ten eleven twelve thirteen\nfourteen "
+            "fifteen sixteen\nkept");
+  // 40 full-width characters are 80 letters wide: the line breaks after 36, never before a
+  // closing mark.
+  std::string japanese;
+  for (int i = 0; i < 35; ++i) japanese += "\u4e16";
+  japanese += "\u3002\u3002\u754c\u754c\u754c";
+  const std::string tip = AsTip(japanese);
+  EXPECT_EQ(tip.substr(tip.find('\n') + 1), "\u4e16\u3002\u3002\u754c\u754c\u754c");
+  EXPECT_EQ(AsTip("  lead and  double  "), "lead and  double  ");
+}
+
+TEST(TextLayerTest, OneLanguageForLocalesBrowsersAndCommandLines) {
+  for (const char* japanese : {"ja", "ja_JP.UTF-8", "ja-JP", "ja_JP@x"}) {
+    EXPECT_EQ(LanguageOfLocale(japanese), Language::Japanese) << japanese;
+  }
+  for (const char* other : {"en_US.UTF-8", "C", "", "jav", "de-JA", "en"}) {
+    EXPECT_EQ(LanguageOfLocale(other), Language::English) << other;
+  }
+  for (Language language : {Language::Japanese, Language::English}) {
+    EXPECT_EQ(LanguageNamed(LanguageCode(language)), language);
+    EXPECT_NE(OtherLanguage(language), language);
+  }
+  EXPECT_EQ(LanguageNamed("JA"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "text/Phrase.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "sim/QubitCode.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+
+}  // namespace
+
+std::string Untranslated(const Phrase& phrase) {
+  return phrase.source;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  const std::vector<std::string_view> given(arguments);
+  std::string filled;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (index < given.size()) {
+        filled += given[index];
+        ++i;
+        continue;
+      }
+    }
+    filled += c;
+  }
+  return filled;
+}
+
+std::string Say(const Translator& words, const Phrase& phrase,
+                std::initializer_list<std::string_view> arguments) {
+  return Fill(words(phrase), arguments);
+}
+
+std::string Signed(int value) {
+  return value < 0 ? std::string(kMinus) + std::to_string(-value) : std::to_string(value);
+}
+
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value < 0 ? -value : value);
+  return value < 0 ? std::string(kMinus) + text : std::string(text);
+}
+
+std::string Basis(int state) {
+  const auto digits = BasisDigits(state);
+  return std::string(digits.data(), digits.size());
+}
+
+}  // namespace velmora
