@@ -212,13 +212,17 @@ TEST_F(LanguageTest, QtsFileDialogSpeaksJapaneseInJapanese) {
   }
 }
 
-// Every translated text comes back between markers; a text set without the translation shows
-// without them.
+// Every translated text comes back between markers, each stretch between its arguments' %1..%9
+// on its own, so that what fills them is seen; a text set without the translation shows without
+// them.
 class MarkingTranslator : public QTranslator {
  public:
   QString translate(const char*, const char* source, const char* = nullptr,
                     int = -1) const override {
-    return QStringLiteral("\u27e6") + QString::fromUtf8(source) + QStringLiteral("\u27e7");
+    static const QRegularExpression argument(QStringLiteral("(%[1-9])"));
+    QString marked = QString::fromUtf8(source);
+    marked.replace(argument, QStringLiteral("\u27e7\\1\u27e6"));
+    return QStringLiteral("\u27e6") + marked + QStringLiteral("\u27e7");
   }
   bool isEmpty() const override { return false; }
 };
@@ -250,8 +254,10 @@ TEST_F(LanguageTest, NoTextReachesTheReaderWithoutTheTranslation) {
   ExpectEveryKind(texts);
   // Key names are letters of the keyboard, not words.
   static const QRegularExpression keyLetter(QStringLiteral("\\b[A-Z]\\b"));
+  // A file's path is the reader's own, filled into a message.
+  static const QRegularExpression path(QStringLiteral("\\S*/\\S*"));
   for (const auto& [where, text] : texts) {
-    const QString outside = Unmarked(text).remove(keyLetter);
+    const QString outside = Unmarked(text).remove(keyLetter).remove(path);
     EXPECT_FALSE(std::any_of(outside.begin(), outside.end(), [](QChar c) { return c.isLetter(); }))
         << where.toStdString() << ": " << text.toStdString();
   }

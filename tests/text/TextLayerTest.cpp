@@ -4,6 +4,7 @@
 // lines break as the window breaks them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -73,9 +74,9 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
     take(ButtonTip(words, button));
   }
   for (const char* other : kOthers) take(ControlName(words, other));
-  take(PictureTip(words, "a", "b"));
+  take(PictureTip(words, "1", "2"));
   take(JapaneseCaptionNote(words, "\u5b9f\u884c"));
-  take(CaptionWithJapanese(words, "Execute", "\u5b9f\u884c"));
+  take(CaptionWithJapanese(words, "[Execute]", "\u5b9f\u884c"));
 }
 
 // What a text shows outside the markers that a marking translator puts around each phrase.
@@ -95,8 +96,19 @@ std::string Unmarked(const std::string& text) {
 }
 
 TEST(TextLayerTest, NoWordReachesTheReaderWithoutTheTranslation) {
+  // Each stretch of a phrase between its markers %1..%9 is marked, so that what fills them is
+  // checked too.
   const Translator marking = [](const Phrase& phrase) {
-    return '[' + std::string(phrase.source) + ']';
+    std::string marked = "[";
+    for (const char* c = phrase.source; *c != '\0'; ++c) {
+      if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
+        marked += std::string("]%") + c[1] + "[";
+        ++c;
+      } else {
+        marked += *c;
+      }
+    }
+    return marked + "]";
   };
   int composed = 0;
   ComposeEverything(marking, [&](const std::string& text) {
@@ -107,9 +119,9 @@ TEST(TextLayerTest, NoWordReachesTheReaderWithoutTheTranslation) {
     for (const char* name : {"CZ", "CX"}) {
       for (std::size_t at; (at = outside.find(name)) != std::string::npos;) outside.erase(at, 2);
     }
-    for (char c : outside) {
-      EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << text;
-    }
+    EXPECT_FALSE(std::any_of(outside.begin(), outside.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    })) << text;
   });
   EXPECT_GT(composed, 300);
 }
