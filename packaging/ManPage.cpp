@@ -161,8 +161,10 @@ std::string SynopsisLine(std::string_view program, std::string_view form) {
 }
 
 // The eight marked states as a table: twice the basis state plus the qubit of the minus sign.
+// tbl warns when a table would cross nroff's page: .ne keeps its ten lines together wherever the
+// text before it ends.
 std::string MarkedStates() {
-  std::string roff = std::string(".TS\ntab(;);\nc c c c l\nn n n n l.\n\\fImarked\\fR;") +
+  std::string roff = std::string(".ne 12\n.TS\ntab(;);\nc c c c l\nn n n n l.\n\\fImarked\\fR;") +
                      (japanese ? "基底状態;1 番目;2 番目;マイナスの符号"
                                : "basis state;first;second;minus sign on") +
                      "\n_\n";
