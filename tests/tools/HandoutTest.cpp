@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "export/Handout.h"
@@ -395,6 +396,54 @@ TEST(HandoutTest, TheSameRunGivesTheSameBytes) {
     EXPECT_GE(seconds, before - 1);
     EXPECT_LE(seconds, QDateTime::currentSecsSinceEpoch() + 1);
     ExpectValidOffsets(pdf);
+  }
+}
+
+// The sign table's column headers on page one name groups of four worlds, 4g+1 to 4g+4, in
+// order, each once: 4 groups for CZ, 16 for CX, in both languages.
+TEST(HandoutTest, TheSignTableHeadsEachGroupOfFourWorlds) {
+  for (const auto& [circuit, language, word] :
+       {std::tuple{"cz", "en", "Worlds "}, std::tuple{"cx", "en", "Worlds "},
+        std::tuple{"cx", "ja", "世界 "}}) {
+    SCOPED_TRACE(std::string(circuit) + " " + language);
+    const std::string pdf = Handout(circuit, "3", {"--language", language});
+    const std::string pageOne = Capture("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+    std::remove(pdf.c_str());
+    std::vector<std::pair<int, int>> headers;
+    const std::string dash = "–";
+    for (std::size_t at = 0; (at = pageOne.find(word, at)) != std::string::npos;) {
+      at += std::string(word).size();
+      std::size_t used = 0;
+      const int from = std::stoi(pageOne.substr(at), &used);
+      if (pageOne.compare(at + used, dash.size(), dash) != 0) continue;
+      headers.emplace_back(from, std::stoi(pageOne.substr(at + used + dash.size())));
+    }
+    std::vector<std::pair<int, int>> expected;
+    const int groups = std::string(circuit) == "cz" ? 4 : 16;
+    for (int g = 0; g < groups; ++g) expected.emplace_back(4 * g + 1, 4 * g + 4);
+    EXPECT_EQ(headers, expected) << pageOne;
+  }
+}
+
+// Without --language the handout is in the desktop's language: Japanese under a Japanese
+// locale, English under any other.
+TEST(HandoutTest, WithoutALanguageTheLocaleChooses) {
+  const struct {
+    std::string locale, firstLine;
+  } cases[] = {
+      {"export LC_ALL=ja_JP.UTF-8", "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット"},
+      {"export LC_ALL=C.UTF-8", "CZ circuit · marked 10, minus on the first qubit"},
+      {"unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=ja_JP.UTF-8",
+       "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット"},
+      {"unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=en_US.UTF-8",
+       "CZ circuit · marked 10, minus on the first qubit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const std::string pdf = Handout("cz", "4", {}, c.locale);
+    const std::string pageOne = Capture("pdftotext -f 1 -l 1 '" + pdf + "' -");
+    std::remove(pdf.c_str());
+    EXPECT_EQ(pageOne.substr(0, pageOne.find('\n')), c.firstLine);
   }
 }
 
