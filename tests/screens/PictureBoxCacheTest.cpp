@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTemporaryFile>
 #include <QWindow>
 #include <cmath>
 #include <functional>
@@ -26,13 +26,16 @@ namespace {
 // Two offscreen screens side by side: the first at ratio 1, the second at ratio 2.
 QApplication& AppWithTwoScreens() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-  const QString config = QDir::temp().filePath(QStringLiteral("velmora-two-screens.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << config.toStdString();
+  // A file of this process's own, which no case of another process running beside it (nor
+  // another checkout's suite) truncates while the platform reads it; removed at exit.
+  static QTemporaryFile file(
+      QDir::temp().filePath(QStringLiteral("velmora-two-screens-XXXXXX.json")));
+  if (!file.open()) ADD_FAILURE() << "cannot write " << file.fileTemplate().toStdString();
+  const QString config = file.fileName();
   file.write(R"({"screens": [
     {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "dpr": 1},
     {"name": "two", "x": 1600, "y": 0, "width": 1600, "height": 1200, "dpr": 2}]})");
-  file.close();
+  file.flush();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
   static int argc = 1;
   static char name[] = "velmora_screens_tests";
