@@ -35,7 +35,8 @@ void CopyPictureToClipboard(ExportRequest::Picture picture, const PictureBox& bo
 }
 
 void CopyTableToClipboard(const Form1& form) {
-  // Plain line breaks: the platform's clipboard turns them into its own line ends.
+  // LF line ends, as the programs it is pasted into on Linux expect: the clipboard hands the
+  // text on as it is, and would paste CR LF with a ^M at each line end.
   QString text = QString::fromStdString(form.Text5->Text());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   auto* data = new QMimeData;
