@@ -13,12 +13,12 @@ function(velmora_translation ts source_language target_language)
   string(PREPEND lines "-I${PROJECT_SOURCE_DIR}\n")
   file(CONFIGURE OUTPUT ${list} CONTENT "${lines}\n" @ONLY)
   # No line numbers: the files change only when a text does. The captions are marked with
-  # VELMORA_CAPTION (form/Controls.h), the text layer's phrases with VELMORA_PHRASE and
-  # VELMORA_PHRASE3 (text/Phrase.h), which have no Qt to lean on.
+  # VELMORA_CAPTION (form/Controls.h), the text layer's phrases with VELMORA_PHRASE,
+  # VELMORA_PHRASE3 and VELMORA_TEXT (text/Phrase.h), which have no Qt to lean on.
   set(options -silent -locations none -no-obsolete -source-language ${source_language}
               -target-language ${target_language}
               -tr-function-alias
-              QT_TRANSLATE_NOOP+=VELMORA_CAPTION,QT_TRANSLATE_NOOP+=VELMORA_PHRASE,QT_TRANSLATE_NOOP3+=VELMORA_PHRASE3)
+              QT_TRANSLATE_NOOP+=VELMORA_CAPTION,QT_TRANSLATE_NOOP+=VELMORA_PHRASE,QT_TRANSLATE_NOOP+=VELMORA_TEXT,QT_TRANSLATE_NOOP3+=VELMORA_PHRASE3)
   add_custom_target(update_${name} COMMAND Qt6::lupdate @${list} -ts ${ts} ${options} VERBATIM)
   if(NOT TARGET update_window_translations)
     add_custom_target(update_window_translations)

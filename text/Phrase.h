@@ -20,6 +20,8 @@ struct Phrase {
 // QT_TRANSLATE_NOOP3 (cmake/Translations.cmake); nothing of Qt is needed to compile them.
 #define VELMORA_PHRASE(context, source) (::velmora::Phrase{context, source})
 #define VELMORA_PHRASE3(context, source, comment) (::velmora::Phrase{context, source, comment})
+// Marks a source text of a phrase whose context is given where it is translated.
+#define VELMORA_TEXT(context, source) source
 
 // Gives a phrase in the reader's language, UTF-8: the window and the exporter pass one that asks
 // Qt's translation, the page one that reads the translations compiled into it.

@@ -10,9 +10,13 @@
 #include "form/Controls.h"
 #include "form/Explanations.h"
 #include "form/FormState.h"
+#include "sim/CzCircuit.h"
+#include "sim/Realign.h"
+#include "sim/StateTable.h"
 #include "text/Catalog.h"
 #include "text/ControlTexts.h"
 #include "text/Explanations.h"
+#include "text/HelpPage.h"
 #include "text/Tip.h"
 
 namespace velmora {
@@ -231,6 +235,32 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_describe(int index) {
     default:
       return "";
   }
+}
+
+// The window's help page in the language set, with the captions in the captions' language ("ja"
+// or "en"): the example table, the key list (keys in their portable names) and the captions
+// filled in; each picture a placeholder <span class="help-picture" data-picture="NAME" role="img"
+// aria-label="DESCRIPTION"> for the page to draw into.
+EMSCRIPTEN_KEEPALIVE const char* velmora_help(const char* captions) {
+  const std::string language(captions);
+  HelpParts parts;
+  parts.picture = [](std::string_view name, std::string_view description) {
+    return "<span class=\"help-picture\" data-picture=\"" + HtmlEscaped(name) +
+           "\" role=\"img\" aria-label=\"" + HtmlEscaped(description) + "\"></span>";
+  };
+  // The example of the help: CZ with marked state 0, as the window's help shows it.
+  std::string table = RealignStateTable(WriteCzStateTable(CzWorldsFor(0))).text;
+  for (std::size_t at; (at = table.find("\r\n")) != std::string::npos;) table.replace(at, 2, "\n");
+  parts.table = HtmlEscaped(table);
+  parts.keys = KeysHtml(Texts(), [](const KeyUse& use) { return std::string(use.keys); });
+  parts.caption = [&language](std::string_view button) {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+      if (kControls[i].name == button)
+        return std::string(velmora_caption(static_cast<int>(i), language.c_str()));
+    }
+    return std::string();
+  };
+  return Give(FillHelpPage(Texts(), HelpTemplate(), parts));
 }
 
 // The tip for a point of the strip, in twips from its inside corner.

@@ -1,79 +1,36 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/reading/HelpPage.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
+#include "export/QtTranslation.h"
+#include "text/HelpPage.h"
 
 namespace velmora {
 
-namespace {
-
-// The same rules as cmake/HelpTexts.cmake, which hands the texts to lupdate.
-const QRegularExpression& TextLine() {
-  static const QRegularExpression line(
-      QStringLiteral("^<(h2|h3|p|li|td)>(.*)</(h2|h3|p|li|td)>((</[a-z0-9]+>)*)$"));
-  return line;
-}
-
-const QRegularExpression& PictureLine() {
-  static const QRegularExpression line(QStringLiteral("^\\{picture ([a-z0-9-]+): (.*)\\}$"));
-  return line;
-}
-
-QString Translated(const QString& text) {
-  const QByteArray source = text.toUtf8();
-  return QCoreApplication::translate("HelpPage", source.constData());
-}
-
-QString FillCaptions(QString text, const HelpPageParts& parts) {
-  static const QRegularExpression caption(QStringLiteral("\\{caption ([A-Za-z0-9]+)\\}"));
-  QString filled;
-  qsizetype done = 0;
-  for (auto match = caption.globalMatch(text); match.hasNext();) {
-    const QRegularExpressionMatch m = match.next();
-    filled += text.mid(done, m.capturedStart() - done);
-    filled += parts.caption(m.captured(1)).toHtmlEscaped();
-    done = m.capturedEnd();
-  }
-  return filled + text.mid(done);
-}
-
-}  // namespace
-
 QString HelpPageTemplate() {
-  QFile file(QStringLiteral(":/help/help.html"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  return FromText(std::string(HelpTemplate()));
 }
 
 QString FillHelpPage(const QString& page, const HelpPageParts& parts) {
-  QStringList lines;
-  for (const QString& line : page.split(QLatin1Char('\n'))) {
-    if (const auto text = TextLine().match(line); text.hasMatch()) {
-      lines << QStringLiteral("<%1>%2</%3>%4")
-                   .arg(text.captured(1), FillCaptions(Translated(text.captured(2)), parts),
-                        text.captured(3), text.captured(4));
-    } else if (const auto picture = PictureLine().match(line); picture.hasMatch()) {
-      lines << parts.picture(picture.captured(1), Translated(picture.captured(2)));
-    } else {
-      QString kept = line;
-      kept.replace(QStringLiteral("{table}"), parts.table);
-      kept.replace(QStringLiteral("{keys}"), parts.keys);
-      lines << kept;
-    }
-  }
-  return lines.join(QLatin1Char('\n'));
+  HelpParts text;
+  text.picture = [&parts](std::string_view name, std::string_view description) {
+    return parts
+        .picture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                 QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())))
+        .toStdString();
+  };
+  text.table = parts.table.toStdString();
+  text.keys = parts.keys.toStdString();
+  text.caption = [&parts](std::string_view button) {
+    return parts.caption(QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size())))
+        .toStdString();
+  };
+  return FromText(FillHelpPage(InstalledTranslation(), page.toStdString(), text));
 }
 
 QStringList HelpPageTexts(const QString& page) {
   QStringList texts;
-  for (const QString& line : page.split(QLatin1Char('\n'))) {
-    if (const auto text = TextLine().match(line); text.hasMatch()) {
-      texts << text.captured(2);
-    } else if (const auto picture = PictureLine().match(line); picture.hasMatch()) {
-      texts << picture.captured(2);
-    }
+  for (const std::string& text : HelpTexts(page.toStdString())) {
+    texts << FromText(text);
   }
   return texts;
 }

@@ -7,10 +7,7 @@
 
 namespace velmora {
 
-// The help page is a template (help/help.html, in the resources) in English. A line that is one
-// h2, h3, p, li or td element is one text to translate, as is the description of a picture
-// line "{picture NAME: DESCRIPTION}"; every other line is kept as it is. The same rule gives
-// lupdate the texts (cmake/HelpTexts.cmake).
+// The text layer's help page (text/HelpPage.h) for the window, through Qt's translation.
 struct HelpPageParts {
   // The image of a picture, with its translated description.
   std::function<QString(const QString& name, const QString& description)> picture;

@@ -18,6 +18,7 @@
 #include "text/ControlTexts.h"
 #include "text/Descriptions.h"
 #include "text/Explanations.h"
+#include "text/HelpPage.h"
 #include "text/Language.h"
 #include "text/PictureLabel.h"
 #include "text/Tip.h"
@@ -77,6 +78,11 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
   take(PictureTip(words, "1", "2"));
   take(JapaneseCaptionNote(words, "\u5b9f\u884c"));
   take(CaptionWithJapanese(words, "[Execute]", "\u5b9f\u884c"));
+  // The help page's lines and the key list.
+  for (const std::string& line : HelpTexts(HelpTemplate())) {
+    take(words(Phrase{"HelpPage", line.c_str()}));
+  }
+  for (const KeyUse& use : KeyList()) take(words(Phrase{"Keys", use.what}));
 }
 
 // What a text shows outside the markers that a marking translator puts around each phrase.
@@ -215,6 +221,39 @@ TEST(TextLayerTest, OneLanguageForLocalesBrowsersAndCommandLines) {
     EXPECT_NE(OtherLanguage(language), language);
   }
   EXPECT_EQ(LanguageNamed("JA"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(TextLayerTest, TheHelpPageIsItsTemplateFilledInTheReadersLanguage) {
+  HelpParts parts;
+  parts.picture = [](std::string_view name, std::string_view alt) {
+    return "<img " + std::string(name) + " " + std::string(alt) + ">";
+  };
+  parts.table = "TABLE";
+  parts.keys = "KEYS";
+  parts.caption = [](std::string_view button) { return "<" + std::string(button) + ">"; };
+  const std::string page =
+      "<h2>Reading Velmora</h2>\n<pre>{table}</pre>{keys}\n{picture arrows: Four arrows}\n"
+      "<li>Press {caption Command2}.</li></ul>";
+  const Translator marking = [](const Phrase& phrase) {
+    return std::string(phrase.context) + "[" + phrase.source + "]";
+  };
+  EXPECT_EQ(FillHelpPage(marking, page, parts),
+            "<h2>HelpPage[Reading Velmora]</h2>\n<pre>TABLE</pre>KEYS\n"
+            "<img arrows HelpPage[Four arrows]>\n<li>HelpPage[Press &lt;Command2&gt;.]</li></ul>");
+  EXPECT_EQ(HelpTexts(page), (std::vector<std::string>{"Reading Velmora", "Four arrows",
+                                                       "Press {caption Command2}."}));
+  // The template is help.html, every line of it a text or kept.
+  EXPECT_GT(HelpTexts(HelpTemplate()).size(), 30u);
+  const std::string keys = KeysHtml(Untranslated, [](const KeyUse& use) { return use.keys; });
+  EXPECT_EQ(keys.substr(0, keys.find("</tr>")),
+            "<table cellpadding=\"2\"><tr><td style=\"padding-right: 1em\"><b>F1</b></td><td>Open "
+            "the help.</td>");
 }
 
 }  // namespace
