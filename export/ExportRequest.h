@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sim/Types.h"
 #include "text/Language.h"
@@ -27,6 +28,11 @@ struct ExportRequest {
   bool label = false;  // a caption line under the picture
   // Every view of the run, each to output with {view} replaced by its number.
   bool allViews = false;
+  // The handout's strips: the views, ascending (empty: every view), how many to a page, and
+  // whether it is a worksheet followed by its answer key.
+  std::vector<Integer> views;
+  int stripsPerPage = 2;
+  bool worksheet = false;
 };
 
 }  // namespace velmora

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "draw/BranchGlyphs.h"
@@ -19,9 +21,11 @@
 #include "export/FontCoverage.h"
 #include "export/PdfDate.h"
 #include "export/PictureExport.h"
+#include "export/StageTable.h"
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "sim/StageLedger.h"
 #include "sim/StateTable.h"
 
 namespace velmora {
@@ -106,6 +110,13 @@ class PageWriter {
     return QFontMetricsF(font).horizontalAdvance(text) / unit_;
   }
 
+  // An empty box to write an answer in.
+  void Box(const QRectF& points) {
+    painter_.setPen(QPen(kRule, 0.6 * unit_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(ToDevice(points));
+  }
+
   void Rule(double x1, double y1, double x2, double y2) {
     painter_.setPen(QPen(kRule, 0.5 * unit_));
     painter_.drawLine(QPointF((x1 - origin_.x()) * unit_, (y1 - origin_.y()) * unit_),
@@ -152,26 +163,33 @@ QString Tr(const HandoutRequest& request, const char* source) {
   return HandoutTr(request.language, source);
 }
 
-// Where the strips go: the same for the painter and for HandoutStripRect.
+// Where the strips go: the same for the painter and for HandoutStripRect. Two or one to a page
+// one above the other; four in two rows of two.
 struct StripPlacement {
   double pixel;  // points per logical pixel
-  QRectF strips[kStripsPerPage];
+  std::vector<QRectF> strips;
 };
 
-StripPlacement PlaceStrips(const QRectF& content) {
+StripPlacement PlaceStrips(const QRectF& content, int perPage) {
   const QSize size = PictureInside(ExportRequest::Picture::Strip);
-  const double slotHeight = (content.height() - kFooterHeight - kSlotGap) / kStripsPerPage;
+  const int columns = perPage == 4 ? 2 : 1;
+  const int rows = perPage / columns;
+  const double slotHeight = (content.height() - kFooterHeight - (rows - 1) * kSlotGap) / rows;
+  const double slotWidth = (content.width() - (columns - 1) * kSlotGap) / columns;
   const double fitHeight = (slotHeight - kLabelHeight - 2 * kPixel) / size.height();
-  const double fitWidth = (content.width() - 2 * kPixel) / size.width();
+  const double fitWidth = (slotWidth - 2 * kPixel) / size.width();
   StripPlacement placement{};
   placement.pixel = std::min({kPixel, fitHeight, fitWidth});
   const QSizeF inside(size.width() * placement.pixel, size.height() * placement.pixel);
   // On whole logical pixels, so that the page shows the window's pixels at 96 dots per inch.
   const double grid = placement.pixel;
-  for (int slot = 0; slot < kStripsPerPage; ++slot) {
-    const double left = content.center().x() - inside.width() / 2;
-    const double top = content.top() + slot * (slotHeight + kSlotGap) + kLabelHeight + kPixel;
-    placement.strips[slot] = QRectF(QPointF(Snap(left, grid), Snap(top, grid)), inside);
+  for (int slot = 0; slot < perPage; ++slot) {
+    const double centre =
+        content.left() + (slot % columns) * (slotWidth + kSlotGap) + slotWidth / 2;
+    const double left = centre - inside.width() / 2;
+    const double top =
+        content.top() + (slot / columns) * (slotHeight + kSlotGap) + kLabelHeight + kPixel;
+    placement.strips.emplace_back(QPointF(Snap(left, grid), Snap(top, grid)), inside);
   }
   return placement;
 }
@@ -180,14 +198,16 @@ StripPlacement PlaceStrips(const QRectF& content) {
 struct RunSigns {
   std::vector<std::vector<std::vector<Integer>>> signs;
   int weight;  // the amplitude of an end state is its sum over weight
+  std::array<int, 4> sums{};
 };
 
 template <std::size_t Groups>
 RunSigns Collect(const EndSigns<Groups>& end, int weight) {
   RunSigns run{{}, weight};
-  for (const auto& row : end) {
+  for (std::size_t t = 0; t < end.size(); ++t) {
     auto& groups = run.signs.emplace_back();
-    for (const auto& group : row) groups.emplace_back(group.begin(), group.end());
+    for (const auto& group : end[t]) groups.emplace_back(group.begin(), group.end());
+    run.sums[t] = EndStateSum(end, t);
   }
   return run;
 }
@@ -198,9 +218,11 @@ RunSigns SignsOf(const HandoutRequest& request) {
   return Collect(CxEndBranchSigns(CxWorldsFor(request.marked)), 16);
 }
 
-// A table's rows, the first a header; columns right-aligned but the first.
+// A table's rows, the first a header; columns right-aligned but the first. Body cells from
+// column blankFrom on are empty boxes, when it is given.
 double Table(PageWriter& page, double y, const std::vector<std::vector<QString>>& rows,
-             const std::vector<double>& widths, const QFont& font, const QFont& headerFont) {
+             const std::vector<double>& widths, const QFont& font, const QFont& headerFont,
+             std::size_t blankFrom = SIZE_MAX) {
   const double rowHeight = font.pixelSize() * 72.0 / kLayoutDpi * 1.7;
   const double left = page.Content().left();
   double total = 0;
@@ -209,7 +231,11 @@ double Table(PageWriter& page, double y, const std::vector<std::vector<QString>>
     double x = left;
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
-      page.Text(x + 3, y + 3, widths[c] - 6, rows[r][c], r == 0 ? headerFont : font, align);
+      if (r > 0 && c >= blankFrom) {
+        page.Box(QRectF(x + 6, y + 2, widths[c] - 9, rowHeight - 4));
+      } else {
+        page.Text(x + 3, y + 3, widths[c] - 6, rows[r][c], r == 0 ? headerFont : font, align);
+      }
       x += widths[c];
     }
     y += rowHeight;
@@ -234,7 +260,8 @@ double Paragraph(PageWriter& page, double y, const QString& text, double indent 
 
 // A row for each end state and a column for each sign, four to a group of worlds, in as few
 // bands as the page's width allows.
-double SignTable(PageWriter& page, double y, const HandoutRequest& request, const RunSigns& run) {
+double SignTable(PageWriter& page, double y, const HandoutRequest& request, const RunSigns& run,
+                 bool blank) {
   const QFont font = HandoutFont(8.5);
   const QFont header = HandoutFont(7);
   const QString corner = Tr(request, QT_TRANSLATE_NOOP("Handout", "End state"));
@@ -265,8 +292,12 @@ double SignTable(PageWriter& page, double y, const HandoutRequest& request, cons
       for (int g = first; g < last; ++g) {
         for (int k = 0; k < 4; ++k) {
           const double x = left + stateWidth + (g - first) * groupWidth + 7 + k * signWidth;
-          page.Text(x, y + 2, signWidth - 2, QString::number(run.signs[t][g][k]), font,
-                    Qt::AlignRight);
+          if (blank) {
+            page.Box(QRectF(x + 0.5, y + 1.5, signWidth - 2, rowHeight - 3));
+          } else {
+            page.Text(x, y + 2, signWidth - 2, QString::number(run.signs[t][g][k]), font,
+                      Qt::AlignRight);
+          }
         }
       }
       y += rowHeight;
@@ -277,7 +308,14 @@ double SignTable(PageWriter& page, double y, const HandoutRequest& request, cons
   return y;
 }
 
-double SumTable(PageWriter& page, double y, const HandoutRequest& request, const RunSigns& run) {
+// Where a table ended: its bottom and its right edge, in points.
+struct TableEnd {
+  double bottom;
+  double right;
+};
+
+TableEnd SumTable(PageWriter& page, double y, const HandoutRequest& request, const RunSigns& run,
+                  bool blank) {
   const QFont font = HandoutFont(9.5);
   const QFont header = HandoutFont(9, true);
   std::vector<std::vector<QString>> rows = {
@@ -286,10 +324,7 @@ double SumTable(PageWriter& page, double y, const HandoutRequest& request, const
        Tr(request, QT_TRANSLATE_NOOP("Handout", "Amplitude")),
        Tr(request, QT_TRANSLATE_NOOP("Handout", "Probability"))}};
   for (int t = 0; t < 4; ++t) {
-    int sum = 0;
-    for (const auto& group : run.signs[t]) {
-      for (Integer sign : group) sum += sign;
-    }
+    const int sum = run.sums[static_cast<std::size_t>(t)];
     const double amplitude = static_cast<double>(sum) / run.weight;
     rows.push_back({BasisBits(t), QString::number(sum), ExactDecimal(amplitude),
                     ExactDecimal(amplitude * amplitude)});
@@ -297,7 +332,92 @@ double SumTable(PageWriter& page, double y, const HandoutRequest& request, const
   std::vector<double> widths;
   for (const QString& title : rows[0])
     widths.push_back(std::max(70.0, page.TextWidth(title, header) + 16));
-  return Table(page, y, rows, widths, font, header);
+  double right = page.Content().left();
+  for (double w : widths) right += w;
+  return {Table(page, y, rows, widths, font, header, blank ? 1 : SIZE_MAX), right};
+}
+
+// The amplitudes stage by stage, in a column from x to the content's right edge: a row for each
+// stage with the gate before it, a column for each basis state; a row where the marked state's
+// amplitude grows is marked. In a worksheet the amplitudes are boxes and nothing is marked.
+double StageTable(PageWriter& page, double x, double y, const HandoutRequest& request, bool blank) {
+  const StageLedger ledger = LedgerOf(request.circuit, request.marked);
+  const QString mark = QStringLiteral("\u25b2");
+  const double available = page.Content().right() - x;
+  const QString stageTitle = Tr(request, QT_TRANSLATE_NOOP("Handout", "Stage"));
+  const QString gateTitle = Tr(request, QT_TRANSLATE_NOOP("Handout", "Gate before"));
+  std::vector<QString> names, gates;
+  for (const LedgerStage& stage : ledger) {
+    names.push_back(stage.end ? Tr(request, QT_TRANSLATE_NOOP("Handout", "end"))
+                              : QString::number(stage.stage));
+    gates.push_back(GateBefore(request.circuit, stage, request.language));
+  }
+  // The largest font, down to 6.5 points, with which the columns fit.
+  double points = 8.5;
+  double markWidth = 0, stageWidth = 0, gateWidth = 0, stateWidth = 0;
+  for (;; points -= 0.5) {
+    const QFont font = HandoutFont(points);
+    const QFont header = HandoutFont(points - 0.5, true);
+    markWidth = page.TextWidth(mark, font) + 4;
+    stageWidth = page.TextWidth(stageTitle, header) + 6;
+    gateWidth = page.TextWidth(gateTitle, header) + 6;
+    stateWidth = page.TextWidth(QStringLiteral("\u22121/\u221a2"), font) + 10;
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+      stageWidth = std::max(stageWidth, page.TextWidth(names[i], font) + 6);
+      gateWidth = std::max(gateWidth, page.TextWidth(gates[i], font) + 6);
+    }
+    if (markWidth + stageWidth + gateWidth + 4 * stateWidth <= available || points <= 6.5) break;
+  }
+  const QFont font = HandoutFont(points);
+  const QFont header = HandoutFont(points - 0.5, true);
+  const double rowHeight = points * 1.45;
+  const double right = x + markWidth + stageWidth + gateWidth + 4 * stateWidth;
+  y += page.Text(x, y, available,
+                 Tr(request, QT_TRANSLATE_NOOP("Handout", "Amplitudes stage by stage")),
+                 HandoutFont(points + 0.5, true)) +
+       2;
+  const double columns[] = {x + markWidth, x + markWidth + stageWidth,
+                            x + markWidth + stageWidth + gateWidth};
+  page.Text(columns[0], y + 1, stageWidth, stageTitle, header);
+  page.Text(columns[1], y + 1, gateWidth, gateTitle, header);
+  for (int b = 0; b < 4; ++b) {
+    page.Text(columns[2] + b * stateWidth, y + 1, stateWidth - 3,
+              QStringLiteral("|%1\u27e9").arg(BasisBits(b)), header, Qt::AlignRight);
+  }
+  y += rowHeight;
+  page.Rule(x, y, right, y);
+  for (std::size_t i = 0; i < ledger.size(); ++i) {
+    if (!blank && MarkedRises(ledger, i, request.marked))
+      page.Text(x, y + 1, markWidth, mark, font);
+    page.Text(columns[0], y + 1, stageWidth, names[i], font);
+    page.Text(columns[1], y + 1, gateWidth, gates[i], font);
+    for (int b = 0; b < 4; ++b) {
+      const double left = columns[2] + b * stateWidth;
+      if (blank) {
+        page.Box(QRectF(left + 4, y + 1, stateWidth - 6, rowHeight - 2));
+      } else {
+        page.Text(left, y + 1, stateWidth - 3,
+                  QString::fromStdString(
+                      ExactText(ledger[i].states[static_cast<std::size_t>(b)].amplitude)),
+                  font, Qt::AlignRight);
+      }
+    }
+    y += rowHeight;
+  }
+  page.Rule(x, y, right, y);
+  const QString note =
+      blank ? Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                            "After each gate, every path so far weighs "
+                                            "1/\u221a(the number of paths): an amplitude is the "
+                                            "sum of its paths' signs times that weight."))
+            : Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                            "After each gate, every path so far weighs "
+                                            "1/\u221a(the number of paths): an amplitude is the "
+                                            "sum of its paths' signs times that weight. %1 marks "
+                                            "a stage where the amplitude of %2 grows."))
+                  .arg(mark, QStringLiteral("|%1\u27e9").arg(BasisBits(request.marked / 2)));
+  return y + 2 +
+         page.Text(x, y + 2, available, note, HandoutFont(points - 1), Qt::AlignLeft, kFaint);
 }
 
 // The legend's arrows, drawn by the strip's own arrow routines in a small picture each.
@@ -339,7 +459,9 @@ double Legend(PageWriter& page, double y, const HandoutRequest& request) {
   return y;
 }
 
-void PageOne(PageWriter& page, const HandoutRequest& request) {
+// Page one of the handout, or of its worksheet with the answers left blank; a worksheet's key
+// starts on keyPage.
+void PageOne(PageWriter& page, const HandoutRequest& request, bool blank, int keyPage) {
   const QRectF& c = page.Content();
   const bool cz = request.circuit == Circuit::Cz;
   double y = c.top();
@@ -352,6 +474,14 @@ void PageOne(PageWriter& page, const HandoutRequest& request) {
                                               "One iteration of Grover's search on two qubits, "
                                               "without amplitudes: every branch of every Hadamard "
                                               "gate is followed as a separate world.")));
+  if (blank) {
+    y = Paragraph(page, y,
+                  Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                                "Worksheet: fill in every box, and draw the end "
+                                                "arrows that each strip page leaves out. The "
+                                                "answer key starts on page %1."))
+                      .arg(keyPage));
+  }
 
   y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "Circuit")));
   y = Paragraph(
@@ -397,7 +527,7 @@ void PageOne(PageWriter& page, const HandoutRequest& request) {
                                               "The sign of every world's end branch, as the "
                                               "window's table gives them: a row for each end "
                                               "state, a column for each group of four worlds.")));
-  y = SignTable(page, y, request, run);
+  y = SignTable(page, y, request, run, blank);
 
   y = Heading(page, y,
               Tr(request, QT_TRANSLATE_NOOP("Handout",
@@ -409,40 +539,127 @@ void PageOne(PageWriter& page, const HandoutRequest& request) {
                                               "signs times the weight of one end branch, 1/%1; "
                                               "its probability is the amplitude squared."))
                     .arg(run.weight));
-  y = SumTable(page, y, request, run) + 4;
+  const double sumsTop = y;
+  const TableEnd sums = SumTable(page, y, request, run, blank);
+  // Beside the sums: how the amplitudes come about, gate by gate.
+  y = std::max(sums.bottom, StageTable(page, sums.right + 14, sumsTop, request, blank)) + 4;
 
   y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "How to read the strips")));
   Legend(page, y, request);
 }
 
-void StripPage(PageWriter& page, const HandoutRequest& request, int firstView) {
-  const StripPlacement placement = PlaceStrips(page.Content());
-  for (int slot = 0; slot < kStripsPerPage; ++slot) {
-    const int view = firstView + slot;
-    if (view >= ViewCount(request.circuit)) break;
-    const QRectF& inside = placement.strips[slot];
-    page.Text(
-        inside.left() - kPixel, inside.top() - kPixel - kLabelHeight + 2, inside.width(),
-        ViewLabel(request.circuit, request.marked, static_cast<Integer>(view), request.language),
-        HandoutFont(9.5));
-    ExportRequest strip;
-    strip.picture = ExportRequest::Picture::Strip;
-    strip.circuit = request.circuit;
-    strip.marked = request.marked;
-    strip.view = static_cast<Integer>(view);
-    page.Picture(DrawPicture(strip).Ops(), PictureBackground(ExportRequest::Picture::Strip),
-                 PictureInside(ExportRequest::Picture::Strip), inside.topLeft(), placement.pixel);
+// The view a strip shows, as the window names it, and its worlds: "View 2 of 16 · input state
+// 00 · worlds 5–8 of 64".
+QString StripLabel(const HandoutRequest& request, int view) {
+  const int views = ViewCount(request.circuit);
+  // A CZ view holds the worlds of one input state; a CX view a quarter of one.
+  const int input = view / (views / 4);
+  return Tr(request, QT_TRANSLATE_NOOP("Handout", "View %1 of %2 · input state %3 · %4"))
+      .arg(view + 1)
+      .arg(views)
+      .arg(BasisBits(input),
+           WorldsLabel(request.circuit, static_cast<Integer>(view), request.language));
+}
+
+// The strip of a view, as the window draws it; without the end arrows of world leftOut (0..3
+// in the view) when it is given.
+std::vector<DrawOp> StripOps(const HandoutRequest& request, int view, int leftOut = -1) {
+  DisplayList list;
+  WorldStripState strip;
+  const auto v = static_cast<Integer>(view);
+  if (request.circuit == Circuit::Cz) {
+    CzWorldCodes worlds = CzWorldsFor(request.marked);
+    if (leftOut >= 0) {
+      auto& world = worlds[static_cast<std::size_t>(4 * view + leftOut)];
+      for (std::size_t t = 0; t < 4; ++t) world[5 + t] = {0, 0};  // 0: nothing to draw
+    }
+    DrawWorldStrip(list, strip, 0, v, 0, worlds, CxWorldCodes{});
+  } else {
+    CxWorldCodes worlds = CxWorldsFor(request.marked);
+    if (leftOut >= 0) {
+      auto& world = worlds[static_cast<std::size_t>(4 * view + leftOut)];
+      for (std::size_t u = 0; u < 4; ++u) world[7 + u] = {0, 0};
+    }
+    DrawWorldStrip(list, strip, 1, 0, v, CzWorldCodes{}, worlds);
   }
+  return list.Ops();
+}
+
+// The strips of views, in the page's slots; in a worksheet one world of each without its end
+// arrows, for the reader to draw.
+void StripPage(PageWriter& page, const HandoutRequest& request, const std::vector<Integer>& views,
+               bool blank) {
+  const StripPlacement placement = PlaceStrips(page.Content(), blank ? 1 : request.stripsPerPage);
+  for (std::size_t slot = 0; slot < views.size() && slot < placement.strips.size(); ++slot) {
+    const int view = views[slot];
+    const QRectF& inside = placement.strips[slot];
+    page.Text(inside.left() - kPixel, inside.top() - kPixel - kLabelHeight + 2, inside.width(),
+              StripLabel(request, view), HandoutFont(9.5));
+    // Each view leaves out another world, so that the reader draws each kind of panel.
+    const int leftOut = blank ? view % 4 : -1;
+    page.Picture(StripOps(request, view, leftOut), PictureBackground(ExportRequest::Picture::Strip),
+                 PictureInside(ExportRequest::Picture::Strip), inside.topLeft(), placement.pixel);
+    if (blank) {
+      page.Text(inside.left(), inside.bottom() + 8, inside.width(),
+                Tr(request, QT_TRANSLATE_NOOP("Handout",
+                                              "Draw the end arrows of world %1: its four "
+                                              "branches after the final Hadamard pair, left out "
+                                              "above."))
+                    .arg(4 * view + leftOut + 1),
+                HandoutFont(9.5));
+    }
+  }
+}
+
+std::vector<Integer> ViewsOf(const HandoutRequest& request) {
+  if (!request.views.empty()) return request.views;
+  std::vector<Integer> views;
+  for (int view = 0; view < ViewCount(request.circuit); ++view)
+    views.push_back(static_cast<Integer>(view));
+  return views;
+}
+
+// One page of a handout: page one or strips, either of the worksheet (blank) or of the full
+// handout.
+struct PagePlan {
+  bool one = false;
+  bool blank = false;
+  std::vector<Integer> views;
+};
+
+std::vector<PagePlan> PlanPages(const HandoutRequest& request) {
+  const std::vector<Integer> views = ViewsOf(request);
+  std::vector<PagePlan> pages;
+  if (request.worksheet) {
+    pages.push_back({true, true, {}});
+    for (Integer view : views) pages.push_back({false, true, {view}});
+  }
+  pages.push_back({true, false, {}});
+  const auto perPage = static_cast<std::size_t>(request.stripsPerPage);
+  for (std::size_t first = 0; first < views.size(); first += perPage) {
+    const auto last =
+        views.begin() + static_cast<std::ptrdiff_t>(std::min(views.size(), first + perPage));
+    pages.push_back({false, false, {views.begin() + static_cast<std::ptrdiff_t>(first), last}});
+  }
+  return pages;
 }
 
 }  // namespace
 
 int HandoutPageCount(ExportRequest::Circuit circuit) {
-  return 1 + (ViewCount(circuit) + kStripsPerPage - 1) / kStripsPerPage;
+  HandoutRequest request;
+  request.circuit = circuit;
+  return HandoutPageCount(request);
 }
 
-QRectF HandoutStripRect(const QPageLayout& layout, int slot) {
-  return PlaceStrips(ContentArea(layout)).strips[std::clamp(slot, 0, kStripsPerPage - 1)];
+int HandoutPageCount(const HandoutRequest& request) {
+  return static_cast<int>(PlanPages(request).size());
+}
+
+QRectF HandoutStripRect(const QPageLayout& layout, int slot, int stripsPerPage) {
+  const StripPlacement placement = PlaceStrips(ContentArea(layout), stripsPerPage);
+  return placement.strips[static_cast<std::size_t>(
+      std::clamp(slot, 0, static_cast<int>(placement.strips.size()) - 1))];
 }
 
 namespace {
@@ -450,14 +667,18 @@ namespace {
 bool PaintPages(QPagedPaintDevice& device, const HandoutRequest& request, QString* drawn) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const int pages = HandoutPageCount(request.circuit);
+  const std::vector<PagePlan> plan = PlanPages(request);
+  const int pages = static_cast<int>(plan.size());
+  // The answer key, the full handout, follows the worksheet's pages.
+  const int keyPage = request.worksheet ? 2 + static_cast<int>(ViewsOf(request).size()) : 1;
   for (int number = 1; number <= pages; ++number) {
     if (number > 1 && !device.newPage()) return false;
     PageWriter page(painter, device.pageLayout(), drawn);
-    if (number == 1) {
-      PageOne(page, request);
+    const PagePlan& planned = plan[static_cast<std::size_t>(number - 1)];
+    if (planned.one) {
+      PageOne(page, request, planned.blank, keyPage);
     } else {
-      StripPage(page, request, (number - 2) * kStripsPerPage);
+      StripPage(page, request, planned.views, planned.blank);
     }
     page.Footer(RunLabel(request.circuit, request.marked, request.language) +
                 QStringLiteral(" — ") +

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/ExportRequest.h"
 #include "export/HandoutText.h"
@@ -16,16 +17,22 @@ namespace velmora {
 
 // One run on paper: page one holds the circuit, the marked state, the sign table with each end
 // state's sum, amplitude and probability, and a legend; every view's strip follows, labelled.
+inline constexpr int kStripsPerPage = 2;
+
 struct HandoutRequest {
   ExportRequest::Circuit circuit = ExportRequest::Circuit::Cz;
   Integer marked = 0;
   Language language = Language::English;
+  std::vector<Integer> views;  // the views whose strips follow page one, ascending; empty: all
+  int stripsPerPage = kStripsPerPage;  // 2 or 4
+  // A worksheet: page one with its answers left as blank boxes, then each strip on a page of
+  // its own with one world's end arrows left out, then the whole handout as the answer key.
+  bool worksheet = false;
 };
-
-inline constexpr int kStripsPerPage = 2;
 
 // Page one and the strip pages: 3 for CZ, 9 for CX.
 int HandoutPageCount(ExportRequest::Circuit circuit);
+int HandoutPageCount(const HandoutRequest& request);
 
 // Paints the whole handout on a PDF writer or a printer, from the page it is on. Text stays
 // text, pictures stay vectors. False when the device cannot be painted on.
@@ -39,6 +46,6 @@ std::optional<std::string> HandoutPdf(const HandoutRequest& request, QPageSize::
 
 // Where the inside of the strip in a slot (0 the upper) of a strip page lies on a page of that
 // layout, in points from the page's top-left corner.
-QRectF HandoutStripRect(const QPageLayout& layout, int slot);
+QRectF HandoutStripRect(const QPageLayout& layout, int slot, int stripsPerPage = kStripsPerPage);
 
 }  // namespace velmora

@@ -62,3 +62,12 @@ QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view, 
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+QString WorldsLabel(ExportRequest::Circuit circuit, Integer view, HandoutLanguage language) {
+  const LabelLanguage scope(language);
+  return WorldsOfView(circuit, view);
+}
+
+}  // namespace velmora

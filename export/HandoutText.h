@@ -29,6 +29,9 @@ QString RunLabel(ExportRequest::Circuit circuit, Integer marked, Language langua
 // The pictures' label of one view in the handout's language: "… · worlds 21–24 of 64".
 QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view, Language language);
 
+// The worlds of one view in the handout's language: "worlds 21–24 of 64".
+QString WorldsLabel(ExportRequest::Circuit circuit, Integer view, HandoutLanguage language);
+
 // How many views a run has: 4 for CZ, 16 for CX.
 int ViewCount(ExportRequest::Circuit circuit);
 // The two bits of end state t (0..3), the first qubit's first: "10".

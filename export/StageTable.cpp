@@ -82,7 +82,8 @@ std::string StagesText(Circuit circuit, Integer marked) {
         << QStringLiteral("A path is one sequence of branches so far. At a stage each path weighs")
         << QStringLiteral(
                "1/\u221a(the number of paths at that stage); a state's amplitude is the sum")
-        << QStringLiteral("of its paths' signs times that weight. * marks a stage where %1 grows.")
+        << QStringLiteral(
+               "of its paths' signs times that weight. \u25b2 marks a stage where %1 grows.")
                .arg(StateName(marked / 2))
         << QString();
   constexpr int kStage = 7, kGate = 17, kPaths = 7, kCell = 15;
@@ -95,7 +96,7 @@ std::string StagesText(Circuit circuit, Integer marked) {
     const LedgerStage& stage = ledger[i];
     QString amplitudes =
         Padded(QString::fromStdString(StageName(stage)) +
-                   (MarkedRises(ledger, i, marked) ? QStringLiteral(" *") : QString()),
+                   (MarkedRises(ledger, i, marked) ? QStringLiteral(" \u25b2") : QString()),
                kStage) +
         Padded(GateBefore(circuit, stage, kEnglish), kGate) +
         Padded(QString::number(stage.paths), kPaths - 2, true) + QStringLiteral("  ");

@@ -71,6 +71,13 @@ std::vector<std::string> Spelled(const ExportRequest& request) {
       line.insert(line.end(),
                   {"--language", *request.language == Language::Japanese ? "ja" : "en"});
     }
+    if (!request.views.empty()) {
+      std::string views;
+      for (Integer view : request.views) views += (views.empty() ? "" : ",") + std::to_string(view);
+      line.insert(line.end(), {"--views", views});
+    }
+    line.insert(line.end(), {"--strips-per-page", std::to_string(request.stripsPerPage)});
+    if (request.worksheet) line.push_back("--worksheet");
   }
   if (request.command == R::Command::Stages) {
     line.insert(line.end(), {"--output", request.output, "--format",
@@ -86,7 +93,9 @@ bool Same(const ExportRequest& a, const ExportRequest& b) {
   return a.command == b.command && a.circuit == b.circuit && a.marked == b.marked &&
          (!picture || (a.picture == b.picture && a.view == b.view && a.format == b.format &&
                        a.scale == b.scale && a.output == b.output)) &&
-         (!handout || (a.output == b.output && a.paper == b.paper && a.language == b.language)) &&
+         (!handout || (a.output == b.output && a.paper == b.paper && a.language == b.language &&
+                       a.views == b.views && a.stripsPerPage == b.stripsPerPage &&
+                       a.worksheet == b.worksheet)) &&
          (!stages || (a.output == b.output && a.listing == b.listing));
 }
 

@@ -206,6 +206,7 @@ Page ExportPage() {
     if (!page.synopsis.empty()) page.synopsis += ".br\n";
     std::string line(form.line);
     if (!form.continued.empty()) line += " " + std::string(form.continued);
+    std::replace(line.begin(), line.end(), '\n', ' ');
     page.synopsis += SynopsisLine("velmora-export", line);
   }
   std::vector<Term> commands, options;

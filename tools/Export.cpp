@@ -65,7 +65,14 @@ QString CaptionsOf(const ExportRequest& request) {
 }
 
 HandoutRequest HandoutOf(const ExportRequest& request) {
-  return {request.circuit, request.marked, HandoutLanguageOf(request)};
+  HandoutRequest handout;
+  handout.circuit = request.circuit;
+  handout.marked = request.marked;
+  handout.language = HandoutLanguageOf(request);
+  handout.views = request.views;
+  handout.stripsPerPage = request.stripsPerPage;
+  handout.worksheet = request.worksheet;
+  return handout;
 }
 
 QPageSize::PageSizeId PaperOf(const ExportRequest& request) {

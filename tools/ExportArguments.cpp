@@ -26,12 +26,13 @@ constexpr double kMaxScale = 8;
 const std::vector<std::string_view> kTextOptions = {"--circuit", "--marked"};
 const std::vector<std::string_view> kPictureOptions = {
     "--circuit", "--marked", "--view", "--format", "--output", "--scale", "--language"};
-const std::vector<std::string_view> kHandoutOptions = {"--circuit", "--marked", "--output",
-                                                       "--paper", "--language"};
+const std::vector<std::string_view> kHandoutOptions = {
+    "--circuit", "--marked", "--output", "--paper", "--language", "--views", "--strips-per-page"};
 const std::vector<std::string_view> kStagesOptions = {"--circuit", "--marked", "--output",
                                                       "--format"};
 // Options that may be left out.
-const std::vector<std::string_view> kOptional = {"--scale", "--paper", "--language"};
+const std::vector<std::string_view> kOptional = {"--scale", "--paper", "--language", "--views",
+                                                 "--strips-per-page"};
 // The stage ledger goes to standard output as CSV unless told otherwise.
 const std::vector<std::string_view> kStagesOptional = {"--output", "--format"};
 
@@ -51,6 +52,7 @@ const std::vector<std::string_view>& OptionsOf(Command command) {
 }
 // Options that take no value.
 const std::vector<std::string_view> kPictureFlags = {"--label"};
+const std::vector<std::string_view> kHandoutFlags = {"--worksheet"};
 const std::vector<std::string_view> kNoFlags = {};
 
 std::optional<Integer> WholeNumber(std::string_view text, int low, int high) {
@@ -82,6 +84,30 @@ std::optional<ParsedArguments> Answer(std::string_view argument) {
   if (argument == "-h" || argument == "--help") return ShowUsage{};
   if (argument == "--version") return ShowVersion{};
   return std::nullopt;
+}
+
+// "0-3,8": views and ranges of views, each within the circuit's; ascending, each once.
+std::optional<std::vector<Integer>> ViewList(std::string_view text,
+                                             ExportRequest::Circuit circuit) {
+  const int last = circuit == ExportRequest::Circuit::Cz ? 3 : 15;
+  std::vector<bool> chosen(static_cast<std::size_t>(last) + 1);
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view item = text.substr(start, comma - start);
+    const std::size_t dash = item.find('-');
+    const auto low = WholeNumber(item.substr(0, dash), 0, last);
+    const auto high =
+        dash == std::string_view::npos ? low : WholeNumber(item.substr(dash + 1), 0, last);
+    if (!low || !high || *high < *low) return std::nullopt;
+    for (int view = *low; view <= *high; ++view) chosen[static_cast<std::size_t>(view)] = true;
+    if (comma == text.size()) break;
+    start = comma + 1;
+  }
+  std::vector<Integer> views;
+  for (int view = 0; view <= last; ++view) {
+    if (chosen[static_cast<std::size_t>(view)]) views.push_back(static_cast<Integer>(view));
+  }
+  return views;
 }
 
 BadArguments Bad(std::string problem) {
@@ -120,6 +146,9 @@ std::optional<std::string> Apply(ExportRequest& request, std::string_view option
     const auto language = Choose(kLanguages, value);
     if (!language) return "--language must be ja or en" + got;
     request.language = *language;
+  } else if (option == "--strips-per-page") {
+    if (value != "2" && value != "4") return "--strips-per-page must be 2 or 4" + got;
+    request.stripsPerPage = value == "2" ? 2 : 4;
   } else if (option == "--output") {
     if (value.empty()) return std::string("--output must name a file, or - for standard output");
     request.output = std::string(value);
@@ -151,7 +180,9 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   }
 
   const auto& options = OptionsOf(*command);
-  const auto& flags = *command == Command::Picture ? kPictureFlags : kNoFlags;
+  const auto& flags = *command == Command::Picture   ? kPictureFlags
+                      : *command == Command::Handout ? kHandoutFlags
+                                                     : kNoFlags;
   std::map<std::string_view, bool> given;
   std::string_view viewText;
   const std::string commandName(arguments[0]);
@@ -166,14 +197,14 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     if (given[option]) return Bad(std::string(option) + " given twice");
     given[option] = true;
     if (flag) {
-      request.label = true;  // the one flag
+      (option == "--label" ? request.label : request.worksheet) = true;
       continue;
     }
     if (next + 1 == arguments.size() || arguments[next + 1].starts_with("--")) {
       return Bad(std::string(option) + " needs a value");
     }
     const std::string_view value = arguments[++next];
-    if (option == "--view") {
+    if (option == "--view" || option == "--views") {
       viewText = value;  // its range depends on the circuit, which may come later
     } else if (auto problem = Apply(request, option, value)) {
       return Bad(*problem);
@@ -194,6 +225,15 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   }
   if (*command == Command::Picture && given["--language"] && !request.label) {
     return Bad("--language names the caption line's language: give --label too");
+  }
+  if (*command == Command::Handout && given["--views"]) {
+    const auto views = ViewList(viewText, request.circuit);
+    if (!views) {
+      return Bad(std::string("--views must list views from 0 to ") +
+                 (request.circuit == ExportRequest::Circuit::Cz ? "3 for cz" : "15 for cx") +
+                 ", such as 0-3,8, not " + Quoted(viewText));
+    }
+    request.views = *views;
   }
   if (*command == Command::Picture && viewText == "all") {
     if (viewless) {

@@ -15,7 +15,8 @@ constexpr UsageForm kForms[] = {
     {"picture strip|marked|view --circuit cz|cx --marked N --view V|all",
      "--format svg|png [--scale S] [--label [--language ja|en]] --output FILE|-"},
     {"handout --circuit cz|cx --marked N --output FILE|-",
-     "[--paper a4|letter] [--language ja|en]"},
+     "[--paper a4|letter] [--language ja|en]\n"
+     "[--views LIST] [--strips-per-page 2|4] [--worksheet]"},
     {"stages --circuit cz|cx --marked N [--output FILE|-] [--format csv|text]", {}},
     {"-h|--help", {}},
     {"--version", {}},
@@ -34,8 +35,8 @@ constexpr UsageTerm kCommands[] = {
      "(view)"},
     {"handout",
      "the whole run as a PDF handout: page one the circuit, the marked state, the sign table "
-     "with each end state's sum, amplitude and probability, and how to read the arrows; then "
-     "every view's strip, labelled, two to a page",
+     "with each end state's sum, amplitude and probability, the amplitudes stage by stage, and "
+     "how to read the arrows; then every view's strip, labelled, two to a page",
      "実行全体を PDF の配布資料に: 1 "
      "ページ目に回路、印を付けた状態、各終状態の和・振幅・確率を添えた符号の表、"
      "矢印の読み方。続いて各ビューの帯を、ラベル付きで 1 ページに 2 つずつ"},
@@ -99,6 +100,19 @@ constexpr UsageTerm kOptions[] = {
      "配布資料の言語、日本語または英語 (既定はデスクトップの言語: "
      "日本語、それ以外なら英語)。--label "
      "では説明の行の言語 (既定は英語)"},
+    {"--views LIST",
+     "the views whose strips the handout holds, counted as --view counts them: views and ranges "
+     "joined by commas, such as 0-3,8 (default: every view)",
+     "配布資料に帯を載せるビュー。--view と同じ数え方で、ビューと範囲をコンマでつなぐ (0-3,8 "
+     "など。既定はすべてのビュー)"},
+    {"--strips-per-page 2|4", "how many strips a page of the handout holds (default 2)",
+     "配布資料の 1 ページに載せる帯の数 (既定は 2)"},
+    {"--worksheet",
+     "a worksheet: the handout with the sign table's signs, the sums and the stage table's "
+     "amplitudes left as boxes to fill in, each strip on a page of its own with one world's end "
+     "arrows left out, then the whole handout as the answer key",
+     "ワークシート: 符号の表の符号、和、段階ごとの振幅を書き込む枠にし、各帯を 1 "
+     "ページに 1 つずつ、1 つの世界の終端の矢印を省いて載せ、続けて配布資料全体を解答として付ける"},
     {"-h, --help", "show this help and exit", "このヘルプを表示して終了する"},
     {"--version", "show the version and exit", "バージョンを表示して終了する"},
 };
@@ -132,8 +146,11 @@ std::string UsageText() {
   std::string text = "Usage:\n";
   for (const UsageForm& form : kForms) {
     text += "  " + std::string(kProgram) + std::string(form.line) + "\n";
-    if (!form.continued.empty()) {
-      text += std::string(2 + kProgram.size(), ' ') + std::string(form.continued) + "\n";
+    // Continued on as many lines as it breaks into.
+    for (std::string_view rest = form.continued; !rest.empty();) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      text += std::string(2 + kProgram.size(), ' ') + std::string(rest.substr(0, end)) + "\n";
+      rest.remove_prefix(std::min(rest.size(), end + 1));
     }
   }
   text += "\n";

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// One form of the command line, after the program's name; a long one goes on over two lines.
+// One form of the command line, after the program's name; a long one goes on over more lines,
+// continued breaking at each line feed.
 struct UsageForm {
   std::string_view line;
   std::string_view continued;

@@ -54,8 +54,12 @@ void HandoutPrinting::Refresh() {
 }
 
 HandoutRequest HandoutPrinting::Request() const {
-  return {form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx,
-          form_.markedState, form_.TextLanguage()};
+  HandoutRequest request;
+  request.circuit =
+      form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx;
+  request.marked = form_.markedState;
+  request.language = form_.TextLanguage();
+  return request;
 }
 
 bool HandoutPrinting::PrintTo(QPrinter& printer) const {

@@ -49,6 +49,25 @@ TEST(ExportArgumentsTest, StagesCommand) {
   EXPECT_EQ(text.marked, 5);
 }
 
+TEST(ExportArgumentsTest, HandoutViewsStripsAndWorksheet) {
+  const ExportRequest plain =
+      Request({"handout", "--circuit", "cx", "--marked", "0", "--output", "-"});
+  EXPECT_TRUE(plain.views.empty());
+  EXPECT_EQ(plain.stripsPerPage, 2);
+  EXPECT_FALSE(plain.worksheet);
+  // The circuit after the views still sets their range.
+  const ExportRequest chosen =
+      Request({"handout", "--views", "8,0-3,2", "--strips-per-page", "4", "--worksheet", "--marked",
+               "0", "--output", "-", "--circuit", "cx"});
+  EXPECT_EQ(chosen.views, (std::vector<Integer>{0, 1, 2, 3, 8}));
+  EXPECT_EQ(chosen.stripsPerPage, 4);
+  EXPECT_TRUE(chosen.worksheet);
+  EXPECT_EQ(
+      Request({"handout", "--circuit", "cx", "--marked", "0", "--output", "-", "--views", "15"})
+          .views,
+      (std::vector<Integer>{15}));
+}
+
 TEST(ExportArgumentsTest, PictureCommand) {
   const ExportRequest strip =
       Request({"picture", "strip", "--circuit", "cx", "--marked", "5", "--view", "15", "--format",
@@ -203,6 +222,18 @@ TEST(ExportArgumentsTest, BadArgumentsAreNamed) {
        "unknown option '--view' for handout"},
       {{"table", "--circuit", "cz", "--marked", "0", "--paper", "a4"},
        "unknown option '--paper' for table"},
+      {{"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--views", "0-4"},
+       "--views must list views from 0 to 3 for cz, such as 0-3,8, not '0-4'"},
+      {{"handout", "--circuit", "cx", "--marked", "0", "--output", "-", "--views", "3-1"},
+       "--views must list views from 0 to 15 for cx, such as 0-3,8, not '3-1'"},
+      {{"handout", "--circuit", "cx", "--marked", "0", "--output", "-", "--views", "1,,2"},
+       "--views must list views from 0 to 15 for cx, such as 0-3,8, not '1,,2'"},
+      {{"handout", "--circuit", "cx", "--marked", "0", "--output", "-", "--views", "-1"},
+       "--views must list views from 0 to 15 for cx, such as 0-3,8, not '-1'"},
+      {{"handout", "--circuit", "cx", "--marked", "0", "--output", "-", "--strips-per-page", "3"},
+       "--strips-per-page must be 2 or 4, not '3'"},
+      {{"table", "--circuit", "cz", "--marked", "0", "--worksheet"},
+       "unknown option '--worksheet' for table"},
       {{"stages", "--circuit", "cz", "--marked", "0", "--format", "svg"},
        "--format must be csv or text, not 'svg'"},
       {{"stages", "--circuit", "cz"}, "stages needs --marked"},

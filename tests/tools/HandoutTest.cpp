@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +131,7 @@ struct TextCase {
   std::string run;      // the label of the run
   std::string worlds;   // "worlds %1–%2 of %3", as the language writes it
   std::string heading;  // one of page one's headings
+  std::string view;     // "View %1 of %2 · input state %3", as the language writes it
 };
 
 std::string Worlds(std::string pattern, int first, int last) {
@@ -138,16 +141,25 @@ std::string Worlds(std::string pattern, int first, int last) {
   return pattern;
 }
 
+// A strip's view counted from 1 among the views, and the two bits of its worlds' input state.
+std::string ViewName(std::string pattern, int view, int views) {
+  pattern.replace(pattern.find("%1"), 2, std::to_string(view + 1));
+  pattern.replace(pattern.find("%2"), 2, std::to_string(views));
+  const int input = view / (views / 4);
+  pattern.replace(pattern.find("%3"), 2, std::to_string(input / 2) + std::to_string(input % 2));
+  return pattern;
+}
+
 TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
   const TextCase cases[] = {
       {"cz", "7", "en", "CZ circuit · marked 11, minus on the second qubit", "worlds %1–%2 of 16",
-       "Sums, amplitudes and probabilities"},
+       "Sums, amplitudes and probabilities", "View %1 of %2 · input state %3"},
       {"cx", "2", "en", "CX circuit · marked 01, minus on the first qubit", "worlds %1–%2 of 64",
-       "How to read the strips"},
+       "How to read the strips", "View %1 of %2 · input state %3"},
       {"cz", "4", "ja", "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット",
-       "世界 %1–%2（全16）", "符号の表"},
+       "世界 %1–%2（全16）", "符号の表", "表示 %1／%2 · 入力状態 %3"},
       {"cx", "1", "ja", "CX回路 · 印を付けた状態 00、マイナスは2 番目の量子ビット",
-       "世界 %1–%2（全64）", "和・振幅・確率"},
+       "世界 %1–%2（全64）", "和・振幅・確率", "表示 %1／%2 · 入力状態 %3"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.circuit + " " + c.marked + " " + c.language);
@@ -157,7 +169,8 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
     EXPECT_NE(pageOne.find(c.heading), std::string::npos) << pageOne;
 
     // Each end state's line of signs, in as many bands as the page needs, then its line of
-    // sum, amplitude and probability.
+    // sum, amplitude and probability (and beside it, a row of the stage table). A sum is never
+    // 1 or -1, a sign always is.
     const auto table = WindowTable(c.circuit, c.marked);
     ASSERT_EQ(table.size(), 4u);
     const double weight = c.circuit == "cz" ? 8 : 16;
@@ -171,8 +184,8 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
       for (std::string line; std::getline(lines, line);) {
         const auto words = Words(line);
         if (words.empty() || words[0] != states[t]) continue;
-        if (words.size() == 4) {
-          sums = words;
+        if (words.size() >= 4 && words[1] != "1" && words[1] != "-1") {
+          sums.assign(words.begin(), words.begin() + 4);
           continue;
         }
         for (std::size_t i = 1; i < words.size(); ++i) signs.push_back(std::stoi(words[i]));
@@ -188,12 +201,13 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
     }
     EXPECT_EQ(total, 1) << "the probabilities add up";
 
-    // Every view's label, on the page that holds its strip.
+    // Every view's label, naming the view as the window does, on the page that holds its strip.
     const int views = c.circuit == "cz" ? 4 : 16;
     for (int view = 0; view < views; ++view) {
       const std::string page = std::to_string(2 + view / kStripsPerPage);
       const std::string text = Capture("pdftotext -f " + page + " -l " + page + " '" + pdf + "' -");
-      const std::string label = c.run + " · " + Worlds(c.worlds, 4 * view + 1, 4 * view + 4);
+      const std::string label =
+          ViewName(c.view, view, views) + " · " + Worlds(c.worlds, 4 * view + 1, 4 * view + 4);
       EXPECT_NE(text.find(label), std::string::npos) << label << " on page " << page << ":\n"
                                                      << text;
     }
@@ -445,6 +459,142 @@ TEST(HandoutTest, WithoutALanguageTheLocaleChooses) {
     std::remove(pdf.c_str());
     EXPECT_EQ(pageOne.substr(0, pageOne.find('\n')), c.firstLine);
   }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+std::string PageText(const std::string& pdf, int page, const std::string& options = "-layout") {
+  const std::string number = std::to_string(page);
+  return Capture("pdftotext " + options + " -f " + number + " -l " + number + " '" + pdf + "' -");
+}
+
+// The page's text without its footer's page numbers.
+std::string WithoutPageNumber(std::string text) {
+  const std::size_t at = text.rfind(" — page ");
+  return at == std::string::npos ? text : text.substr(0, at);
+}
+
+TEST(HandoutTest, PageOneHasTheAmplitudesStageByStage) {
+  const std::string pdf = Handout("cx", "0", {"--language", "en", "--paper", "letter"});
+  const std::string text = PageText(pdf, 1);
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    // The stage table stands beside the sums: its row may follow a row of theirs.
+    const auto words = Words(line);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i] == "controlled-NOT" && i >= 1)
+        rows.push_back({words.begin() + static_cast<std::ptrdiff_t>(i) - 1, words.end()});
+    }
+  }
+  ASSERT_EQ(rows.size(), 1u) << text;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"4", "controlled-NOT", "\u22121/\u221a2", "0",
+                                               "\u22121/\u221a2", "0"}));
+  // Marked: the rows where |00⟩ grows, after the first H on the second qubit and at the end.
+  EXPECT_NE(text.find("\u25b2 3"), std::string::npos) << text;
+  EXPECT_NE(text.find("\u25b2 end"), std::string::npos) << text;
+  std::size_t marks = 0;
+  for (auto at = text.find("\u25b2"); at != std::string::npos; at = text.find("\u25b2", at + 1))
+    ++marks;
+  EXPECT_EQ(marks, 3u) << "two rows and the note";
+
+  const std::string ja = PageText(Handout("cz", "6", {"--language", "ja"}), 1);
+  EXPECT_NE(ja.find("段階ごとの振幅"), std::string::npos) << ja;
+  EXPECT_NE(ja.find("制御Z"), std::string::npos) << ja;
+  EXPECT_NE(ja.find("\u25b2 終わり"), std::string::npos) << ja;
+  std::remove(pdf.c_str());
+}
+
+// Which views' strips, how many to a page, and each strip page naming its views.
+TEST(HandoutTest, ViewsAndStripsPerPage) {
+  struct Case {
+    std::string circuit;
+    std::vector<std::string> options;
+    std::vector<std::vector<int>> pages;  // the views (from 1) on each strip page
+  };
+  const Case cases[] = {
+      {"cx", {"--views", "0-3,8", "--strips-per-page", "4"}, {{1, 2, 3, 4}, {9}}},
+      {"cx", {"--views", "8,0-3"}, {{1, 2}, {3, 4}, {9}}},
+      {"cz", {"--strips-per-page", "4"}, {{1, 2, 3, 4}}},
+      {"cz", {"--views", "2"}, {{3}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> options = c.options;
+    options.insert(options.end(), {"--language", "en"});
+    SCOPED_TRACE(c.circuit + " " + ::testing::PrintToString(c.options));
+    const std::string pdf = Handout(c.circuit, "3", options);
+    EXPECT_EQ(Info(pdf, "Pages"), std::to_string(1 + c.pages.size()));
+    const int views = c.circuit == "cz" ? 4 : 16;
+    for (std::size_t p = 0; p < c.pages.size(); ++p) {
+      const std::string text = PageText(pdf, static_cast<int>(p) + 2, "");
+      int named = 0;
+      for (int view = 1; view <= views; ++view) {
+        const std::string name = "View " + std::to_string(view) + " of " + std::to_string(views);
+        const bool wanted =
+            std::find(c.pages[p].begin(), c.pages[p].end(), view) != c.pages[p].end();
+        if (text.find(name + " ") != std::string::npos) ++named;
+        EXPECT_EQ(text.find(ViewName("View %1 of %2 · input state %3", view - 1, views)) !=
+                      std::string::npos,
+                  wanted)
+            << name << " on page " << p + 2 << ":\n"
+            << text;
+      }
+      EXPECT_EQ(named, static_cast<int>(c.pages[p].size()));
+    }
+    std::remove(pdf.c_str());
+  }
+}
+
+TEST(HandoutTest, AWorksheetHoldsNoAnswerAndItsKeyIsTheHandout) {
+  const std::vector<std::string> options = {"--language", "en", "--paper", "a4", "--views", "1,3"};
+  std::vector<std::string> worksheetOptions = options;
+  worksheetOptions.push_back("--worksheet");
+  const std::string handout = Handout("cx", "5", options);
+  const std::string worksheet = Handout("cx", "5", worksheetOptions);
+  // Page one, a page for each strip, then the handout's two pages.
+  ASSERT_EQ(Info(handout, "Pages"), "2");
+  ASSERT_EQ(Info(worksheet, "Pages"), "5");
+
+  const std::string one = PageText(worksheet, 1);
+  std::string flowing = PageText(worksheet, 1, "");
+  std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+  EXPECT_NE(flowing.find("The answer key starts on page 4."), std::string::npos) << flowing;
+  std::istringstream lines(one);
+  int stateLines = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const auto words = Words(line);
+    if (words.empty() ||
+        (words[0] != "00" && words[0] != "01" && words[0] != "10" && words[0] != "11")) {
+      continue;
+    }
+    ++stateLines;
+    // Boxes only; beside the sums, a row of the stage table: its stage and gate, no amplitude.
+    const bool stageRow =
+        words.size() >= 3 && std::isalpha(static_cast<unsigned char>(words[2][0]));
+    EXPECT_TRUE(words.size() == 1 || stageRow) << "a blank row holds boxes only: " << line;
+  }
+  EXPECT_EQ(stateLines, 2 * 4 + 4) << "two bands of signs and the sums";
+  for (const char* answer : {"1/\u221a2", "1/2", "\u22121", "-1", "-16"}) {
+    EXPECT_EQ(one.find(answer), std::string::npos) << answer << " on page one:\n" << one;
+  }
+  for (const int view : {1, 3}) {
+    const std::string strip = PageText(worksheet, view == 1 ? 2 : 3, "");
+    EXPECT_NE(strip.find("View " + std::to_string(view + 1) + " of 16"), std::string::npos);
+    EXPECT_NE(strip.find("Draw the end arrows of world " + std::to_string(4 * view + view + 1)),
+              std::string::npos)
+        << strip;
+  }
+  for (int page = 1; page <= 2; ++page) {
+    EXPECT_EQ(WithoutPageNumber(PageText(worksheet, page + 3)),
+              WithoutPageNumber(PageText(handout, page)))
+        << "key page " << page;
+  }
+  std::remove(handout.c_str());
+  std::remove(worksheet.c_str());
 }
 
 }  // namespace

@@ -93,6 +93,66 @@
         <source>page %1 of %2</source>
         <translation>%1 / %2 ページ</translation>
     </message>
+    <message>
+        <source>the oracle</source>
+        <translation>オラクル</translation>
+    </message>
+    <message>
+        <source>H on both</source>
+        <translation>両方にH</translation>
+    </message>
+    <message>
+        <source>X on both</source>
+        <translation>両方にX</translation>
+    </message>
+    <message>
+        <source>controlled-Z</source>
+        <translation>制御Z</translation>
+    </message>
+    <message>
+        <source>H on the second</source>
+        <translation>2 番目の量子ビットにH</translation>
+    </message>
+    <message>
+        <source>controlled-NOT</source>
+        <translation>制御NOT</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>段階</translation>
+    </message>
+    <message>
+        <source>Gate before</source>
+        <translation>直前のゲート</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>終わり</translation>
+    </message>
+    <message>
+        <source>Amplitudes stage by stage</source>
+        <translation>段階ごとの振幅</translation>
+    </message>
+    <message>
+        <source>After each gate, every path so far weighs 1/√(the number of paths): an amplitude is the sum of its paths' signs times that weight.</source>
+        <translation>各ゲートの後、それまでの経路はどれも 1/√(経路の数) の重みを持ちます。振幅は、その状態の経路の符号の和にこの重みを掛けたものです。</translation>
+    </message>
+    <message>
+        <source>After each gate, every path so far weighs 1/√(the number of paths): an amplitude is the sum of its paths' signs times that weight. %1 marks a stage where the amplitude of %2 grows.</source>
+        <translation>各ゲートの後、それまでの経路はどれも 1/√(経路の数) の重みを持ちます。振幅は、その状態の経路の符号の和にこの重みを掛けたものです。%1 は %2 の振幅が大きくなる段階の印です。</translation>
+    </message>
+    <message>
+        <source>Worksheet: fill in every box, and draw the end arrows that each strip page leaves out. The answer key starts on page %1.</source>
+        <translation>ワークシート：すべての枠を埋め、図のページごとに省いてある終端の矢印を描き入れてください。解答は %1 ページからです。</translation>
+    </message>
+    <message>
+        <source>View %1 of %2 · input state %3 · %4</source>
+        <translation>表示 %1／%2 · 入力状態 %3 · %4</translation>
+    </message>
+    <message>
+        <source>Draw the end arrows of world %1: its four branches after the final Hadamard pair, left out above.</source>
+        <translation>世界 %1 の終端の矢印（最後の両方への H の後の 4 つの分岐。上の図では省いてあります）を描き入れてください。</translation>
+    </message>
 </context>
 <context>
     <name>PictureLabel</name>
