@@ -61,13 +61,8 @@ QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view, 
   return FromText(ViewLabel(HandoutTranslator(language), CircuitKindOf(circuit), marked, view));
 }
 
-}  // namespace velmora
-
-namespace velmora {
-
-QString WorldsLabel(ExportRequest::Circuit circuit, Integer view, HandoutLanguage language) {
-  const LabelLanguage scope(language);
-  return WorldsOfView(circuit, view);
+QString WorldsLabel(ExportRequest::Circuit circuit, Integer view, Language language) {
+  return FromText(WorldsOfView(HandoutTranslator(language), CircuitKindOf(circuit), view));
 }
 
 }  // namespace velmora
