@@ -13,22 +13,28 @@ namespace {
 
 constexpr const char* kVariables[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"};
 
-bool PositiveNumber(const QString& text) {
+// Below half size the 11-pixel captions are under 6 pixels; at 12 the window at its largest zoom
+// is 46,440 pixels wide already, and a factor of 100 or 1000 (a typo for 1.000) would ask for
+// gigabytes of window and never show it.
+constexpr double kSmallest = 0.5;
+constexpr double kLargest = 12;
+
+bool FactorInRange(const QString& text) {
   bool ok = false;
   const double value = text.trimmed().toDouble(&ok);
-  return ok && std::isfinite(value) && value > 0;
+  return ok && std::isfinite(value) && value >= kSmallest && value <= kLargest;
 }
 
 }  // namespace
 
 QString ScaleFactorProblem(const char* name, const QString& value) {
   if (std::strcmp(name, "QT_SCREEN_SCALE_FACTORS") != 0) {
-    return PositiveNumber(value) ? QString() : QStringLiteral("is not a positive number");
+    return FactorInRange(value) ? QString() : QStringLiteral("is not a number from 0.5 to 12");
   }
   for (const QString& screen : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const QString factor = screen.section(QLatin1Char('='), -1);
-    if (!PositiveNumber(factor)) {
-      return QStringLiteral("holds '%1', which is not a positive number")
+    if (!FactorInRange(factor)) {
+      return QStringLiteral("holds '%1', which is not a number from 0.5 to 12")
           .arg(QString::fromStdString(Printable(factor.toStdString())));
     }
   }

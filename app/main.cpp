@@ -16,6 +16,7 @@
 #include "app/StartMessages.h"
 #include "app/Termination.h"
 #include "app/WindowZoom.h"
+#include "app/copying/DialogState.h"
 #include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   velmora::DropBadScaleFactors();
   QApplication app(argc, argv);
   velmora::EndOnTerminationSignals();
+  velmora::RemoveFoldersOfEndedRuns();
   QApplication::setApplicationName(QStringLiteral("velmora"));
   // The installed desktop entry, named by the AppStream component id: Wayland's app id.
   QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));

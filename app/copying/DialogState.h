@@ -10,4 +10,9 @@ namespace velmora {
 // dialog the window opens.
 void KeepDialogStateToThisRun();
 
+// Removes the folders that runs killed before their exit left in TMPDIR (SIGKILL, a power cut):
+// only folders this user's runs marked, and only once their process is gone. Returns how many.
+// Called at start.
+int RemoveFoldersOfEndedRuns();
+
 }  // namespace velmora

@@ -41,13 +41,23 @@ def offscreen_starts(folder):
     held = "QStandardPaths: XDG_RUNTIME_DIR not set"
     cases = (
         ("QT_SCALE_FACTOR=-1", dict(base, QT_SCALE_FACTOR="-1"), signal.SIGTERM,
-         "velmora: QT_SCALE_FACTOR '-1' is not a positive number; ignored"),
+         "velmora: QT_SCALE_FACTOR '-1' is not a number from 0.5 to 12; ignored"),
         ("QT_SCALE_FACTOR=abc", dict(base, QT_SCALE_FACTOR="abc"), signal.SIGINT,
-         "velmora: QT_SCALE_FACTOR 'abc' is not a positive number; ignored"),
+         "velmora: QT_SCALE_FACTOR 'abc' is not a number from 0.5 to 12; ignored"),
         ("QT_SCREEN_SCALE_FACTORS=a=2;b=0", dict(base, QT_SCREEN_SCALE_FACTORS="a=2;b=0"),
          signal.SIGTERM,
-         "velmora: QT_SCREEN_SCALE_FACTORS 'a=2;b=0' holds '0', which is not a positive "
-         "number; ignored"),
+         "velmora: QT_SCREEN_SCALE_FACTORS 'a=2;b=0' holds '0', which is not a number from "
+         "0.5 to 12; ignored"),
+        ("QT_SCREEN_SCALE_FACTORS=100", dict(base, QT_SCREEN_SCALE_FACTORS="100"),
+         signal.SIGHUP,
+         "velmora: QT_SCREEN_SCALE_FACTORS '100' holds '100', which is not a number from "
+         "0.5 to 12; ignored"),
+    ) + tuple(
+        # A typo for 1.000 once filled the memory; the smallest ones made a window of a few pixels.
+        ("QT_SCALE_FACTOR=" + factor, dict(base, QT_SCALE_FACTOR=factor), signal.SIGHUP,
+         "velmora: QT_SCALE_FACTOR '%s' is not a number from 0.5 to 12; ignored" % factor)
+        for factor in ("1000", "100", "1e308", "1e10", "0.01", "0.49")
+    ) + (
         ("good factors", dict(base, QT_SCALE_FACTOR="1.5", QT_SCREEN_SCALE_FACTORS="2"),
          signal.SIGTERM, None),
     )
