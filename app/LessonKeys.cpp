@@ -2,6 +2,7 @@
 #include "app/LessonKeys.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "app/Form1.h"
 #include "form/Controls.h"
@@ -42,6 +43,12 @@ LessonKeys::LessonKeys(Form1& form) : QObject(&form), form_(form) {
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
+  // An auto-default button clicks on every press of Return or Enter, a repeat's included: held,
+  // it clicks once, as it does for Space.
+  if (key.isAutoRepeat() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+      qobject_cast<QPushButton*>(watched) != nullptr) {
+    return true;
+  }
   const Step step = StepOf(key, watched, form_);
   // The view steps only while Command15 could be pressed; otherwise the key is the control's.
   if (step == Step::None || !form_.Command15->isEnabled()) return false;

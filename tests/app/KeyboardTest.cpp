@@ -137,6 +137,41 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButton) {
   }
 }
 
+// A held Return or Enter presses the focused button once: its repeats are not presses.
+TEST_F(KeyboardTest, AHeldReturnOrEnterPressesOnce) {
+  const auto hold = [this](int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    QKeyEvent first(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"));
+    QApplication::sendEvent(target, &first);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      // A held key repeats as a release and a press, both marked as the repeat.
+      QKeyEvent up(QEvent::KeyRelease, key, modifiers, QStringLiteral("\r"), true);
+      QApplication::sendEvent(target, &up);
+      QKeyEvent down(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), true);
+      QApplication::sendEvent(target, &down);
+    }
+    QKeyEvent last(QEvent::KeyRelease, key, modifiers, QStringLiteral("\r"));
+    QApplication::sendEvent(target, &last);
+  };
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+    form.Command16->click();  // Ready
+    form.Command1->setFocus(Qt::TabFocusReason);
+    const Byte circuit = form.circuitKind;
+    hold(key, modifiers);
+    EXPECT_NE(form.circuitKind, circuit) << "one toggle, not six";
+    form.Command16->setFocus(Qt::TabFocusReason);
+    const Integer marked = form.markedState;
+    hold(key, modifiers);
+    EXPECT_EQ(form.markedState, (marked + 1) % 8) << "one step of the marked state";
+    form.Command2->click();
+    form.Command15->setFocus(Qt::TabFocusReason);
+    hold(key, modifiers);
+    EXPECT_EQ(form.circuitKind == 0 ? form.czViewIndex : form.cxViewIndex, 1) << "one view";
+  }
+}
+
 // The table is a display: focused, it shows no caret, at any moment of a caret's blink.
 TEST_F(KeyboardTest, TheFocusedTableShowsNoCaret) {
   form.Command2->click();

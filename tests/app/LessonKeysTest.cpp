@@ -117,6 +117,25 @@ TEST_F(LessonKeysTest, PageUpThenPageDownReturnsFromEveryViewAsTheModelSays) {
   }
 }
 
+// A held key (a remote's button, Page Down held down) steps once: its repeats step nothing.
+TEST_F(LessonKeysTest, AHeldKeyStepsOnce) {
+  for (const int key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Space}) {
+    SCOPED_TRACE("key " + std::to_string(key));
+    Form1 held, clicked;
+    RunCircuit(held, true);
+    RunCircuit(clicked, true);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent first(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(held.Picture2, &first);
+    for (int repeat = 0; repeat < 4; ++repeat) {
+      QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+      QApplication::sendEvent(held.Picture2, &again);
+    }
+    clicked.Command15->click();
+    EXPECT_EQ(Shown(held), Shown(clicked));
+  }
+}
+
 TEST_F(LessonKeysTest, KeysDoNothingWhileReady) {
   for (const bool afterARun : {false, true}) {
     SCOPED_TRACE(afterARun ? "Ready after a run" : "Ready at start");
