@@ -111,10 +111,18 @@ void HandoutPrinting::Print() {
   QPrintDialog dialog(&printer, &form_);
   dialog.setWindowTitle(tr("Print handout"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer)) {
-    QMessageBox::warning(&form_, tr("Not printed"),
-                         tr("The handout could not be printed on %1.").arg(printer.printerName()));
-  }
+  PrintOrSay(printer);
+}
+
+bool HandoutPrinting::PrintOrSay(QPrinter& printer) {
+  if (PrintTo(printer)) return true;
+  // The dialog's "Print to file" sets a file name; without one it is a printer.
+  const QString on = printer.outputFileName().isEmpty()
+                         ? printer.printerName()
+                         : QDir::toNativeSeparators(printer.outputFileName());
+  QMessageBox::warning(&form_, tr("Not printed"),
+                       tr("The handout could not be printed on %1.").arg(on));
+  return false;
 }
 
 }  // namespace velmora

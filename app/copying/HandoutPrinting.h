@@ -35,6 +35,9 @@ class HandoutPrinting : public QObject {
   // The handout on a printer already set up (by the print dialog, or a test). True when every
   // page was painted.
   bool PrintTo(QPrinter& printer) const;
+  // As PrintTo, on the printer the print dialog set up; a failure is shown in a message box
+  // naming the printer or the file. True when printed.
+  bool PrintOrSay(QPrinter& printer);
   // The handout as a PDF at path, whole or not at all; a failure is shown in a message box
   // naming the file and the reason. True when saved.
   bool SaveHandout(const QString& path);

@@ -3,6 +3,7 @@
 // pages velmora-export's handout gives.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -168,6 +169,42 @@ TEST_F(HandoutPrintTest, SaveHandoutWritesTheExportersPdfOrSaysWhyNot) {
   }
 
   form.Reading().Translation().Apply({Language::English, Language::Japanese});
+}
+
+// The teacher must know that the handout did not go out: a print that fails says so.
+TEST_F(HandoutPrintTest, APrintThatFailsSaysSo) {
+  testing::Reach(form, testing::kRunCases[1]);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString unwritable = In("missing/handout.pdf");
+  printer.setOutputFileName(unwritable);
+  QString title, text;
+  bool printed = true;
+  EXPECT_TRUE(testing::WithModal([&] { printed = Printing().PrintOrSay(printer); },
+                                 [&](QWidget* modal) {
+                                   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                     title = box->windowTitle();
+                                     text = box->text();
+                                   }
+                                   modal->close();
+                                 }));
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(title, QStringLiteral("Not printed"));
+  EXPECT_EQ(text, "The handout could not be printed on " + unwritable + ".");
+
+  printer.setOutputFileName(In("printed.pdf"));
+  EXPECT_TRUE(Printing().PrintOrSay(printer)) << "a print that works says nothing";
+  EXPECT_EQ(Pages(In("printed.pdf")), "Pages:           3");
+}
+
+// The save dialog starts where the last handout of this run went, as the pictures' does.
+TEST_F(HandoutPrintTest, TheHandoutDialogStartsInTheLastFolder) {
+  testing::Reach(form, testing::kRunCases[1]);
+  const QString first = Printing().SuggestedHandoutPath();
+  ASSERT_TRUE(QDir().mkpath(In("class")));
+  ASSERT_TRUE(Printing().SaveHandout(In("class/other-name.pdf")));
+  EXPECT_EQ(Printing().SuggestedHandoutPath(), In("class/velmora-cz-marked3-handout.pdf"));
+  EXPECT_NE(first, Printing().SuggestedHandoutPath());
 }
 
 }  // namespace
