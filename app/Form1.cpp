@@ -149,7 +149,7 @@ void Form1::BuildControls() {
 }
 
 void Form1::SetZoom(int percent) {
-  if (!IsZoomStep(percent) || percent == zoom_) return;
+  if (!IsZoom(percent) || percent == zoom_) return;
   zoom_ = percent;
   setFont(LayoutFont(zoom_));
   LayOut();

@@ -62,7 +62,8 @@ class Form1 : public QWidget {
   // A run is on display: its table, its view and its strip.
   bool RunOnDisplay() const { return state.RunOnDisplay(); }
 
-  // The zoom in percent, one of the zoom steps; at 100 % every control is at its twips / 15.
+  // The zoom in whole percent, a step or a fit to the screen; at 100 % every control is at its
+  // twips / 15.
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);
   // Full screen with the controls in the middle; off, the window has its fixed size again.

@@ -2,13 +2,15 @@
 #include "app/WindowZoom.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
+#include <algorithm>
 
 #include "app/Form1.h"
 #include "form/Controls.h"
-#include "form/Zoom.h"
 
 namespace velmora {
 
@@ -17,6 +19,8 @@ namespace {
 // Room for the title bar and borders, which the window system adds only once the window is shown.
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 48;
+// How long a note stays over the window.
+constexpr int kNoteMilliseconds = 10000;
 
 }  // namespace
 
@@ -52,17 +56,60 @@ void WindowZoom::ActualSize() {
 }
 
 void WindowZoom::SetZoom(int percent) {
+  if (percent == form_.Zoom()) return;
   form_.SetZoom(percent);
+  const ZoomFit fit = FitNow();
+  if (form_.Zoom() == percent && !fit.Fits(percent)) Say(TooLarge(percent, fit));
+}
+
+ZoomFit WindowZoom::FitNow() const {
+  const QScreen* screen = form_.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {kClientWidth, kClientHeight, 0, 0, 1 << 20, 1 << 20};
+  if (presenting_) {
+    const QSize whole = screen->geometry().size();
+    return {kClientWidth, kClientHeight, 0, 0, whole.width(), whole.height()};
+  }
+  // The frame the window system gave the window, once it has one.
+  const QSize frame = form_.frameGeometry().size() - form_.size();
+  const bool framed = form_.isVisible() && (frame.width() > 0 || frame.height() > 0);
+  const QSize available = screen->availableGeometry().size();
+  return {kClientWidth,
+          kClientHeight,
+          framed ? frame.width() : kFrameWidth,
+          framed ? frame.height() : kFrameHeight,
+          available.width(),
+          available.height()};
+}
+
+QString WindowZoom::TooLarge(int percent, const ZoomFit& fit) const {
+  return tr("At %1 % the window is larger than the %2 \u00d7 %3 pixels free on this screen: "
+            "part of it is off the screen. Ctrl+- makes it smaller.")
+      .arg(percent)
+      .arg(fit.availableWidth)
+      .arg(fit.availableHeight);
+}
+
+void WindowZoom::Say(const QString& note) {
+  lastNote_ = note;
+  if (!form_.isVisible()) return;
+  const QPoint at = form_.mapToGlobal(QPoint(form_.width() / 4, form_.height() / 4));
+  QToolTip::showText(at, note, &form_, QRect(), kNoteMilliseconds);
 }
 
 void WindowZoom::FitOnStart(QRect available) {
-  const int fit = LargestFittingZoom(kClientWidth, kClientHeight, kFrameWidth, kFrameHeight,
-                                     available.width(), available.height());
+  const ZoomFit screen{kClientWidth, kClientHeight,     kFrameWidth,
+                       kFrameHeight, available.width(), available.height()};
+  const int fit = screen.Largest(form_.Zoom());
   if (fit >= form_.Zoom()) return;
   fittedFrom_ = form_.Zoom();
   fittedZoom_ = fit;
   fittedTo_ = available;
   form_.SetZoom(fit);
+}
+
+void WindowZoom::SayFitOnStart() {
+  if (fittedFrom_ != 0 && fittedZoom_ < kZoomSteps.front()) Say(FitNote());
 }
 
 void WindowZoom::SetPresenting(bool on) {
@@ -71,11 +118,11 @@ void WindowZoom::SetPresenting(bool on) {
   leave_->setEnabled(on);
   if (on) {
     zoomBefore_ = form_.Zoom();
+    placeBefore_ = form_.pos();
     const QScreen* screen = form_.screen();
     const QRect whole = screen != nullptr ? screen->geometry() : QRect();
     form_.SetCentred(true);
-    form_.SetZoom(
-        LargestFittingZoom(kClientWidth, kClientHeight, 0, 0, whole.width(), whole.height()));
+    form_.SetZoom(FitNow().Largest(kLargestZoom));
     form_.showFullScreen();
     // Without a window manager to make it full screen, the window covers the screen itself.
     if (whole.isValid()) form_.setGeometry(whole);
@@ -83,6 +130,15 @@ void WindowZoom::SetPresenting(bool on) {
     form_.showNormal();
     form_.SetCentred(false);
     form_.SetZoom(zoomBefore_);
+    // Back where it was, its title bar on the screen; where the window manager puts it after
+    // this is its own choice.
+    QPoint place = placeBefore_;
+    if (const QScreen* screen = form_.screen()) {
+      const QRect free = screen->availableGeometry();
+      place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() - 64)));
+      place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() - 32)));
+    }
+    form_.move(place);
   }
 }
 
@@ -114,20 +170,31 @@ QMenu* WindowZoom::CreateMenu(QWidget* parent) {
     menu->addSeparator();
   }
   QAction* in = menu->addAction(tr("Zoom &in"), this, &WindowZoom::ZoomIn);
+  in->setObjectName(QStringLiteral("ZoomIn"));
   in->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
   in->setEnabled(form_.Zoom() < kZoomSteps.back());
   QAction* out = menu->addAction(tr("Zoom &out"), this, &WindowZoom::ZoomOut);
+  out->setObjectName(QStringLiteral("ZoomOut"));
   out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   out->setEnabled(form_.Zoom() > kZoomSteps.front());
   QAction* actual = menu->addAction(tr("&Actual size"), this, &WindowZoom::ActualSize);
   actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   menu->addSeparator();
+  // The steps, and the zoom the window has between them (a fit to the screen) in its place.
+  std::vector<int> percents(kZoomSteps.begin(), kZoomSteps.end());
+  if (!IsZoomStep(form_.Zoom())) {
+    percents.insert(std::upper_bound(percents.begin(), percents.end(), form_.Zoom()), form_.Zoom());
+  }
+  const ZoomFit fit = FitNow();
   auto* steps = new QActionGroup(menu);
-  for (int percent : kZoomSteps) {
-    QAction* step = menu->addAction(tr("%1 %").arg(percent));
+  for (int percent : percents) {
+    const bool fits = fit.Fits(percent);
+    QAction* step = menu->addAction(fits ? tr("%1 %").arg(percent)
+                                         : tr("%1 % (larger than the screen)").arg(percent));
     step->setObjectName(QStringLiteral("Zoom%1").arg(percent));
     step->setCheckable(true);
     step->setChecked(percent == form_.Zoom());
+    if (!fits) step->setToolTip(TooLarge(percent, fit));
     steps->addAction(step);
     connect(step, &QAction::triggered, this, [this, percent] { SetZoom(percent); });
   }

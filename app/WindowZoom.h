@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include "form/Zoom.h"
 
 class QMenu;
 class QShortcut;
@@ -15,8 +18,9 @@ class Form1;
 
 // The zoom of the whole window from the keyboard (Ctrl++, Ctrl+=, Ctrl+-, Ctrl+0) and the menu,
 // the fit to a small screen at start, and presentation mode (F11; Escape or F11 leave it): full
-// screen, the controls in the middle at the largest step that fits, the zoom from before it
-// restored on leaving.
+// screen, the controls in the middle at the largest whole percent that fits, the zoom and the
+// place from before it restored on leaving. A zoom larger than the screen is marked in the menu
+// and said when chosen: the window never loses part of itself off the screen unsaid.
 class WindowZoom : public QObject {
   Q_OBJECT
 
@@ -28,10 +32,14 @@ class WindowZoom : public QObject {
   void ActualSize();
   void SetZoom(int percent);
 
-  // Where 100 % does not fit the available area, the largest step that does (the smallest at
-  // least); the zoom item's tooltip says so. Called before the window is first shown.
+  // Where 100 % does not fit the available area, the largest whole percent below it that does
+  // (kSmallestZoom at least); the zoom item's tooltip says so. Called before the window is
+  // first shown.
   void FitOnStart(QRect available);
   int FittedFrom() const { return fittedFrom_; }
+  // Once, after the window first shows: where even the smallest step did not fit, says at
+  // which zoom the window opened and why.
+  void SayFitOnStart();
 
   bool Presenting() const { return presenting_; }
   void SetPresenting(bool on);
@@ -42,15 +50,25 @@ class WindowZoom : public QObject {
   QString MenuTip() const;
   // What the fit at start did, or nothing when the window started as asked.
   QString FitNote() const;
+  // The last note shown over the window (a zoom larger than the screen, the fit at start).
+  QString LastNote() const { return lastNote_; }
 
  private:
+  // The window against the screen it is on: all of it in presentation mode, the area free for
+  // a framed window otherwise.
+  ZoomFit FitNow() const;
+  QString TooLarge(int percent, const ZoomFit& fit) const;
+  void Say(const QString& note);
+
   Form1& form_;
   QShortcut* leave_;
   bool presenting_ = false;
-  int zoomBefore_ = 100;  // restored on leaving presentation mode
-  int fittedFrom_ = 0;    // 0, or the zoom the start would have had without the fit
-  int fittedZoom_ = 0;    // and the zoom it started at
-  QRect fittedTo_;        // the available area the fit was made for
+  int zoomBefore_ = kNormalZoom;  // restored on leaving presentation mode
+  QPoint placeBefore_;            // and the frame's corner
+  int fittedFrom_ = 0;            // 0, or the zoom the start would have had without the fit
+  int fittedZoom_ = 0;            // and the zoom it started at
+  QRect fittedTo_;                // the available area the fit was made for
+  QString lastNote_;
 };
 
 }  // namespace velmora

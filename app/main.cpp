@@ -89,12 +89,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n",
                  QCoreApplication::translate("main", line).toLocal8Bit().constData());
   };
-  // After the first frame: the check only explains empty boxes where the captions should be,
-  // and the font it opens is the one that frame has loaded.
-  std::optional<AfterFirstPaint> fontCheck;
+  // After the first frame: the font check only explains empty boxes where the captions should
+  // be, and the font it opens is the one that frame has loaded; a note on the zoom needs the
+  // window on the screen.
+  std::optional<AfterFirstPaint> firstFrame;
   const bool drawsText = QGuiApplication::platformName() != QLatin1String("minimal");
   if (drawsText) {
-    fontCheck.emplace(form, [say] {
+    firstFrame.emplace(form, [say, &form] {
+      form.ZoomCommands().SayFitOnStart();
       if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
         say(QT_TRANSLATE_NOOP("main",
                               "velmora: no installed font has the Japanese captions' characters; "

@@ -10,28 +10,34 @@ bool IsZoomStep(int percent) {
   return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end();
 }
 
+bool IsZoom(int percent) {
+  return percent >= kSmallestZoom && percent <= kLargestZoom;
+}
+
 int NextZoomStep(int percent) {
   const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
-  return next == kZoomSteps.end() ? kZoomSteps.back() : *next;
+  return next == kZoomSteps.end() ? percent : *next;
 }
 
 int PreviousZoomStep(int percent) {
   const auto at = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
-  return at == kZoomSteps.begin() ? kZoomSteps.front() : *(at - 1);
+  return at == kZoomSteps.begin() ? percent : *(at - 1);
 }
 
 int ZoomedPixels(int twips, int percent) {
   return static_cast<int>(std::nearbyint(twips * static_cast<double>(percent) / 1500.0));
 }
 
-int LargestFittingZoom(int clientWidthTwips, int clientHeightTwips, int frameWidth, int frameHeight,
-                       int availableWidth, int availableHeight) {
-  for (auto step = kZoomSteps.rbegin(); step != kZoomSteps.rend(); ++step) {
-    const int width = ZoomedPixels(clientWidthTwips, *step) + frameWidth;
-    const int height = ZoomedPixels(clientHeightTwips, *step) + frameHeight;
-    if (width <= availableWidth && height <= availableHeight) return *step;
+bool ZoomFit::Fits(int percent) const {
+  return ZoomedPixels(clientWidthTwips, percent) + frameWidth <= availableWidth &&
+         ZoomedPixels(clientHeightTwips, percent) + frameHeight <= availableHeight;
+}
+
+int ZoomFit::Largest(int most) const {
+  for (int percent = std::min(most, kLargestZoom); percent > kSmallestZoom; --percent) {
+    if (Fits(percent)) return percent;
   }
-  return kZoomSteps.front();
+  return kSmallestZoom;
 }
 
 }  // namespace velmora

@@ -152,30 +152,110 @@ TEST_F(ZoomWindowTest, CaptionsAndTablesFitAtEveryStepInBothLanguages) {
   }
 }
 
+// The area free on common screens, a panel's height taken off: where 100 % fits the window
+// opens at it with no note; where it does not, at the largest whole percent that fits, and
+// the menu says why; below the smallest step a note over the window says it once too.
 TEST_F(ZoomWindowTest, AStartOnASmallScreenFitsAndSaysSo) {
-  WindowZoom& zoom = form.ZoomCommands();
-  zoom.FitOnStart(QRect(0, 0, 1920, 1040));
-  EXPECT_EQ(form.Zoom(), 100) << "a start never zooms in";
-  EXPECT_FALSE(zoom.MenuTip().contains(QStringLiteral("Started")));
+  const struct {
+    int width, height;
+    int zoom;
+  } kScreens[] = {
+      {1920, 1040, 100}, {1600, 870, 100}, {1440, 870, 100}, {1366, 740, 100}, {1306, 632, 100},
+      {1305, 632, 99},   {1280, 770, 98},  {1024, 740, 78},  {800, 570, 60},   {640, 452, 48},
+  };
+  for (const auto& s : kScreens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    Window started;
+    WindowZoom& zoom = started.ZoomCommands();
+    zoom.FitOnStart(QRect(0, 0, s.width, s.height));
+    zoom.SayFitOnStart();
+    EXPECT_EQ(started.Zoom(), s.zoom);
+    EXPECT_LE(started.width() + 16, s.width);
+    EXPECT_LE(started.height() + 48, s.height);
+    const QString tip = zoom.MenuTip();
+    std::unique_ptr<QMenu> menu(started.Reading().CreateBackgroundMenu(&started));
+    const QMenu* zoomMenu = menu->findChild<QMenu*>(QStringLiteral("ZoomMenu"));
+    ASSERT_NE(zoomMenu, nullptr);
+    EXPECT_EQ(zoomMenu->menuAction()->toolTip(), tip);
+    const QAction* note = zoomMenu->findChild<QAction*>(QStringLiteral("FitNote"));
+    const QAction* checked = zoomMenu->findChild<QAction*>(QStringLiteral("Zoom%1").arg(s.zoom));
+    ASSERT_NE(checked, nullptr) << "the zoom it has is in the menu";
+    EXPECT_TRUE(checked->isChecked());
+    if (s.zoom == 100) {
+      EXPECT_FALSE(tip.contains(QStringLiteral("Started"))) << qPrintable(tip);
+      EXPECT_EQ(note, nullptr);
+      EXPECT_TRUE(zoom.LastNote().isEmpty());
+      continue;
+    }
+    const QString says = QStringLiteral(
+                             "Started at %1 %: 100 % does not fit the %2 \u00d7 %3 "
+                             "pixels free on this screen.")
+                             .arg(s.zoom)
+                             .arg(s.width)
+                             .arg(s.height);
+    EXPECT_TRUE(tip.endsWith(says)) << qPrintable(tip);
+    ASSERT_NE(note, nullptr) << "the open submenu says it too";
+    EXPECT_EQ(note->text(), says);
+    EXPECT_EQ(zoom.LastNote(), s.zoom < 75 ? says : QString()) << "said over the window";
+  }
+}
 
-  zoom.FitOnStart(QRect(0, 0, 1024, 740));
-  EXPECT_EQ(form.Zoom(), 75);
-  EXPECT_TRUE(form.frameGeometry().width() <= 1024);
-  const QString tip = zoom.MenuTip();
-  EXPECT_TRUE(tip.contains(QStringLiteral("Started at 75 %"))) << qPrintable(tip);
-  EXPECT_TRUE(tip.contains(QStringLiteral("1024 \u00d7 740"))) << qPrintable(tip);
-  std::unique_ptr<QMenu> menu(form.Reading().CreateBackgroundMenu(&form));
-  const QMenu* zoomMenu = menu->findChild<QMenu*>(QStringLiteral("ZoomMenu"));
-  ASSERT_NE(zoomMenu, nullptr);
-  EXPECT_EQ(zoomMenu->menuAction()->toolTip(), tip);
-  const QAction* note = zoomMenu->findChild<QAction*>(QStringLiteral("FitNote"));
-  ASSERT_NE(note, nullptr) << "the open submenu says it too";
-  EXPECT_TRUE(tip.endsWith(note->text()));
-  EXPECT_TRUE(zoomMenu->findChild<QAction*>(QStringLiteral("Zoom75"))->isChecked());
+// Zoom in and Zoom out at both ends of the zoom and between: on where they would change it.
+TEST_F(ZoomWindowTest, TheMenuZoomsInAndOutOnlyWhereThereIsAStep) {
+  const struct {
+    int zoom;
+    bool in, out;
+  } kCases[] = {
+      {300, false, true}, {250, true, true}, {100, true, true},
+      {75, true, false},  {60, true, false}, {148, true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.zoom) + " %");
+    form.SetZoom(c.zoom);
+    ASSERT_EQ(form.Zoom(), c.zoom);
+    std::unique_ptr<QMenu> menu(form.ZoomCommands().CreateMenu(nullptr));
+    QAction* in = menu->findChild<QAction*>(QStringLiteral("ZoomIn"));
+    QAction* out = menu->findChild<QAction*>(QStringLiteral("ZoomOut"));
+    ASSERT_TRUE(in != nullptr && out != nullptr);
+    EXPECT_EQ(in->isEnabled(), c.in);
+    EXPECT_EQ(out->isEnabled(), c.out);
+    // An item that is on does something.
+    for (QAction* item : {in, out}) {
+      if (!item->isEnabled()) continue;
+      form.SetZoom(c.zoom);
+      item->trigger();
+      EXPECT_NE(form.Zoom(), c.zoom) << item->objectName().toStdString();
+    }
+  }
+}
 
-  form.SetZoom(100);
-  zoom.FitOnStart(QRect(0, 0, 320, 240));
-  EXPECT_EQ(form.Zoom(), 75) << "never below the smallest step";
+// A step larger than the screen is marked, the screen's size in its tooltip; chosen, it says
+// so over the window.
+TEST_F(ZoomWindowTest, AStepLargerThanTheScreenIsMarkedAndSaid) {
+  const QSize free = form.screen()->availableGeometry().size();
+  const QString size = QStringLiteral("%1 \u00d7 %2").arg(free.width()).arg(free.height());
+  form.SetZoom(kSmallestZoom);
+  std::unique_ptr<QMenu> menu(form.ZoomCommands().CreateMenu(nullptr));
+  int marked = 0;
+  for (const int percent : kZoomSteps) {
+    SCOPED_TRACE(std::to_string(percent) + " %");
+    const QAction* step = menu->findChild<QAction*>(QStringLiteral("Zoom%1").arg(percent));
+    ASSERT_NE(step, nullptr);
+    const bool fits = Pixels(kClientWidth, percent) + 16 <= free.width() &&
+                      Pixels(kClientHeight, percent) + 48 <= free.height();
+    EXPECT_EQ(step->text().contains(QStringLiteral("larger than the screen")), !fits);
+    EXPECT_EQ(step->toolTip().contains(size), !fits) << qPrintable(step->toolTip());
+    if (fits) continue;
+    ++marked;
+    form.ZoomCommands().SetZoom(kSmallestZoom);
+    const_cast<QAction*>(step)->trigger();
+    EXPECT_EQ(form.Zoom(), percent);
+    EXPECT_EQ(form.ZoomCommands().LastNote(), step->toolTip());
+  }
+  EXPECT_GT(marked, 0) << "the test screen holds every step: nothing was tried";
+  const QString said = form.ZoomCommands().LastNote();
+  form.ZoomCommands().SetZoom(kSmallestZoom);
+  EXPECT_EQ(form.ZoomCommands().LastNote(), said) << "a zoom that fits says nothing";
 }
 
 TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoom) {
@@ -183,7 +263,7 @@ TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoo
   form.Command2->click();
   const QRect screen = form.screen()->geometry();
   const int fitting =
-      LargestFittingZoom(kClientWidth, kClientHeight, 0, 0, screen.width(), screen.height());
+      ZoomFit{kClientWidth, kClientHeight, 0, 0, screen.width(), screen.height()}.Largest(300);
   Key(Qt::Key_F11);
   ASSERT_TRUE(form.ZoomCommands().Presenting());
   EXPECT_EQ(form.Zoom(), fitting);

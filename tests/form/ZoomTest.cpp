@@ -8,16 +8,32 @@
 namespace velmora {
 namespace {
 
-TEST(ZoomTest, StepsStopAtBothEnds) {
-  EXPECT_EQ(NextZoomStep(100), 125);
-  EXPECT_EQ(NextZoomStep(150), 200);
-  EXPECT_EQ(NextZoomStep(300), 300);
-  EXPECT_EQ(PreviousZoomStep(100), 75);
-  EXPECT_EQ(PreviousZoomStep(200), 150);
-  EXPECT_EQ(PreviousZoomStep(75), 75);
+TEST(ZoomTest, StepsStopAtBothEndsAndGoOnFromAFit) {
+  const struct {
+    int from, next, previous;
+  } kCases[] = {
+      {100, 125, 75},
+      {150, 200, 125},
+      {300, 300, 250},
+      {75, 100, 75},
+      // A fit to the screen goes on to the steps on either side, never past them.
+      {97, 100, 75},
+      {148, 150, 125},
+      {48, 75, 48},
+      {25, 75, 25},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(NextZoomStep(c.from), c.next) << c.from;
+    EXPECT_EQ(PreviousZoomStep(c.from), c.previous) << c.from;
+  }
   EXPECT_TRUE(IsZoomStep(250));
   EXPECT_FALSE(IsZoomStep(80));
-  EXPECT_FALSE(IsZoomStep(0));
+  EXPECT_TRUE(IsZoom(80));
+  EXPECT_TRUE(IsZoom(25));
+  EXPECT_TRUE(IsZoom(300));
+  EXPECT_FALSE(IsZoom(24));
+  EXPECT_FALSE(IsZoom(301));
+  EXPECT_FALSE(IsZoom(0));
 }
 
 TEST(ZoomTest, PixelsAreTwipsTimesZoomRoundedHalfToEven) {
@@ -30,25 +46,30 @@ TEST(ZoomTest, PixelsAreTwipsTimesZoomRoundedHalfToEven) {
   EXPECT_EQ(ZoomedPixels(120, 300), 24);
 }
 
-TEST(ZoomTest, LargestStepThatFitsTheScreen) {
+TEST(ZoomTest, LargestWholePercentThatFitsTheScreen) {
   const struct {
-    int width, height, frameWidth, frameHeight;
+    int width, height, frameWidth, frameHeight, most;
     int zoom;
   } kCases[] = {
-      {1024, 768, 16, 48, 75},   // 100 % is 1290 wide
-      {1280, 800, 16, 48, 75},   // 100 % is 10 pixels too wide
-      {1306, 632, 16, 48, 100},  // 100 % with its frame, exactly
-      {1305, 632, 16, 48, 75},   // a pixel short
-      {1920, 1080, 0, 0, 125},   // 150 % is 1935 wide
-      {3840, 2160, 0, 0, 250},   // 300 % is 2628 high
-      {640, 480, 16, 48, 75},    // nothing fits: the smallest step
-      {1920, 1080, 16, 48, 125},
+      {1306, 632, 16, 48, 100, 100},                               // 100 % with its frame, exactly
+      {1305, 632, 16, 48, 100, 99},                                // a pixel short
+      {1306, 631, 16, 48, 100, 99},                                // a pixel short in height
+      {1366, 740, 16, 48, 100, 100},                               // never above most
+      {1280, 770, 16, 48, 100, 98},                                // 100 % is 1290 wide
+      {1024, 740, 16, 48, 100, 78},  {800, 600, 16, 48, 100, 60},  // below the smallest step
+      {640, 480, 16, 48, 100, 48},   {1280, 800, 0, 0, 300, 99},   // presentation on a laptop
+      {1920, 1080, 0, 0, 300, 148},                                // 150 % is 1935 wide
+      {3840, 2160, 0, 0, 300, 297},                                // 300 % is 3870 wide
+      {7680, 4320, 0, 0, 300, 300},                                // never above the largest
+      {200, 100, 16, 48, 100, 25},                                 // nothing fits: the smallest
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(LargestFittingZoom(kClientWidth, kClientHeight, c.frameWidth, c.frameHeight, c.width,
-                                 c.height),
-              c.zoom)
-        << c.width << "x" << c.height;
+    const ZoomFit fit{kClientWidth, kClientHeight, c.frameWidth, c.frameHeight, c.width, c.height};
+    EXPECT_EQ(fit.Largest(c.most), c.zoom) << c.width << "x" << c.height;
+    if (c.zoom > kSmallestZoom) {
+      EXPECT_TRUE(fit.Fits(c.zoom)) << c.width << "x" << c.height;
+      EXPECT_FALSE(c.zoom < c.most && fit.Fits(c.zoom + 1)) << c.width << "x" << c.height;
+    }
   }
 }
 
