@@ -118,7 +118,7 @@ void WindowZoom::SetPresenting(bool on) {
   leave_->setEnabled(on);
   if (on) {
     zoomBefore_ = form_.Zoom();
-    placeBefore_ = form_.pos();
+    placeBefore_ = form_.geometry().topLeft();
     const QScreen* screen = form_.screen();
     const QRect whole = screen != nullptr ? screen->geometry() : QRect();
     form_.SetCentred(true);
@@ -130,15 +130,16 @@ void WindowZoom::SetPresenting(bool on) {
     form_.showNormal();
     form_.SetCentred(false);
     form_.SetZoom(zoomBefore_);
-    // Back where it was, its title bar on the screen; where the window manager puts it after
-    // this is its own choice.
+    // The client back where it was, below a title bar on the screen: full screen, the window
+    // has no frame to place by. Where the window manager puts it after this is its own choice.
     QPoint place = placeBefore_;
     if (const QScreen* screen = form_.screen()) {
       const QRect free = screen->availableGeometry();
       place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() - 64)));
-      place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() - 32)));
+      place.setY(std::clamp(place.y(), free.top() + kFrameHeight / 2,
+                            std::max(free.top(), free.bottom() - 32)));
     }
-    form_.move(place);
+    form_.setGeometry(QRect(place, form_.size()));
   }
 }
 

@@ -64,7 +64,7 @@ class WindowZoom : public QObject {
   QShortcut* leave_;
   bool presenting_ = false;
   int zoomBefore_ = kNormalZoom;  // restored on leaving presentation mode
-  QPoint placeBefore_;            // and the frame's corner
+  QPoint placeBefore_;            // and the client area's corner
   int fittedFrom_ = 0;            // 0, or the zoom the start would have had without the fit
   int fittedZoom_ = 0;            // and the zoom it started at
   QRect fittedTo_;                // the available area the fit was made for
