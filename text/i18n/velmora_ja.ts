@@ -768,5 +768,13 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>Started at %1 %: %2 % does not fit the %3 × %4 pixels free on this screen.</source>
         <translation>%1 % で開きました。%2 % ではこの画面の空き（%3 × %4 ピクセル）に収まりません。</translation>
     </message>
+    <message>
+        <source>At %1 % the window is larger than the %2 × %3 pixels free on this screen: part of it is off the screen. Ctrl+- makes it smaller.</source>
+        <translation>%1 % ではウィンドウがこの画面の空き（%2 × %3 ピクセル）より大きく、一部が画面の外に出ます。Ctrl+- で小さくなります。</translation>
+    </message>
+    <message>
+        <source>%1 % (larger than the screen)</source>
+        <translation>%1 %（画面より大きい）</translation>
+    </message>
 </context>
 </TS>
