@@ -3,6 +3,9 @@
 // and give JSON or text, which the script reads with UTF8ToString.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,7 @@
 #include "text/ControlTexts.h"
 #include "text/Explanations.h"
 #include "text/HelpPage.h"
+#include "text/HelpPictures.h"
 #include "text/Tip.h"
 
 namespace velmora {
@@ -109,6 +113,22 @@ const PictureBoxLayout* BoxOf(Control control) {
     default:
       return nullptr;
   }
+}
+
+std::string Base64(std::string_view bytes) {
+  constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    std::uint32_t group = 0;
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    for (std::size_t k = 0; k < 3; ++k) {
+      group = (group << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+      text += k <= n ? kDigits[(group >> (18 - 6 * k)) & 0x3F] : '=';
+    }
+  }
+  return text;
 }
 
 bool IsControl(int index) {
@@ -238,15 +258,23 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_describe(int index) {
 }
 
 // The window's help page in the language set, with the captions in the captions' language ("ja"
-// or "en"): the example table, the key list (keys in their portable names) and the captions
-// filled in; each picture a placeholder <span class="help-picture" data-picture="NAME" role="img"
-// aria-label="DESCRIPTION"> for the page to draw into.
+// or "en"): the example table, the key list (keys in their portable names), the captions and the
+// window's pictures of the help, each an SVG image at the window's size, filled in.
 EMSCRIPTEN_KEEPALIVE const char* velmora_help(const char* captions) {
   const std::string language(captions);
+  const std::vector<HelpPicture> pictures = HelpPictures();
   HelpParts parts;
-  parts.picture = [](std::string_view name, std::string_view description) {
-    return "<span class=\"help-picture\" data-picture=\"" + HtmlEscaped(name) +
-           "\" role=\"img\" aria-label=\"" + HtmlEscaped(description) + "\"></span>";
+  parts.picture = [&pictures](std::string_view name, std::string_view description) {
+    for (const HelpPicture& picture : pictures) {
+      if (picture.name != name) continue;
+      const auto pixels = [&picture](int twips) {
+        return std::to_string(std::lround(twips / kTwipsPerPixel * picture.zoom));
+      };
+      return "<img src=\"data:image/svg+xml;base64," + Base64(HelpPictureSvg(picture)) +
+             "\" width=\"" + pixels(picture.widthTwips) + "\" height=\"" +
+             pixels(picture.heightTwips) + "\" alt=\"" + HtmlEscaped(description) + "\">";
+    }
+    return std::string();
   };
   // The example of the help: CZ with marked state 0, as the window's help shows it.
   std::string table = RealignStateTable(WriteCzStateTable(CzWorldsFor(0))).text;

@@ -31,6 +31,7 @@
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "text/HelpPictures.h"
 
 namespace velmora {
 
@@ -38,79 +39,24 @@ namespace {
 
 // The help's examples show the run with marked state 0: basis state 00, minus on the first qubit.
 constexpr Integer kExampleMarkedState = 0;
-// Panels drawn nearer the top than on the strip, so that their pictures waste no space.
-constexpr Integer kPictureTop = 350;
-constexpr int kPanelHeight = 1360;
-// Pictures drawn larger than on the window, to be looked at closely: panels a little, single
-// arrows and the small pictures more.
-constexpr double kPanelZoom = 1.25;
-constexpr double kArrowZoom = 2;
-constexpr double kSmallZoom = 1.5;
 
 struct Picture {
   const char* name;
   RecordingSurface ops;
   QSize size;  // logical pixels, before the zoom
-  double zoom = kPanelZoom;
+  double zoom = 1;
   QColor background = Qt::white;
 };
 
-WorldStripState PanelAtTop(Integer panelIndex) {
-  WorldStripState strip;
-  strip.panelLeft = 500;
-  strip.panelScale = 6000;
-  strip.panelTop = kPictureTop;
-  strip.panelIndex = panelIndex;
-  return strip;
-}
-
-QSize Twips(int width, int height) {
-  return {width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
-
-// At the window's zoom, on top of each picture's own enlargement.
+// The text layer's pictures of the help, at the window's zoom on top of each one's own
+// enlargement.
 std::vector<Picture> DrawPictures(QColor face, double windowZoom) {
-  const CzWorldCodes cz = CzWorldsFor(kExampleMarkedState);
-  const CxWorldCodes cx = CxWorldsFor(kExampleMarkedState);
-
-  std::vector<Picture> pictures(6);
-  pictures[0].name = "cz-world";
-  WorldStripState strip = PanelAtTop(0);
-  DrawCzWorldPanel(pictures[0].ops, strip, 0, cz);
-  pictures[0].size = Twips(6800, kPanelHeight);
-
-  pictures[1].name = "arrows";
-  strip = PanelAtTop(0);
-  strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);
-  strip.panelLeft = 300;
-  for (Byte code = 1; code <= 4; ++code) {
-    DrawQubitGlyphs(pictures[1].ops, strip, code, 0, static_cast<Integer>((code - 1) * 600));
+  std::vector<Picture> pictures;
+  for (HelpPicture& help : HelpPictures()) {
+    pictures.push_back({help.name.data(), std::move(help.ops),
+                        QSize(help.widthTwips / kTwipsPerPixel, help.heightTwips / kTwipsPerPixel),
+                        help.zoom * windowZoom, help.onFace ? face : QColor(Qt::white)});
   }
-  pictures[1].size = Twips(2400, 420);
-  pictures[1].zoom = kArrowZoom;
-
-  pictures[2].name = "cx-world";
-  strip = PanelAtTop(0);
-  DrawCxWorldPanel(pictures[2].ops, strip, cx);
-  pictures[2].size = Twips(8850, kPanelHeight);
-
-  pictures[3].name = "cz-world-3";
-  strip = PanelAtTop(3);
-  DrawCzWorldPanel(pictures[3].ops, strip, 0, cz);
-  pictures[3].size = Twips(6800, kPanelHeight);
-
-  pictures[4].name = "marked-state";
-  DrawMarkedState(pictures[4].ops, kExampleMarkedState);
-  pictures[4].size = Twips(kMarkedBox.widthTwips, kMarkedBox.heightTwips);
-  pictures[4].background = face;
-  pictures[4].zoom = kSmallZoom;
-
-  pictures[5].name = "view";
-  DrawCzCircuitView(pictures[5].ops, 1);
-  pictures[5].size = Twips(kViewBox.widthTwips, kViewBox.heightTwips);
-  pictures[5].background = face;
-  pictures[5].zoom = kSmallZoom;
-  for (Picture& picture : pictures) picture.zoom *= windowZoom;
   return pictures;
 }
 

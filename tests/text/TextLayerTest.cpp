@@ -19,6 +19,7 @@
 #include "text/Descriptions.h"
 #include "text/Explanations.h"
 #include "text/HelpPage.h"
+#include "text/HelpPictures.h"
 #include "text/Language.h"
 #include "text/PictureLabel.h"
 #include "text/Tip.h"
@@ -248,8 +249,24 @@ TEST(TextLayerTest, TheHelpPageIsItsTemplateFilledInTheReadersLanguage) {
             "<img arrows HelpPage[Four arrows]>\n<li>HelpPage[Press &lt;Command2&gt;.]</li></ul>");
   EXPECT_EQ(HelpTexts(page), (std::vector<std::string>{"Reading Velmora", "Four arrows",
                                                        "Press {caption Command2}."}));
-  // The template is help.html, every line of it a text or kept.
+  // The template is help.html, every line of it a text or kept; each of its pictures is drawn.
   EXPECT_GT(HelpTexts(HelpTemplate()).size(), 30u);
+  const std::vector<HelpPicture> pictures = HelpPictures();
+  HelpParts drawn = parts;
+  int shown = 0;
+  drawn.picture = [&](std::string_view name, std::string_view) {
+    for (const HelpPicture& picture : pictures) {
+      if (picture.name == name && !picture.ops.Ops().empty() &&
+          HelpPictureSvg(picture).find("<line") != std::string::npos) {
+        ++shown;
+        return std::string("drawn");
+      }
+    }
+    ADD_FAILURE() << "the help has no picture " << name;
+    return std::string();
+  };
+  (void)FillHelpPage(Untranslated, HelpTemplate(), drawn);
+  EXPECT_EQ(shown, 6);
   const std::string keys = KeysHtml(Untranslated, [](const KeyUse& use) { return use.keys; });
   EXPECT_EQ(keys.substr(0, keys.find("</tr>")),
             "<table cellpadding=\"2\"><tr><td style=\"padding-right: 1em\"><b>F1</b></td><td>Open "
