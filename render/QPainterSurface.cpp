@@ -2,14 +2,13 @@
 #include "render/QPainterSurface.h"
 
 #include <QImage>
-
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
-#include <cmath>
 
+#include "raster/Snap.h"
 #include "render/ThinStroke.h"
 
 namespace velmora {
@@ -19,16 +18,12 @@ QColor ToQColor(Colour colour) {
 }
 
 QSize DeviceSize(QSize size, double devicePixelRatio) {
-  // The bias keeps a product that is whole up to rounding from gaining a column.
-  auto whole = [devicePixelRatio](int logical) {
-    return static_cast<int>(std::ceil(logical * devicePixelRatio - 1e-7));
-  };
-  return {whole(size.width()), whole(size.height())};
+  return {DeviceLength(size.width(), devicePixelRatio),
+          DeviceLength(size.height(), devicePixelRatio)};
 }
 
 QPoint DeviceOrigin(QPointF corner) {
-  return {static_cast<int>(std::floor(corner.x() + 0.5)),
-          static_cast<int>(std::floor(corner.y() + 0.5))};
+  return {NearestPixel(corner.x()), NearestPixel(corner.y())};
 }
 
 QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize size,
@@ -44,11 +39,15 @@ QPainterSurface::QPainterSurface(QPainter& painter, QColor background, QSize siz
   painter_.setWorldTransform(QTransform::fromScale(1.0 / imageRatio, 1.0 / imageRatio));
   painter_.setClipRect(QRect(QPoint(0, 0), deviceSize_));
   painter_.setRenderHint(QPainter::Antialiasing, true);
-  // Strokes and shapes go straight into an image's pixels; the painter writes there at once, so
-  // the order of drawing holds.
-  if (painter_.device()->devType() == QInternal::Image) {
+  // An opaque picture goes straight into an image's pixels; the painter writes there at once too,
+  // so the order of drawing holds.
+  if (painter_.device()->devType() == QInternal::Image && background.alpha() == 255) {
     auto* image = static_cast<QImage*>(painter_.device());
-    if (CanFillThinShapes(*image)) image_ = image;
+    if (CanFillThinShapes(*image)) {
+      raster_.emplace(PixelsOf(*image),
+                      Rgb(background.red(), background.green(), background.blue()), size.width(),
+                      size.height(), devicePixelRatio, PixelOrder::Argb);
+    }
   }
 }
 
@@ -57,30 +56,21 @@ QPainterSurface::~QPainterSurface() {
 }
 
 int QPainterSurface::DevicePixel(double twips, double devicePixelRatio) {
-  // The small bias keeps exact multiples (300 / 15 * 2) from falling a pixel short.
-  return static_cast<int>(std::floor(twips / double{kTwipsPerPixel} * devicePixelRatio + 1e-7));
+  return velmora::DevicePixel(twips, devicePixelRatio);
 }
 
 int QPainterSurface::StrokeWidth(double devicePixelRatio) {
-  return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
+  return velmora::StrokeWidth(devicePixelRatio);
 }
 
 void QPainterSurface::Cls() {
+  if (raster_) return raster_->Cls();
   painter_.fillRect(QRect(QPoint(0, 0), deviceSize_), background_);
 }
 
-QRect QPainterSurface::SpanRect(int x1, int y1, int x2, int y2) const {
-  return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + width_,
-          std::abs(y2 - y1) + width_};
-}
-
-void QPainterSurface::Span(int x1, int y1, int x2, int y2, Colour colour) {
-  if (image_) {
-    FillOpaqueRect(*image_, QRect(QPoint(0, 0), deviceSize_), SpanRect(x1, y1, x2, y2),
-                   ToQColor(colour).rgb());
-    return;
-  }
-  painter_.fillRect(SpanRect(x1, y1, x2, y2), ToQColor(colour));
+QRect QPainterSurface::Span(int x1, int y1, int x2, int y2) const {
+  const PixelRect span = SpanRect(x1, y1, x2, y2, width_);
+  return {span.left, span.top, span.Width(), span.Height()};
 }
 
 // A pen is set only when the colour changes: a strip has hundreds of strokes in three colours.
@@ -95,32 +85,23 @@ void QPainterSurface::UseStrokePen(Colour colour) {
 }
 
 void QPainterSurface::Segment(double x1, double y1, double x2, double y2, Colour colour) {
+  if (raster_) return raster_->Segment(x1, y1, x2, y2, colour);
   const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
   if (px1 == px2 || py1 == py2) {
-    Span(px1, py1, px2, py2, colour);
+    painter_.fillRect(Span(px1, py1, px2, py2), ToQColor(colour));
     return;
   }
   // Between the centres of the two end points' stroke squares.
   const double half = width_ / 2.0;
-  const QPointF from(px1 + half, py1 + half), to(px2 + half, py2 + half);
-  if (image_) {
-    FillThinStroke(*image_, QRect(QPoint(0, 0), deviceSize_), from, to, width_,
-                   ToQColor(colour).rgb());
-    return;
-  }
   UseStrokePen(colour);
-  painter_.drawLine(from, to);
+  painter_.drawLine(QPointF(px1 + half, py1 + half), QPointF(px2 + half, py2 + half));
 }
 
 void QPainterSurface::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
+  if (raster_) return raster_->OutlineBox(x1, y1, x2, y2, colour);
   const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
-  const QRect edges[] = {SpanRect(px1, py1, px2, py1), SpanRect(px1, py2, px2, py2),
-                         SpanRect(px1, py1, px1, py2), SpanRect(px2, py1, px2, py2)};
-  if (image_) {
-    const QRect clip(QPoint(0, 0), deviceSize_);
-    for (const QRect& edge : edges) FillOpaqueRect(*image_, clip, edge, ToQColor(colour).rgb());
-    return;
-  }
+  const QRect edges[] = {Span(px1, py1, px2, py1), Span(px1, py2, px2, py2),
+                         Span(px1, py1, px1, py2), Span(px2, py1, px2, py2)};
   // The four edges in one call: a strip has a hundred boxes, and four painter calls for each
   // cost twice as much. Whole pixels, so no antialiasing.
   painter_.setPen(Qt::NoPen);
@@ -133,26 +114,26 @@ void QPainterSurface::OutlineBox(double x1, double y1, double x2, double y2, Col
 }
 
 void QPainterSurface::FilledBox(double x1, double y1, double x2, double y2, Colour colour) {
-  Span(Px(x1), Px(y1), Px(x2), Px(y2), colour);
+  if (raster_) return raster_->FilledBox(x1, y1, x2, y2, colour);
+  painter_.fillRect(Span(Px(x1), Px(y1), Px(x2), Px(y2)), ToQColor(colour));
+}
+
+void QPainterSurface::SetFillStyle(int fillStyle) {
+  fillStyle_ = fillStyle;
+  if (raster_) raster_->SetFillStyle(fillStyle);
 }
 
 void QPainterSurface::Circle(double x, double y, double radius, Colour colour) {
+  if (raster_) return raster_->Circle(x, y, radius, colour);
   const double half = width_ / 2.0;
   const QPointF centre(Px(x) + half, Px(y) + half);
   const double r = radius / double{kTwipsPerPixel} * ratio_;
   const double inner = std::max(0.0, r - half), outer = r + half;  // the frame, one stroke wide
-  // The fill colour is never set and stays black.
-  const bool filled = fillStyle_ == kFillSolid;
-  if (image_) {
-    const QRect clip(QPoint(0, 0), deviceSize_);
-    if (filled) FillRing(*image_, clip, centre, 0, r, qRgb(0, 0, 0));
-    FillRing(*image_, clip, centre, inner, outer, ToQColor(colour).rgb());
-    return;
-  }
   QPainterPath frame;
   frame.addEllipse(centre, outer, outer);
   frame.addEllipse(centre, inner, inner);
-  if (filled) {
+  // The fill colour is never set and stays black.
+  if (fillStyle_ == kFillSolid) {
     QPainterPath disc;
     disc.addEllipse(centre, r, r);
     painter_.fillPath(disc, Qt::black);

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "draw/Surface.h"
+#include "raster/RasterSurface.h"
 
-class QImage;
 class QPainter;
 
 namespace velmora {
@@ -20,9 +20,9 @@ namespace velmora {
 // at ratio 2 is the ratio-1 picture at twice the resolution. A stroke at a point covers the
 // StrokeWidth() square from that point's device pixel right and down; axis-parallel strokes and
 // box edges are whole device pixels (crisp), slanted strokes and the circle are antialiased.
-// On an image every stroke, box and circle goes straight into its pixels: each is a few pixels
-// across, where QPainter's setup for a call costs more than the pixels. QPainter clears the
-// background, a large area where its vectorised fill is fastest; on any other device it draws all.
+// On an image of opaque 32-bit pixels raster/'s surface draws everything straight into them:
+// each stroke is a few pixels across, where QPainter's setup for a call costs more than the
+// pixels. On any other device (a printer) QPainter draws it, snapped by the same rules.
 class QPainterSurface : public Surface {
  public:
   // The painter paints on an image from its top-left corner, whatever its transform; size is
@@ -35,7 +35,7 @@ class QPainterSurface : public Surface {
   void OutlineBox(double x1, double y1, double x2, double y2, Colour colour) override;
   void FilledBox(double x1, double y1, double x2, double y2, Colour colour) override;
   void Circle(double x, double y, double radius, Colour colour) override;
-  void SetFillStyle(int fillStyle) override { fillStyle_ = fillStyle; }
+  void SetFillStyle(int fillStyle) override;
 
   // Device pixel that a twip coordinate falls in.
   static int DevicePixel(double twips, double devicePixelRatio);
@@ -45,8 +45,7 @@ class QPainterSurface : public Surface {
  private:
   int Px(double twips) const { return DevicePixel(twips, ratio_); }
   // The whole device pixels that a stroke from one point to another covers.
-  QRect SpanRect(int x1, int y1, int x2, int y2) const;
-  void Span(int x1, int y1, int x2, int y2, Colour colour);
+  QRect Span(int x1, int y1, int x2, int y2) const;
   void UseStrokePen(Colour colour);
 
   QPainter& painter_;
@@ -56,7 +55,7 @@ class QPainterSurface : public Surface {
   int width_;
   int fillStyle_ = kFillTransparent;
   std::optional<Colour> penColour_;
-  QImage* image_ = nullptr;  // the painter's image, when thin shapes can go straight into it
+  std::optional<RasterSurface> raster_;  // over the painter's image, when it can draw there
 };
 
 QColor ToQColor(Colour colour);

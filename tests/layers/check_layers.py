@@ -16,14 +16,15 @@ ALLOWED = {
     "draw": {"sim"},
     "text": {"sim", "draw"},
     "form": {"sim", "draw", "text"},
-    "render": {"sim", "draw"},
+    "raster": {"sim", "draw"},
+    "render": {"sim", "draw", "raster"},
     "export": {"sim", "draw", "text", "render"},
     "app": {"sim", "draw", "text", "form", "render", "export", "Version.h"},
     "tools": {"sim", "draw", "text", "render", "export", "Version.h"},
-    "web": {"sim", "draw", "text", "form"},
+    "web": {"sim", "draw", "raster", "text", "form"},
     "packaging": {"sim", "draw", "text", "form", "render", "export", "app", "tools", "Version.h"},
 }
-WITHOUT_QT = {"sim", "draw", "text", "form", "web"}
+WITHOUT_QT = {"sim", "draw", "raster", "text", "form", "web"}
 SOURCES = {".cpp", ".h", ".cc", ".hpp", ".in"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
