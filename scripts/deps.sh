@@ -32,6 +32,9 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$package")
 done
+# The page's tests take axe-core from npm (tests/web/package-lock.json); a node that brings its
+# own npm needs no Debian npm, which would not install beside it.
+[[ ${1:-} == test ]] && ! command -v npm >/dev/null && missing+=(npm)
 ((${#missing[@]} == 0)) && exit 0
 
 if ((EUID != 0)); then

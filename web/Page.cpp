@@ -13,6 +13,7 @@
 #include "form/Controls.h"
 #include "form/Explanations.h"
 #include "form/FormState.h"
+#include "form/LessonKeys.h"
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
 #include "sim/StateTable.h"
@@ -26,13 +27,19 @@
 namespace velmora {
 namespace {
 
+FormState* Loaded() {
+  auto* built = new FormState;
+  built->Form_Load();
+  return built;
+}
+
+FormState*& TheForm() {
+  static FormState* form = Loaded();
+  return form;
+}
+
 FormState& Form() {
-  static FormState* form = [] {
-    auto* built = new FormState;
-    built->Form_Load();
-    return built;
-  }();
-  return *form;
+  return *TheForm();
 }
 
 // The language of every text but the captions: English until the script sets another.
@@ -161,6 +168,25 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_controls() {
 // A click on a control, as the window takes it.
 EMSCRIPTEN_KEEPALIVE void velmora_click(int index) {
   if (IsControl(index)) Form().Click(kControls[static_cast<std::size_t>(index)].control);
+}
+
+// The window as it opens, before any click: a link to a state replays its clicks from here.
+EMSCRIPTEN_KEEPALIVE void velmora_reset() {
+  delete TheForm();
+  TheForm() = Loaded();
+}
+
+// A lesson key (LessonKey's order) pressed on the table (0), the strip (1) or elsewhere in the
+// window (2); 1 when the key was the lesson's, so that the control does not also take it.
+EMSCRIPTEN_KEEPALIVE int velmora_lesson_key(int key, int place, int autoRepeat) {
+  if (key < 0 || key > static_cast<int>(LessonKey::Space) || place < 0 ||
+      place > static_cast<int>(LessonPlace::Elsewhere)) {
+    return 0;
+  }
+  return PressLessonKey(Form(), static_cast<LessonKey>(key), static_cast<LessonPlace>(place),
+                        autoRepeat != 0)
+             ? 1
+             : 0;
 }
 
 // What the controls show now, the variables a reader may look at, and each picture's clear count

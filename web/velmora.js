@@ -1,43 +1,80 @@
 // SPDX-License-Identifier: Apache-2.0
 // The page's script: builds the fifteen controls from the window's table, runs the commands in
-// the WebAssembly module on clicks and shows the state it gives after each one.
+// the WebAssembly module on clicks and keys and shows the state it gives after each one, keeps
+// the address naming that state, and lays the window out for the frame it is in.
 'use strict';
 
 const VelmoraPage = (() => {
   const TWIPS_PER_PIXEL = 15;
-  const FRAME_PIXELS = 1;
-  let layout = null;   // the controls' table
-  let shown = null;    // the state as last shown
+  const NARROW_BELOW = 760;  // CSS pixels of width under which the narrow layout is used
+  const VIEW_STEPS = ['Command2', 'Command15'];  // commands that push a history entry
+  let layout = null;  // the controls' table
+  let shown = null;  // the state as last shown
   const elements = {};  // control name -> element
-  const svgs = {};      // picture box name -> its SVG document as the exporter writes it
+  const svgs = {};  // picture box name -> its SVG document as the exporter writes it
   const pictureKeys = {};  // picture box name -> "clears/ops" of the picture shown
-  let english = false;
-  const translations = {};  // context -> source -> translation, from the window's .ts files
+  let asked = null;  // the language a link or the switch asked for: 'ja', 'en' or none
+  let embed = false;
+  let tableLine = 0;  // the table's line under the keyboard's caret
 
   const text = (name, types = [], args = []) => Module.ccall(name, 'string', types, args);
   const indexOf = (name) => layout.controls.findIndex((c) => c.name === name);
 
-  function readTranslations() {
-    for (const script of document.querySelectorAll('script.translation')) {
-      const xml = new DOMParser().parseFromString(script.textContent.trim(), 'application/xml');
-      for (const context of xml.querySelectorAll('context')) {
-        const name = context.querySelector(':scope > name').textContent;
-        const messages = (translations[name] = translations[name] || {});
-        for (const message of context.querySelectorAll('message')) {
-          const source = message.querySelector('source');
-          const translation = message.querySelector('translation');
-          if (!source || !translation || translation.getAttribute('type') === 'unfinished') continue;
-          if (translation.textContent) messages[source.textContent] = translation.textContent;
-        }
-      }
-    }
+  // ---- Languages: the window's rule, the captions Japanese unless English is asked for, every
+  // other text the browser's first language if that is Japanese, else English. Every text is
+  // the text layer's, in the module.
+
+  function browserLanguage() {
+    const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    return text('velmora_language_of', ['string'], [first]);
+  }
+  const textLanguage = () => asked || browserLanguage();
+  const captionLanguage = () => asked || 'ja';
+  const JAPANESE = /[\u3040-\u30ff\u4e00-\u9fff\uff00-\uffef]/;
+  // The language a text is written in, for the voice that reads it.
+  const languageOf = (value) => (JAPANESE.test(value) ? 'ja' : 'en');
+
+  // A text of the window in the page's language, and the language it is in: a phrase without a
+  // translation is its English source.
+  function tr(context, source) {
+    const said = text('velmora_translate', ['string', 'string'], [context, source]);
+    return {text: said, lang: said === source ? 'en' : textLanguage()};
+  }
+  function setText(element, said) {
+    element.textContent = said.text;
+    element.lang = said.lang;
   }
 
-  // A button's caption in the chosen language: the window's Japanese, or its English translation.
-  function caption(control) {
-    if (!english) return control.text;
-    return (translations.Form1 || {})[control.text] || control.text;
+  function caption(index) {
+    const said = text('velmora_caption', ['number', 'string'], [index, captionLanguage()]);
+    return {text: said, lang: languageOf(said)};
   }
+
+  function applyLanguage() {
+    text('velmora_set_language', ['string'], [textLanguage()]);
+    document.documentElement.lang = textLanguage();
+    layout.controls.forEach((control, index) => {
+      if (!control.visible) return;
+      const element = elements[control.name];
+      if (control.kind === 'Button') setText(element, caption(index));
+      const name = text('velmora_control_name', ['number', 'string'], [index, captionLanguage()]);
+      if (name) element.setAttribute('aria-label', name);
+      const tipText = control.kind === 'Button' ? text('velmora_control_tip', ['number'], [index]) : '';
+      if (tipText) element.setAttribute('aria-description', plainTip(tipText));
+    });
+    for (const [id, context, source] of [['copyTable', 'CopyAndSave', 'Copy table'],
+                                         ['saveTable', 'CopyAndSave', 'Save table as…'],
+                                         ['copyStrip', 'CopyAndSave', 'Copy picture'],
+                                         ['saveStrip', 'CopyAndSave', 'Save picture as…']]) {
+      setText(document.getElementById(id), tr(context, source));
+    }
+    // Named in the language it switches to, as the window's menu item is.
+    setText(document.getElementById('language'), tr('velmora::ReadingAids', '日本語'));
+    describePictures();
+    if (shown) markTableLine();
+  }
+
+  // ---- The controls
 
   function place(element, control) {
     element.id = control.name;
@@ -61,7 +98,7 @@ const VelmoraPage = (() => {
           element.type = 'button';
           element.textContent = control.text;
           // Space and Return press the focused button, as in the window.
-          element.addEventListener('click', () => click(index));
+          element.addEventListener('click', () => command(index));
           break;
         case 'TextBox':
           element = document.createElement('input');
@@ -70,31 +107,48 @@ const VelmoraPage = (() => {
           element.value = control.text;
           break;
         case 'MultiLineTextBox':
+          // Its lines are options of a list for assistive technology, so that Up and Down read
+          // them one by one; the text itself stays the window's, line ends included.
           element = document.createElement('div');
           element.tabIndex = 0;
-          element.setAttribute('role', 'textbox');
-          element.setAttribute('aria-readonly', 'true');
-          element.setAttribute('aria-multiline', 'true');
-          element.setAttribute('aria-label', 'State table');
+          element.setAttribute('role', 'listbox');
           element.textContent = control.text;
           break;
         default:
           element = document.createElement('div');
           element.className = 'picture';
           element.setAttribute('role', 'img');
-          element.setAttribute('aria-label', control.name);
       }
       place(element, control);
       if (!control.visible) element.tabIndex = -1;
       elements[control.name] = element;
       form.appendChild(element);
     });
-    applyLanguage();
   }
 
   // The SVG document without its XML declaration, as markup of the page.
-  function inline(svg) {
-    return svg.replace(/^<\?xml[^>]*>\n/, '');
+  const inline = (svg) => svg.replace(/^<\?xml[^>]*>\n/, '');
+
+  function showTable(value) {
+    const box = elements.Text5;
+    if (box.textContent === value) return;
+    box.replaceChildren();
+    box.removeAttribute('aria-activedescendant');
+    tableLine = 0;
+    if (value === '') return;
+    const lines = value.split('\r\n');
+    lines.forEach((line, n) => {
+      if (line === '' && n + 1 === lines.length) return;  // after the last line end
+      const span = document.createElement('span');
+      span.className = 'line';
+      span.id = `Text5-line${n}`;
+      span.setAttribute('role', 'option');
+      span.textContent = line;
+      box.appendChild(span);
+      if (n + 1 < lines.length) box.appendChild(document.createTextNode('\r\n'));
+    });
+    box.scrollTop = 0;
+    markTableLine();
   }
 
   function show() {
@@ -107,10 +161,7 @@ const VelmoraPage = (() => {
         if (element.value !== now.text) element.value = now.text;
         element.disabled = !now.enabled;
       } else if (control.kind === 'MultiLineTextBox') {
-        if (element.textContent !== now.text) {
-          element.textContent = now.text;
-          element.scrollTop = 0;
-        }
+        showTable(now.text);
       } else if (control.kind === 'PictureBox') {
         // With a run on display the keyboard reaches each picture, as in the window.
         element.tabIndex = state.runOnDisplay ? 0 : -1;
@@ -119,6 +170,8 @@ const VelmoraPage = (() => {
           pictureKeys[control.name] = key;
           svgs[control.name] = text('velmora_picture_svg', ['number'], [index]);
           element.innerHTML = inline(svgs[control.name]);
+          const svg = element.querySelector('svg');
+          if (svg) svg.setAttribute('aria-hidden', 'true');
         }
       } else if (now.enabled && element.disabled) {
         element.disabled = false;
@@ -130,7 +183,7 @@ const VelmoraPage = (() => {
     layout.controls.forEach((control, index) => {
       const element = elements[control.name];
       if (control.kind !== 'Button' || state.controls[index].enabled || element.disabled) return;
-      if (turnedOn && document.activeElement === element) turnedOn.focus();
+      if (turnedOn && document.activeElement === element) turnedOn.focus({preventScroll: true});
       element.disabled = true;
     });
     shown = state;
@@ -138,134 +191,502 @@ const VelmoraPage = (() => {
       document.getElementById(id).disabled = !state.runOnDisplay;
     }
     hideTip();
+    describePictures();
   }
 
-  function click(index) {
+  // The pictures' accessible descriptions, the window's words for what they show.
+  const describe = (name) => text('velmora_describe', ['number'], [indexOf(name)]);
+  function describePictures() {
+    if (!shown) return;
+    for (const name of ['Picture1', 'Picture2', 'Picture4']) {
+      elements[name].setAttribute('aria-description', describe(name));
+    }
+  }
+
+  // ---- Commands: a click runs the button's event procedure; a run and a view step push a
+  // history entry, any other command replaces the current one.
+
+  function command(index) {
+    const name = layout.controls[index].name;
     Module.ccall('velmora_click', null, ['number'], [index]);
+    const before = shown;
+    show();
+    if (JSON.stringify(before) === JSON.stringify(shown)) return;
+    record(VIEW_STEPS.includes(name));
+    announce(name);
+  }
+
+  // What a command did, said in the status region for a screen reader.
+  function announce(name) {
+    if (name === 'Command1') {
+      status(`${shown.controls[indexOf('Text6')].text}. ${describe('Picture1')}`);
+    } else if (name === 'Command16') {
+      status(describe('Picture1'));
+    } else if (name === 'Command2' || name === 'Command15') {
+      status(describe('Picture4'));
+    }
+  }
+
+  function status(message) {
+    const region = document.getElementById('status');
+    region.textContent = message.replace(/\s*\n\s*/g, ' ');
+  }
+
+  // ---- The link: the fragment names the state on display (see link.js).
+
+  function current() {
+    const view = shown.runOnDisplay
+      ? (shown.circuitKind === 0 ? shown.czViewIndex : shown.cxViewIndex)
+      : null;
+    return {circuit: shown.circuitKind, marked: shown.markedState, view, language: asked, embed};
+  }
+
+  function record(push) {
+    const fragment = VelmoraLink.format(current());
+    if (fragment === location.hash) return;
+    try {
+      if (push) {
+        location.hash = fragment;
+      } else {
+        location.replace(fragment);
+      }
+    } catch (e) {
+      // a frame whose address cannot change keeps its link as it was
+    }
+  }
+
+  // Brings the page to the state a fragment names, as if its buttons had been pressed from the
+  // start; a fragment that names none gives the start, with a note.
+  function open(fragment) {
+    let link = VelmoraLink.parse(fragment);
+    let note = '';
+    if (!link) {
+      note = `The link ${fragment.slice(0, 40)} names no state of Velmora; the start is shown.`;
+      link = VelmoraLink.start();
+    }
+    if (!shown || !VelmoraLink.sameRun(link, current())) replay(link);
+    if (link.language !== asked) {
+      asked = link.language;
+      applyLanguage();
+    }
+    embed = link.embed;
+    document.body.classList.toggle('embed', embed);
+    fit();
+    if (note) {
+      status(note);
+      record(false);
+    }
+  }
+
+  function replay(link) {
+    Module.ccall('velmora_reset', null, [], []);
+    const press = (name) => Module.ccall('velmora_click', null, ['number'], [indexOf(name)]);
+    if (link.circuit === 1) press('Command1');
+    for (let i = 0; i < link.marked; ++i) press('Command16');
+    if (link.view !== null) {
+      press('Command2');
+      for (let i = 0; i < link.view; ++i) press('Command15');
+    }
     show();
   }
 
-  function applyLanguage() {
-    for (const control of layout.controls) {
-      if (control.kind === 'Button' && control.visible) {
-        elements[control.name].textContent = caption(control);
-      }
-    }
-    document.documentElement.lang = english ? 'en' : 'ja';
+  function onAddressChange() {
+    if (VelmoraLink.format(current()) !== location.hash) open(location.hash);
   }
 
-  // Tooltips: the window's explanation of the strip point or the table line under the pointer.
+  function switchLanguage() {
+    asked = textLanguage() === 'ja' ? 'en' : 'ja';
+    applyLanguage();
+    record(false);
+  }
+
+  // ---- The window's keys
+
+  const LESSON_KEYS = {PageDown: 0, PageUp: 1, Home: 2, ArrowRight: 3, ArrowLeft: 4, ' ': 5};
+
+  function lessonPlace(target) {
+    if (target === elements.Text5 || elements.Text5.contains(target)) return 0;
+    if (target === elements.Picture2) return 1;
+    const inWindow = document.getElementById('window').contains(target);
+    return inWindow || target === document.body ? 2 : -1;
+  }
+
+  function onKey(event) {
+    if (event.key === 'F1') {
+      event.preventDefault();
+      showHelp();
+      return;
+    }
+    if (document.getElementById('help').open) return;
+    if (event.key === 'F11' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      toggleFullscreen();
+      return;
+    }
+    if (event.key === 'Escape' && document.fullscreenElement) {
+      event.preventDefault();
+      document.exitFullscreen().catch(() => {});
+      return;
+    }
+    if ((event.ctrlKey || event.metaKey) && !event.altKey && event.code === 'KeyC') {
+      if (event.shiftKey) {
+        event.preventDefault();
+        copyStrip();
+      }
+      return;  // Ctrl+C alone: the copy event, which copies the table when nothing is selected
+    }
+    const place = lessonPlace(event.target);
+    if (place < 0) return;
+    // A held Return would press the focused button again at each repeat; a button is pressed
+    // once a press, as in the window.
+    if (event.repeat && event.key === 'Enter' && event.target.tagName === 'BUTTON') {
+      event.preventDefault();
+      return;
+    }
+    if (place === 0 && tableKey(event)) return;
+    const key = LESSON_KEYS[event.key];
+    if (key === undefined || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+    const taken = Module.ccall('velmora_lesson_key', 'number', ['number', 'number', 'number'],
+                               [key, place, event.repeat ? 1 : 0]);
+    if (!taken) return;
+    event.preventDefault();
+    const before = shown;
+    show();
+    if (JSON.stringify(before) !== JSON.stringify(shown)) {
+      record(true);
+      announce('Command15');
+    }
+  }
+
+  // Up and Down move along the table's lines, each said with its explanation.
+  function tableKey(event) {
+    const lines = elements.Text5.querySelectorAll('.line').length;
+    if (!lines || event.ctrlKey || event.altKey || event.metaKey) return false;
+    const moves = {ArrowDown: 1, ArrowUp: -1};
+    if (!(event.key in moves)) return false;
+    event.preventDefault();
+    tableLine = Math.min(lines - 1, Math.max(0, tableLine + moves[event.key]));
+    markTableLine();
+    showFocusTip(elements.Text5);
+    return true;
+  }
+
+  function markTableLine() {
+    const box = elements.Text5;
+    box.querySelectorAll('.line').forEach((line, n) => {
+      line.classList.toggle('current', n === tableLine);
+      line.setAttribute('aria-selected', n === tableLine ? 'true' : 'false');
+      line.setAttribute('aria-description',
+                        plainTip(text('velmora_explain_table_line', ['number'], [n])));
+    });
+    const line = box.querySelector(`#Text5-line${tableLine}`);
+    if (line) box.setAttribute('aria-activedescendant', line.id);
+  }
+  const plainTip = (value) => value.replace(/\s*\n\s*/g, ' ');
+
+  // Presentation: the window fills the screen, scaled to the largest size that fits; F11 or
+  // Escape gives the page back.
+  function toggleFullscreen() {
+    const win = document.getElementById('window');
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (win.requestFullscreen) {
+      win.requestFullscreen().catch(() => status('This page may not fill the screen here.'));
+    }
+  }
+
+  // ---- Layout: the window at its size where it fits, scaled down as a whole where it does
+  // not, and the narrow layout on a phone.
+
+  function fit() {
+    const win = document.getElementById('window');
+    const frame = document.getElementById('frame');
+    const form = document.getElementById('Form1');
+    const full = document.fullscreenElement === win;
+    const narrow = !full && document.documentElement.clientWidth < NARROW_BELOW;
+    form.classList.toggle('narrow', narrow);
+    win.style.transform = '';
+    frame.style.width = frame.style.height = '';
+    win.style.width = '';
+    if (narrow) {
+      win.style.width = '100%';
+      return;
+    }
+    const width = win.offsetWidth;
+    const height = win.offsetHeight;
+    let scale;
+    if (full) {
+      scale = Math.min(screen.width / width, screen.height / height);
+    } else {
+      const style = getComputedStyle(document.body);
+      const room = document.documentElement.clientWidth - parseFloat(style.marginLeft) -
+                   parseFloat(style.marginRight);
+      scale = Math.min(1, room / width);
+    }
+    if (scale !== 1) {
+      win.style.transform = `scale(${scale})`;
+      if (!full) {
+        frame.style.width = `${width * scale}px`;
+        frame.style.height = `${height * scale}px`;
+      }
+    }
+  }
+
+  // ---- Tooltips: the window's explanation of the strip point or the table line under the
+  // pointer, or of the control the keyboard is on; a tap shows one and the next tap hides it.
+
   const tip = () => document.getElementById('tip');
-  function showTip(textToShow, event) {
+  let tipForFocus = false;  // the tip shown is the focused control's, not the pointer's
+  function showTipAt(textToShow, x, y, forFocus = false) {
+    tipForFocus = forFocus;
     if (!textToShow) return hideTip();
     const box = tip();
     box.textContent = textToShow;
+    box.lang = languageOf(textToShow);
     box.hidden = false;
-    box.style.left = `${event.clientX + 12}px`;
-    box.style.top = `${event.clientY + 16}px`;
+    const room = document.documentElement.clientWidth;
+    box.style.left = `${Math.max(0, Math.min(x, room - box.offsetWidth))}px`;
+    box.style.top = `${y}px`;
   }
+  const showTip = (textToShow, event) => showTipAt(textToShow, event.clientX + 12, event.clientY + 16);
   function hideTip() {
     tip().hidden = true;
   }
 
   // The point under the pointer in twips from the picture's inside corner, at the middle of the
-  // pixel, as the window reads it.
+  // window's pixel, as the window reads it; the picture may be scaled with the page.
   function stripTip(event) {
-    const box = elements.Picture2.getBoundingClientRect();
-    const x = Math.floor(event.clientX - box.left) - FRAME_PIXELS;
-    const y = Math.floor(event.clientY - box.top) - FRAME_PIXELS;
+    const svg = elements.Picture2.querySelector('svg');
+    if (!svg) return '';
+    const box = svg.getBoundingClientRect();
+    const scale = box.width / Number(svg.getAttribute('width'));
+    const x = Math.floor((event.clientX - box.left) / scale);
+    const y = Math.floor((event.clientY - box.top) / scale);
     return text('velmora_explain_strip', ['number', 'number'],
                 [(x + 0.5) * TWIPS_PER_PIXEL, (y + 0.5) * TWIPS_PER_PIXEL]);
   }
 
   function tableLineAt(event) {
-    const range = document.caretRangeFromPoint(event.clientX, event.clientY);
+    const range = document.caretRangeFromPoint
+      ? document.caretRangeFromPoint(event.clientX, event.clientY)
+      : null;
     const box = elements.Text5;
     if (!range || !box.contains(range.startContainer)) return -1;
-    const before = box.textContent.slice(0, range.startOffset);
-    return before.split('\r\n').length - 1;
+    const line = range.startContainer.parentElement.closest('.line');
+    return line ? Number(line.id.slice('Text5-line'.length)) : -1;
   }
 
-  function copyText(value, what) {
-    const done = () => status(`${what} copied`);
-    if (navigator.clipboard && window.isSecureContext) {
-      navigator.clipboard.writeText(value).then(done, () => copyBySelection(value, done));
-    } else {
-      copyBySelection(value, done);
+  function tipOf(name, event) {
+    if (name === 'Picture2') return stripTip(event);
+    if (name === 'Text5') return text('velmora_explain_table_line', ['number'], [tableLineAt(event)]);
+    if (name === 'Picture1') return text('velmora_explain_marked_state');
+    return text('velmora_explain_view');
+  }
+
+  function focusTipOf(element) {
+    if (element === elements.Text5) {
+      return text('velmora_explain_table_line', ['number'], [tableLine]);
     }
+    if (element === elements.Picture1) return text('velmora_explain_marked_state');
+    if (element === elements.Picture4 || element === elements.Picture2) return text('velmora_explain_view');
+    if (element.tagName === 'BUTTON') return text('velmora_control_tip', ['number'], [indexOf(element.id)]);
+    return '';
   }
 
-  function copyBySelection(value, done) {
-    const area = document.createElement('textarea');
-    area.value = value;
-    document.body.appendChild(area);
-    area.select();
-    document.execCommand('copy');
-    area.remove();
-    done();
+  function showFocusTip(element) {
+    const r = element.getBoundingClientRect();
+    showTipAt(focusTipOf(element), r.left, r.bottom + 4, true);
   }
 
-  function download(name, value, type) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([value], {type}));
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    status(`${name} saved`);
+  function connectTips() {
+    for (const name of ['Picture2', 'Text5', 'Picture1', 'Picture4']) {
+      const element = elements[name];
+      element.addEventListener('pointermove', (event) => {
+        if (event.pointerType === 'mouse') showTip(tipOf(name, event), event);
+      });
+      element.addEventListener('pointerleave', (event) => {
+        if (event.pointerType === 'mouse') hideTip();
+      });
+      element.addEventListener('focus', () => {
+        if (element.matches(':focus-visible')) showFocusTip(element);
+      });
+      element.addEventListener('blur', () => {
+        if (tipForFocus) hideTip();
+      });
+    }
+    // The buttons' tips: what each does, over it or on it from the keyboard.
+    for (const control of layout.controls) {
+      if (control.kind !== 'Button' || !control.visible) continue;
+      const element = elements[control.name];
+      const index = indexOf(control.name);
+      element.addEventListener('pointerenter', (event) => {
+        if (event.pointerType === 'mouse') showTip(text('velmora_control_tip', ['number'], [index]), event);
+      });
+      element.addEventListener('pointerleave', (event) => {
+        if (event.pointerType === 'mouse') hideTip();
+      });
+      element.addEventListener('focus', () => {
+        if (element.matches(':focus-visible')) showFocusTip(element);
+      });
+      element.addEventListener('blur', () => {
+        if (tipForFocus) hideTip();
+      });
+    }
+    // A tap shows the tip of what it touched; the next tap anywhere hides it.
+    document.addEventListener('pointerup', (event) => {
+      if (event.pointerType === 'mouse') return;
+      if (!tip().hidden) return hideTip();
+      const name = ['Picture2', 'Text5', 'Picture1', 'Picture4'].find(
+          (n) => elements[n].contains(event.target));
+      if (name) showTip(tipOf(name, event), event);
+    });
   }
 
-  function status(message) {
-    document.getElementById('status').textContent = message;
-  }
+  // ---- Copy, save and print: what the window copies and saves, in its formats.
 
   // The window's suggested file names: velmora-cz-marked0-table.txt, ...-view0-strip.svg.
   function stem() {
     return `velmora-${shown.circuitKind === 0 ? 'cz' : 'cx'}-marked${shown.markedState}`;
   }
-  function view() {
-    return shown.circuitKind === 0 ? shown.czViewIndex : shown.cxViewIndex;
-  }
-  // Plain line breaks, as the window copies the table.
-  const tableText = () => elements.Text5.textContent.replaceAll('\r\n', '\n');
+  const view = () => (shown.circuitKind === 0 ? shown.czViewIndex : shown.cxViewIndex);
+  const tableRaw = () => shown.controls[indexOf('Text5')].text;
+  // Plain line breaks, as the window copies the table (what Linux programs expect).
+  const tableText = () => tableRaw().replaceAll('\r\n', '\n');
 
-  function connectAids() {
-    elements.Picture2.addEventListener('mousemove', (event) => showTip(stripTip(event), event));
-    elements.Picture2.addEventListener('mouseleave', hideTip);
-    elements.Text5.addEventListener('mousemove', (event) => {
-      showTip(text('velmora_explain_table_line', ['number'], [tableLineAt(event)]), event);
+  // The table's lines as numbers: per end state its signs, world by world, then the sum (which
+  // the window writes with blanks between its sign and its digits).
+  function tableNumbers() {
+    const signs = 4 * VelmoraLink.views(shown.circuitKind);
+    return tableRaw().split('\r\n').filter((line) => line.trim() !== '').map((line) => {
+      const words = line.trim().split(/\s+/);
+      return [...words.slice(0, signs).map(Number), Number(words.slice(signs).join(''))];
     });
-    elements.Text5.addEventListener('mouseleave', hideTip);
-    for (const [name, explain] of [['Picture1', 'velmora_explain_marked_state'],
-                                   ['Picture4', 'velmora_explain_view']]) {
-      elements[name].addEventListener('mousemove', (event) => showTip(text(explain), event));
-      elements[name].addEventListener('mouseleave', hideTip);
+  }
+
+  const escapeHtml = (value) => value.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+
+  // The table as rows and columns for office programs, as the window copies it: a header row,
+  // then one row per end state with its label, a column per group of four worlds, and the sum.
+  function tableHtml(withAmplitudes = false) {
+    const h = (source) => escapeHtml(tr('Handout', source).text);
+    const rows = tableNumbers();
+    const groups = VelmoraLink.views(shown.circuitKind);
+    const divisor = groups === 4 ? 8 : 16;
+    let html = '<tr>' + `<th>${h('End state')}</th>`;
+    for (let g = 0; g < groups; ++g) {
+      html += `<th>${h('Worlds %1–%2').replace('%1', 4 * g + 1).replace('%2', 4 * g + 4)}</th>`;
     }
-    const englishBox = document.getElementById('english');
-    englishBox.addEventListener('change', () => {
-      english = englishBox.checked;
-      applyLanguage();
+    html += `<th>${h('Sum')}</th>`;
+    if (withAmplitudes) html += `<th>${h('Amplitude')}</th><th>${h('Probability')}</th>`;
+    html += '</tr>\n';
+    rows.forEach((row, t) => {
+      // The label stays text: a spreadsheet would read 01 as the number 1.
+      html += `<tr><th style="mso-number-format:'\\@'">${t >> 1}${t & 1}</th>`;
+      for (let g = 0; g < groups; ++g) html += `<td>${row.slice(4 * g, 4 * g + 4).join(' ')}</td>`;
+      const sum = row[row.length - 1];
+      html += `<td>${sum}</td>`;
+      if (withAmplitudes) html += `<td>${sum / divisor}</td><td>${(sum / divisor) ** 2}</td>`;
+      html += '</tr>\n';
     });
-    document.getElementById('copyTable').addEventListener('click', () => {
-      copyText(tableText(), 'Table');
-    });
-    document.getElementById('saveTable').addEventListener('click', () => {
-      download(`${stem()}-table.txt`, elements.Text5.textContent, 'text/plain');
-    });
-    document.getElementById('copyStrip').addEventListener('click', () => {
-      copyText(svgs.Picture2, 'Picture');
-    });
-    document.getElementById('saveStrip').addEventListener('click', () => {
-      download(`${stem()}-view${view()}-strip.svg`, svgs.Picture2, 'image/svg+xml');
-    });
-    document.getElementById('helpButton').addEventListener('click', showHelp);
-    document.addEventListener('keydown', (event) => {
-      if (event.key === 'F1') {
-        event.preventDefault();
-        showHelp();
+    return html;
+  }
+
+  function tableFormats() {
+    return {
+      'text/plain': tableText(),
+      'text/html': '<html><head><meta charset="utf-8"></head><body><table border="1">\n' +
+                       tableHtml() + '</table></body></html>\n',
+    };
+  }
+
+  function copyTable() {
+    if (!shown.runOnDisplay) return;
+    if (VelmoraCopying.copyFormats(tableFormats())) {
+      status(tr('CopyAndSave', 'Table copied').text);
+    } else {
+      status('The browser did not let the page copy the table; select it and copy.');
+    }
+  }
+
+  // The strip as the window copies it: a PNG at twice the device ratio, the SVG beside it.
+  async function copyStrip() {
+    if (!shown.runOnDisplay) return;
+    const svg = svgs.Picture2;
+    const scale = Math.max(2, 2 * (window.devicePixelRatio || 1));
+    if (await VelmoraCopying.copyPicture(svg, scale)) {
+      status('Picture copied');
+      return;
+    }
+    // No image on this clipboard: the PNG as a file instead, said so.
+    try {
+      const png = await VelmoraCopying.pngOf(svg, scale);
+      const name = `${stem()}-view${view()}-strip.png`;
+      if (VelmoraCopying.download(name, png, 'image/png')) {
+        status(`The browser does not let the page copy a picture; ${name} was downloaded instead.`);
+      } else {
+        status(downloadsRefused(name));
       }
+    } catch (e) {
+      status('The picture could not be copied.');
+    }
+  }
+
+  function save(name, value, type) {
+    status(VelmoraCopying.download(name, value, type) ? `${name} saved` : downloadsRefused(name));
+  }
+  const downloadsRefused = (name) =>
+    `${name} was not saved: this page's frame does not allow downloads. Open the page in a tab ` +
+    'of its own to save.';
+
+  function copyLink() {
+    const link = location.href.replace(/#.*$/, '') + VelmoraLink.format({...current(), embed: false});
+    if (VelmoraCopying.copyFormats({'text/plain': link})) {
+      status('Link copied');
+    } else {
+      status(`The link: ${link}`);
+    }
+  }
+
+  const strips = [];  // every view's strip as last printed
+  // Every view's strip for the printed handout: each view replayed from the start, the state
+  // on display put back after.
+  function preparePrint() {
+    const out = document.getElementById('print');
+    out.replaceChildren();
+    if (!shown || !shown.runOnDisplay) return;
+    const now = current();
+    strips.length = 0;
+    for (let v = 0; v < VelmoraLink.views(now.circuit); ++v) {
+      replay({...now, view: v});
+      strips.push(svgs.Picture2);
+    }
+    replay(now);
+    const circuit = now.circuit === 0 ? 'CZ' : 'CX';
+    const basis = now.marked >> 1;
+    const marked = `${basis >> 1}${basis & 1}`;
+    let html = `<div class="tables"><h1>Velmora Ver1.0 · ${circuit} · ` +
+               `${escapeHtml(tr('Handout', 'Marked state').text)} ${marked}</h1>` +
+               `<table>${tableHtml()}</table>` +
+               `<table class="sums">${sumsHtml()}</table></div>`;
+    strips.forEach((svg, v) => {
+      html += `<figure>${inline(svg)}<figcaption>${circuit} ${v + 1} / ${strips.length}` +
+              '</figcaption></figure>';
     });
+    out.innerHTML = html;
+  }
+
+  function sumsHtml() {
+    const h = (source) => escapeHtml(tr('Handout', source).text);
+    const rows = tableNumbers();
+    const divisor = shown.circuitKind === 0 ? 8 : 16;
+    let html = `<tr><th>${h('End state')}</th><th>${h('Sum')}</th><th>${h('Amplitude')}</th>` +
+               `<th>${h('Probability')}</th></tr>`;
+    rows.forEach((row, t) => {
+      const sum = row[row.length - 1];
+      html += `<tr><th>${t >> 1}${t & 1}</th><td>${sum}</td><td>${sum / divisor}</td>` +
+              `<td>${(sum / divisor) ** 2}</td></tr>`;
+    });
+    return html;
   }
 
   function showHelp() {
@@ -273,15 +694,44 @@ const VelmoraPage = (() => {
     if (!dialog.open) dialog.showModal();
   }
 
+  function connectAids() {
+    connectTips();
+    document.getElementById('language').addEventListener('click', switchLanguage);
+    document.getElementById('copyTable').addEventListener('click', copyTable);
+    document.getElementById('saveTable').addEventListener('click', () => {
+      save(`${stem()}-table.txt`, tableRaw(), 'text/plain');
+    });
+    document.getElementById('copyStrip').addEventListener('click', copyStrip);
+    document.getElementById('saveStrip').addEventListener('click', () => {
+      save(`${stem()}-view${view()}-strip.svg`, svgs.Picture2, 'image/svg+xml');
+    });
+    document.getElementById('copyLink').addEventListener('click', copyLink);
+    document.getElementById('helpButton').addEventListener('click', showHelp);
+    document.addEventListener('keydown', onKey);
+    // Ctrl+C with nothing selected copies the table, as in the window.
+    VelmoraCopying.fallback = () => {
+      const selection = window.getSelection();
+      if (selection && !selection.isCollapsed && String(selection) !== '') return null;
+      if (!shown.runOnDisplay || document.getElementById('help').open) return null;
+      setTimeout(() => status(tr('CopyAndSave', 'Table copied').text));
+      return tableFormats();
+    };
+    window.addEventListener('hashchange', onAddressChange);
+    window.addEventListener('resize', fit);
+    document.addEventListener('fullscreenchange', fit);
+    window.addEventListener('beforeprint', preparePrint);
+  }
+
   function start() {
-    readTranslations();
     layout = JSON.parse(text('velmora_controls'));
     build();
     connectAids();
-    show();
-    // The first button in tab order has the focus, as in the window.
+    open(location.hash);
+    applyLanguage();
+    // The first button in tab order has the focus, as in the window; taking it scrolls no page
+    // the window is embedded in.
     const first = layout.controls.find((c) => c.kind === 'Button' && c.visible);
-    elements[first.name].focus();
+    if (window.top === window) elements[first.name].focus({preventScroll: true});
     document.body.dataset.ready = 'true';
     performance.mark('velmora-ready');
   }
@@ -292,7 +742,10 @@ const VelmoraPage = (() => {
     state: () => JSON.parse(text('velmora_state')),
     pictureSvg: (name) => svgs[name],
     controls: () => layout.controls,
-    click: (name) => click(indexOf(name)),
+    click: (name) => command(indexOf(name)),
+    preparePrint,
+    printedStrips: () => strips.slice(),
+    tableFormats,
   };
 })();
 

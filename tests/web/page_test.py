@@ -7,7 +7,6 @@ English captions from the window's translation, Save as. Exits 77 when there is 
 import argparse
 import json
 import os
-import random
 import shutil
 import subprocess
 import sys
@@ -15,155 +14,13 @@ import tempfile
 import time
 import xml.etree.ElementTree as ET
 
-TWIPS_PER_PIXEL = 15
-BUTTONS = ("Command1", "Command2", "Command9", "Command15", "Command16")
-SELF_TEST_TEXT = "1  -1   1   1  -1  -1   18"
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def equal(self, actual, expected, what):
-        if actual == expected:
-            self.passed += 1
-            return True
-        self.failed += 1
-        shown = lambda v: repr(v) if len(repr(v)) < 400 else repr(v)[:400] + "..."
-        print("FAIL %s: %s, expected %s" % (what, shown(actual), shown(expected)), flush=True)
-        return False
-
-    def true(self, value, what):
-        return self.equal(bool(value), True, what)
-
-
-class Exporter:
-    """velmora-export's outputs, each asked for once."""
-
-    def __init__(self, program):
-        self.program = program
-        self.cache = {}
-
-    def run(self, *args):
-        if args not in self.cache:
-            out = subprocess.run([self.program, *args], check=True, capture_output=True).stdout
-            self.cache[args] = out.decode("utf-8")
-        return self.cache[args]
-
-    def table(self, circuit, marked):
-        return self.run("table", "--circuit", circuit, "--marked", str(marked))
-
-    def strip(self, circuit, marked, view):
-        return self.run("picture", "strip", "--circuit", circuit, "--marked", str(marked),
-                        "--view", str(view), "--format", "svg", "--output", "-")
-
-
-class Model:
-    """The reference model of the commands, one step a click."""
-
-    def __init__(self, program):
-        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True)
-        self.now = json.loads(self.process.stdout.readline())
-
-    def step(self, button):
-        self.process.stdin.write((button or "-") + "\n")
-        self.process.stdin.flush()
-        self.now = json.loads(self.process.stdout.readline())
-        return self.now
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait()
-
-
-OBSERVE = """
-const value = (id) => document.getElementById(id).value;
-const elements = (id) => { const svg = document.querySelector('#' + id + ' svg');
-                           return svg ? svg.childElementCount : -1; };
-const state = VelmoraPage.state();
-const ops = {};
-for (const [i, c] of VelmoraPage.controls().entries()) {
-  if (c.kind === 'PictureBox') ops[c.name] = state.controls[i].ops;
-}
-const focus = document.activeElement;
-return {
-  enabled: Object.fromEntries(arguments[0].map((id) => [id, !document.getElementById(id).disabled])),
-  text1: value('Text1'), text2: value('Text2'), text6: value('Text6'),
-  text5: document.getElementById('Text5').textContent,
-  state, ops,
-  elements: {Picture1: elements('Picture1'), Picture4: elements('Picture4')},
-  focus: focus ? focus.id : '',
-  focusInWindow: !!(focus && document.getElementById('Form1').contains(focus)),
-};
-"""
-
-
-class Page:
-    def __init__(self, driver, url):
-        self.driver = driver
-        self.url = url
-        self.load()
-
-    def load(self):
-        self.elements = {}
-        self.centres = {}
-        self.driver.get(self.url)
-        deadline = time.time() + 30
-        while self.js("return document.body.dataset.ready") != "true":
-            if time.time() > deadline:
-                raise RuntimeError("the page did not start")
-            time.sleep(0.05)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def element(self, name):
-        from selenium.webdriver.common.by import By
-        # Elements live as long as the page; each load builds them anew.
-        if name not in self.elements:
-            self.elements[name] = self.driver.find_element(By.ID, name)
-        return self.elements[name]
-
-    def click(self, name):
-        """A pointer click at the middle of the control, as a user makes it."""
-        from selenium.webdriver.common.actions.action_builder import ActionBuilder
-        if name not in self.centres:
-            self.centres[name] = self.js(
-                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                "return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];",
-                name)
-        action = ActionBuilder(self.driver, duration=0)
-        action.pointer_action.move_to_location(*self.centres[name])
-        action.pointer_action.click()
-        action.perform()
-
-    def keys(self, *keys):
-        from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.driver).send_keys(*keys).perform()
-
-    def shift_tab(self):
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.keys import Keys
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-            Keys.SHIFT).perform()
-
-    def observe(self):
-        return self.js(OBSERVE, list(BUTTONS))
-
-    def strip(self):
-        return self.js("return VelmoraPage.pictureSvg('Picture2')")
-
-    def run(self, circuit, marked):
-        """A fresh page, the circuit and marked state chosen and run with the mouse."""
-        self.load()
-        if circuit == "cx":
-            self.click("Command1")
-        for _ in range(marked):
-            self.click("Command16")
-        self.click("Command2")
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pagekit import BUTTONS, SELF_TEST_TEXT, TWIPS_PER_PIXEL, Checks, Exporter, Model, Page  # noqa: E402
+import random  # noqa: E402
+import access_checks  # noqa: E402
+import frame_checks  # noqa: E402
+import key_checks  # noqa: E402
+import link_checks  # noqa: E402
 
 def svg_elements(svg):
     return sum(svg.count(tag) for tag in ("<line", "<rect", "<circle"))
@@ -354,12 +211,10 @@ def check_hover(check, page, desktop_tip):
                                input="line 0\nline 3\n").stdout.splitlines()
         for line, tip in zip((0, 3), (json.loads(t) for t in lines)):
             x, y = page.js("""
-                const box = document.getElementById('Text5');
-                const start = box.textContent.split('\\r\\n').slice(0, arguments[0])
-                    .reduce((n, l) => n + l.length + 2, 0);
+                const line = document.getElementById('Text5-line' + arguments[0]).firstChild;
                 const range = document.createRange();
-                range.setStart(box.firstChild, start + 2);
-                range.setEnd(box.firstChild, start + 3);
+                range.setStart(line, 2);
+                range.setEnd(line, 3);
                 const r = range.getBoundingClientRect();
                 return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];""",
                            line)
@@ -383,8 +238,10 @@ def check_hover(check, page, desktop_tip):
         ActionChains(page.driver).move_by_offset(0, 0).perform()
 
 
-def check_english(check, page, translations):
-    page.load()
+def check_language(check, page, translations):
+    """The language switch: named in the language it switches to, it puts the whole page in
+    that language, captions included, keeps the run and names the language in the link."""
+    page.load("#cx/m3/v4")
     english = {}
     for context in ET.parse(translations).getroot().iter("context"):
         if context.findtext("name") != "Form1":
@@ -395,11 +252,22 @@ def check_english(check, page, translations):
     captions = lambda: [page.element(n).text for n in names]
     japanese = captions()
     check.true(all(j in english for j in japanese), "the Japanese captions have translations")
-    page.click("english")
+    run = lambda: page.js("const s = VelmoraPage.state();"
+                          "return [s.circuitKind, s.markedState, s.cxViewIndex, s.runOnDisplay]")
+    check.equal((page.element("language").text, page.js("return document.documentElement.lang")),
+                ("日本語", "en"), "an English reader's page, and its switch")
+    page.click("language")
+    check.equal(captions(), japanese, "Japanese captions under Japanese")
+    check.equal((page.js("return document.documentElement.lang"), page.element("language").text,
+                 page.js("return location.hash")), ("ja", "English", "#cx/m3/v4/ja"),
+                "the whole page in Japanese")
+    page.click("language")
     check.equal(captions(), [english.get(j) for j in japanese], "English captions")
-    check.equal(page.js("return document.documentElement.lang"), "en", "the page's language")
-    page.click("english")
-    check.equal(captions(), japanese, "Japanese captions again")
+    check.equal([page.element(n).get_attribute("lang") for n in names], ["en"] * 4,
+                "the captions' language")
+    check.equal((page.js("return document.documentElement.lang"), page.js("return location.hash")),
+                ("en", "#cx/m3/v4/en"), "the whole page in English")
+    check.equal(run(), [1, 3, 3, True], "the switches kept the run")
     from selenium.webdriver.common.keys import Keys
     help_open = lambda: page.js("return document.getElementById('help').open")
     page.keys(Keys.F1)
@@ -425,7 +293,7 @@ def check_save(check, page, exporter, downloads):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--page", "--export", "--model", "--desktop-tip", "--translations"):
+    for option in ("--page", "--export", "--model", "--desktop-tip", "--translations", "--axe"):
         parser.add_argument(option, required=True)
     parser.add_argument("--only", help="run only the checks of this name")
     args = parser.parse_args()
@@ -441,21 +309,43 @@ def main():
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                     "--window-size=1400,900", "--force-device-scale-factor=1", "--lang=ja"):
+                     "--window-size=1400,900", "--force-device-scale-factor=1",
+                     # a thousand links opened one after another in the fragments check
+                     "--disable-ipc-flooding-protection",
+                     "--accept-lang=en-US"):
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"download.default_directory": downloads,
                                               "download.prompt_for_download": False})
     driver = webdriver.Chrome(service=Service(executable_path=chromedriver),
                               options=options)
     check = Checks()
+    site = frame_checks.Site(args.page)
     try:
         page = Page(driver, "file://" + os.path.abspath(args.page))
         exporter = Exporter(args.export)
         for name, run in (("geometry", lambda: check_geometry(check, page)),
+                          ("links", lambda: link_checks.check_links(check, page, exporter)),
+                          ("history", lambda: link_checks.check_history(check, page, args.model)),
+                          ("fragments",
+                           lambda: link_checks.check_fragments(check, page, exporter)),
+                          ("lesson keys", lambda: key_checks.check_lesson_keys(check, page)),
+                          ("focus", lambda: key_checks.check_focus(check, page)),
+                          ("disabled clicks", lambda: key_checks.check_disabled_clicks(check, page)),
+                          ("copy", lambda: key_checks.check_copy(check, page, exporter)),
+                          ("fullscreen", lambda: key_checks.check_fullscreen(check, page)),
+                          ("tip sweep",
+                           lambda: key_checks.check_tip_sweep(check, page, args.desktop_tip)),
+                          ("embedded", lambda: frame_checks.check_embedded(check, page, site)),
+                          ("phone", lambda: frame_checks.check_phone(check, page)),
+                          ("notice", lambda: frame_checks.check_notice(check, page, args.page)),
+                          ("print", lambda: frame_checks.check_print(check, page, exporter)),
+                          ("axe", lambda: access_checks.check_axe(check, page, args.axe)),
+                          ("reading",
+                           lambda: access_checks.check_reading(check, page, args.desktop_tip)),
                           ("tab order", lambda: check_tab_order(check, page)),
                           ("runs", lambda: check_runs(check, page, exporter)),
                           ("hover", lambda: check_hover(check, page, args.desktop_tip)),
-                          ("english", lambda: check_english(check, page, args.translations)),
+                          ("language", lambda: check_language(check, page, args.translations)),
                           ("save", lambda: check_save(check, page, exporter, downloads)),
                           ("random steps",
                            lambda: check_random_steps(check, page, exporter, args.model))):
@@ -466,6 +356,7 @@ def main():
             print("%s: %.1f s" % (name, time.time() - started), flush=True)
     finally:
         driver.quit()
+        site.close()
         shutil.rmtree(downloads, ignore_errors=True)
     print("%d passed, %d failed" % (check.passed, check.failed))
     return 1 if check.failed else 0

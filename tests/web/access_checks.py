@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: Apache-2.0
+"""The page for assistive technology: axe-core finds nothing critical or serious in Ready,
+after a run and with the help open; the pictures carry the window's names and descriptions;
+the table is read line by line in focus mode; tooltips show on keyboard focus; each command
+says its result in the status region."""
+
+AXE = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {resultTypes: ['violations']}).then(
+    (r) => done(r.violations.filter((v) => v.impact === 'critical' || v.impact === 'serious')
+                 .map((v) => [v.id, v.impact, v.nodes.map((n) => n.target.join(' ')).slice(0, 3)])),
+    (e) => done([['axe failed', String(e)]]));
+"""
+
+
+def check_axe(check, page, axe_file):
+    source = open(axe_file, encoding="utf-8").read()
+    page.driver.set_script_timeout(60)
+    for what, fragment, extra in (("Ready", "", None), ("after a CX run", "#cx/m6/v6", None),
+                                  ("with the help open", "#cz/m0/v1",
+                                   "document.getElementById('helpButton').click()"),
+                                  ("embedded", "#cz/m2/v3/embed", None)):
+        page.load(fragment)
+        if extra:
+            page.js(extra)
+        page.js(source)
+        check.equal(page.driver.execute_async_script(AXE), [],
+                    "no critical or serious axe violation " + what)
+
+
+def check_reading(check, page, desktop_tip):
+    import json
+    import subprocess
+    from selenium.webdriver.common.keys import Keys
+    page.load("#cx/m3/v6")
+    names = page.js("""return ['Picture1', 'Picture2', 'Picture4', 'Text5', 'Text6'].map((id) => {
+        const e = document.getElementById(id);
+        return [id, e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label'),
+                e.getAttribute('aria-description') || ''];});""")
+    for name, role, label, description in names:
+        check.true(label and label != name, "%s has a name, not its control name: %r" % (
+            name, label))
+    # The marked state's and the view's descriptions are the window's, as their tooltips show.
+    tips = subprocess.run([desktop_tip, "cx", "3", "5"], check=True, capture_output=True,
+                          text=True, input="Picture1\nPicture4\n").stdout.splitlines()
+    described = {n: d for n, _, _, d in names}
+    for name, tip in zip(("Picture1", "Picture4"), (json.loads(t) for t in tips)):
+        words = lambda value: " ".join(value.split())
+        check.equal(words(described[name]), words(tip.split(": ", 1)[1]),
+                    "%s described as the window describes it" % name)
+    check.equal(page.js("return document.querySelectorAll('[role=application]').length"), 0,
+                "no application role around readable content")
+    check.equal(page.js("return [document.querySelector('main') !== null, "
+                        "document.querySelector('h1').textContent]"), [True, "Velmora Ver1.0"],
+                "a main landmark and a heading")
+    # The table in focus mode: Down moves the active line, named by its explanation; its tip
+    # shows beside it for a sighted keyboard user.
+    page.js("document.getElementById('Text5').focus()")
+    page.keys(Keys.ARROW_DOWN)
+    seen = page.js("""const box = document.getElementById('Text5');
+        const active = document.getElementById(box.getAttribute('aria-activedescendant'));
+        const tip = document.getElementById('tip');
+        return [box.getAttribute('role'), active.id, active.getAttribute('role'),
+                active.getAttribute('aria-description'), tip.hidden ? '' : tip.textContent];""")
+    line = json.loads(subprocess.run([desktop_tip, "cx", "3", "5"], check=True,
+                                     capture_output=True, text=True,
+                                     input="line 1\n").stdout.splitlines()[0])
+    check.equal(seen[:3], ["listbox", "Text5-line1", "option"], "Down in the table: line 2")
+    check.equal(" ".join(seen[3].split()), " ".join(line.split()),
+                "the line read with the window's explanation")
+    check.equal(seen[4], line, "the line's tip shown on keyboard focus")
+    # Tabbing onto a picture shows its tip.
+    page.js("document.getElementById('Command1').focus()")
+    page.keys(Keys.TAB)
+    check.equal(page.js("const t = document.getElementById('tip');"
+                        "return [document.activeElement.id, t.hidden ? '' : t.textContent]"),
+                ["Picture4", json.loads(tips[1])], "Tab onto the view picture shows its tip")
+    # Each command says its result in the status region.
+    said = []
+    for button in ("Command16", "Command2", "Command15", "Command1"):
+        page.click(button)
+        said.append(page.js("return document.getElementById('status').textContent"))
+    check.true(all(said) and len(set(said)) == len(said),
+               "each command says its own result: %r" % said)
