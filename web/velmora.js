@@ -493,7 +493,9 @@ const VelmoraPage = (() => {
     return '';
   }
 
+  let quietFocus = false;  // the focus the page gives itself at the start shows no tip
   function showFocusTip(element) {
+    if (quietFocus) return;
     const r = element.getBoundingClientRect();
     showTipAt(focusTipOf(element), r.left, r.bottom + 4, true);
   }
@@ -731,7 +733,9 @@ const VelmoraPage = (() => {
     // The first button in tab order has the focus, as in the window; taking it scrolls no page
     // the window is embedded in.
     const first = layout.controls.find((c) => c.kind === 'Button' && c.visible);
+    quietFocus = true;
     if (window.top === window) elements[first.name].focus({preventScroll: true});
+    quietFocus = false;
     document.body.dataset.ready = 'true';
     performance.mark('velmora-ready');
   }
