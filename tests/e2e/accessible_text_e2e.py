@@ -17,7 +17,7 @@ if os.environ.get("VELMORA_A11Y_SESSION") != "1":
 import pyatspi  # noqa: E402  (only inside the private session bus)
 from gi.repository import Atspi  # noqa: E402
 
-from window_map import CAPTION, COMMAND1, COMMAND2, Checks  # noqa: E402
+from window_map import COMMAND1, COMMAND2, Checks  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 check = Checks()
@@ -83,8 +83,8 @@ def read_displays(app, label):
 
 session = XSession()
 try:
-    session.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    window = session.launch(PROGRAM, CAPTION, timeout=60)
+    window = session.launch(PROGRAM, timeout=60,
+                            env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
     app = wait_until(velmora_app, "velmora on the accessibility bus")
     wait_until(lambda: named(app, "State table"), "the table's accessible object")
     window.click(*COMMAND2)

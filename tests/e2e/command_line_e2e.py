@@ -6,7 +6,6 @@ stream and with the right exit status; the toolkit's own -display still opens th
 import os
 import subprocess
 import sys
-import time
 
 from xsession import XSession
 
@@ -60,16 +59,13 @@ try:
                   "exit %d, stdout %r, stderr %r" % (run.returncode, run.stdout[:200], run.stderr))
 
     # -display names the X server on the command line alone.
-    app = subprocess.Popen([velmora, "-display", session.env["DISPLAY"]], env=no_display,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    session.apps.append(app)
-    deadline, found = time.time() + 15, []
-    while not found and time.time() < deadline and app.poll() is None:
-        time.sleep(0.2)
-        found = session.run("xdotool", "search", "--onlyvisible", "--name", "^Velmora Ver1.0$",
-                            check=False).stdout.split()
-    check("velmora -display DISPLAY opens the window there", bool(found),
-          "exit %s, %r" % (app.poll(), app.stderr.read() if app.poll() is not None else ""))
+    try:
+        session.launch(velmora, args=["-display", session.display], tries=1,
+                       env={"DISPLAY": None, "WAYLAND_DISPLAY": None, "QT_QPA_PLATFORM": None})
+        opened, why = True, ""
+    except RuntimeError as error:
+        opened, why = False, str(error)
+    check("velmora -display DISPLAY opens the window there", opened, why)
 finally:
     session.close()
 print("%d failed" % failures)

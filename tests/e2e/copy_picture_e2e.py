@@ -8,7 +8,7 @@ import subprocess
 import sys
 import time
 
-from window_map import CAPTION, COMMAND2, PICTURE2, Checks
+from window_map import COMMAND2, PICTURE2, Checks
 from xsession import XSession
 
 check = Checks()
@@ -40,11 +40,10 @@ def clipboard_when(session, target, ready, timeout=10):
 def copy_strip(program, exporter, ratio):
     """One window at a device pixel ratio: the strip's Copy picture, read back."""
     session = XSession(size="2800x1400")
-    session.env["QT_SCALE_FACTOR"] = ratio
     scale = float(ratio)
     label = "ratio %s: " % ratio
     try:
-        window = session.launch(program, CAPTION)
+        window = session.launch(program, scale=ratio)
         window.click(*(int(c * scale) for c in COMMAND2))
         left, top = window.geometry()[:2]
         x = left + int((PICTURE2[0] + PICTURE2[2] // 2) * scale)

@@ -9,8 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-from window_map import CAPTION, COMMAND1, COMMAND2, Checks
-from xsession import XSession, wait_for
+from window_map import COMMAND1, COMMAND2, Checks
+from xsession import XSession
 
 check = Checks()
 program = sys.argv[1]
@@ -39,9 +39,9 @@ def fontconfig(folder, name, dirs):
     return path
 
 
-def shots(session, env, label):
+def shots(session, locale, env, label):
     """The window after a CZ run and after a CX run."""
-    window = session.launch(program, CAPTION, env=env)
+    window = session.launch(program, locale=locale, env=env)
     taken = []
     start = window.steady_shot()
     window.click(*COMMAND2)
@@ -55,12 +55,7 @@ def shots(session, env, label):
         if keep:
             with open(os.path.join(keep, "locale-%s-%s.ppm" % (label, run)), "wb") as out:
                 out.write(b"P6\n%d %d\n255\n" % (image.width, image.height) + image.data)
-    app = session.apps.pop()
-    app.terminate()
-    app.wait(timeout=60)
-    # The next run must not find this window while it is still being taken down.
-    wait_for(lambda: not session.run("xdotool", "search", "--onlyvisible", "--name",
-                                     "^%s$" % CAPTION, check=False).stdout.split())
+    window.stop()
     return taken
 
 
@@ -92,10 +87,8 @@ with tempfile.TemporaryDirectory() as folder:
         for setup, conf in setups:
             by_locale = {}
             for lang in ("C.UTF-8", JAPANESE):
-                env = dict(session.env, LANG=lang, LC_ALL=lang, LANGUAGE="", **locale_env)
-                if conf:
-                    env["FONTCONFIG_FILE"] = conf
-                by_locale[lang] = shots(session, env, "%s-%s" % (setup.split()[0], lang))
+                env = dict(locale_env, **({"FONTCONFIG_FILE": conf} if conf else {}))
+                by_locale[lang] = shots(session, lang, env, "%s-%s" % (setup.split()[0], lang))
             for run, c_shot, ja_shot in zip(("CZ", "CX"), *by_locale.values()):
                 count, box = differing(c_shot, ja_shot)
                 check(count == 0, "%s, after a %s run: %s under %s as under C.UTF-8 (%d pixels "

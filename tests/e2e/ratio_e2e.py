@@ -7,9 +7,9 @@ import math
 import subprocess
 import sys
 
-from window_map import (CAPTION, COMMAND1, COMMAND2, COMMAND15, COMMAND16, PICTURE1, PICTURE2,
-                        PICTURE4, Checks)
-from xsession import XSession, read_ppm
+from window_map import (COMMAND1, COMMAND2, COMMAND15, COMMAND16, PICTURE1, PICTURE2,
+                        PICTURE4, Checks, client)
+from xsession import XSession, read_png
 
 check = Checks()
 
@@ -27,9 +27,7 @@ def exported(export, picture, circuit, marked, view, ratio):
     png = subprocess.run([export, "picture", picture, "--circuit", circuit, "--marked", str(marked),
                           "--view", str(view), "--format", "png", "--scale", str(ratio),
                           "--output", "-"], check=True, capture_output=True).stdout
-    ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=png, check=True,
-                         capture_output=True).stdout
-    return read_ppm(ppm)
+    return read_png(png)
 
 
 def inside(image, box, width, height, ratio):
@@ -85,11 +83,10 @@ def main(program, export):
     for ratio, screen in ((2, "2800x1400"), (1.5, "2100x1000")):
         label = "QT_SCALE_FACTOR=%s" % ratio
         session = XSession(size=screen)
-        session.env["QT_SCALE_FACTOR"] = str(ratio)
         try:
-            window = session.launch(program, CAPTION)
+            window = session.launch(program, scale=ratio)
             _, _, width, height = window.geometry()
-            check((width, height) == (device(1290, ratio), device(584, ratio)),
+            check((width, height) == tuple(device(c, ratio) for c in client()),
                   "%s: the window is %d x %d device pixels" % (label, width, height))
 
             def click(point):

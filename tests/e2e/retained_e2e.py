@@ -10,7 +10,7 @@ import subprocess
 import sys
 import time
 
-from window_map import CAPTION, COMMAND1, COMMAND2, COMMAND15, PICTURE1, PICTURE2, PICTURE4, Checks
+from window_map import COMMAND1, COMMAND2, COMMAND15, PICTURE1, PICTURE2, PICTURE4, Checks
 from xsession import XSession
 
 PICTURES = {"Picture1": PICTURE1, "Picture2": PICTURE2, "Picture4": PICTURE4}
@@ -81,7 +81,7 @@ def check_retained(session, window, label):
 def main(program):
     session = XSession()
     try:
-        window = session.launch(program, CAPTION)
+        window = session.launch(program)
         window.click(*COMMAND2)
         check_retained(session, window, "CZ run")
         window.click(*COMMAND1)

@@ -11,7 +11,7 @@ import sys
 import tempfile
 import time
 
-from window_map import CAPTION, COMMAND2, Checks
+from window_map import COMMAND2, Checks
 from xsession import XSession
 
 check = Checks()
@@ -98,10 +98,9 @@ def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobo
     command = program
     if as_nobody and os.geteuid() == 0:
         command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", program]
-    session.env.update(TMPDIR=tmpdir, HOME=home)
-    session.env.pop("XDG_CONFIG_HOME", None)
     try:
-        window = session.launch(command, CAPTION, timeout=60)
+        window = session.launch(command, timeout=60,
+                                env={"TMPDIR": tmpdir, "HOME": home, "XDG_CONFIG_HOME": None})
         window.click(*COMMAND2)
         session.run("xdotool", "key", "--window", window.wid, "ctrl+s")
         opened = wait_for(lambda: session.run("xdotool", "search", "--onlyvisible", "--name",
@@ -113,14 +112,8 @@ def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobo
             wait_for(lambda: not session.run("xdotool", "search", "--onlyvisible", "--name",
                                              "^Save picture as$", check=False).stdout.strip(), 30)
             time.sleep(0.5)
-        app = session.apps.pop()
-        app.terminate()
-        try:
-            status = app.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            app.kill()
-            status = app.wait()
-        check(status == 128 + signal.SIGTERM, label + ": SIGTERM ends the window (%d)" % status)
+        status = window.stop()
+        check(status == 128 + signal.SIGTERM, label + ": SIGTERM ends the window (%s)" % status)
     finally:
         session.close()
     # The run's folder, and Qt's settings file anywhere in the home folder.

@@ -4,16 +4,11 @@
 looked at through screenshots: what a person sees."""
 import sys
 
-from window_map import (CAPTION, COMMAND1, COMMAND2, COMMAND15, COMMAND16, PICTURE1, PICTURE2,
-                        PICTURE4, Checks)
+from window_map import (COMMAND1, COMMAND2, COMMAND15, COMMAND16, PICTURE1, PICTURE2, PICTURE4,
+                        Checks, inside)
 from xsession import XSession
 
 check = Checks()
-
-
-def inside(box, x_twips, y_twips):
-    """Window pixel of a twip coordinate on a picture box."""
-    return box[0] + 1 + int(x_twips // 15), box[1] + 1 + int(y_twips // 15)
 
 
 def is_blue(p):
@@ -77,7 +72,7 @@ def check_view(image, columns, label):
         check(arrow_direction(image, PICTURE4, x, 600, is_black) == lower,
               "%s: view arrow x=%d lower %s" % (label, x, lower))
     if len(columns) == 1:
-        right = PICTURE4[0] + 1 + 450 // 15
+        right = inside(PICTURE4, 450, 0)[0]
         bg = background_of(image, PICTURE4)
         check(not any(is_ink(image.pixel(right, y), bg) for y in range(PICTURE4[1] + 2,
                                                                          PICTURE4[1] + 79)),
@@ -117,7 +112,7 @@ def strip_pixels(image):
 def main(program):
     session = XSession()
     try:
-        window = session.launch(program, CAPTION)
+        window = session.launch(program)
         _, _, width, height = window.geometry()
         check((width, height) == (1290, 584), "window is 1290 x 584 (got %d x %d)" % (width, height))
 

@@ -1,13 +1,23 @@
 # SPDX-License-Identifier: Apache-2.0
-"""A private X server, the program's window in it, real pointer events and screenshots."""
+"""A private X server, the program's window in it, real pointer events and screenshots: the one
+way every end-to-end test starts a server, a window manager and the program."""
 import os
+import shutil
 import subprocess
+import tempfile
 import time
+
+from window_map import CAPTION
 
 # How long a window may take to appear. A sanitized build on a loaded machine takes many times a
 # release build's second; a deadline only bounds a program that never shows its window, so it is
 # generous, and the checks that follow wait for what they look at rather than for a fixed time.
 WINDOW_DEADLINE = float(os.environ.get("VELMORA_E2E_WINDOW_DEADLINE", "90"))
+# The displays the sessions take, FIRST-LAST. Xvfb's -displayfd takes the lowest free one, where
+# the other servers of a shared machine are; this range is above them.
+DISPLAYS = os.environ.get("VELMORA_E2E_DISPLAYS", "300-599")
+# How long a server or a window manager may take to answer.
+SERVER_DEADLINE = 30
 
 
 def wait_for(condition, timeout=30, step=0.1):
@@ -47,72 +57,228 @@ def read_ppm(raw):
     return Image(int(fields[1]), int(fields[2]), raw[pos + 1:])
 
 
-class XSession:
-    """Starts Xvfb on a display it picks itself, so that sessions can run side by side."""
+def read_png(png):
+    ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=png, check=True,
+                         capture_output=True).stdout
+    return read_ppm(ppm)
 
-    def __init__(self, size="1600x900"):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
+
+def keep_shot(name, png):
+    """With VELMORA_SHOTS=DIR, a screenshot worth looking at is kept there as name."""
+    folder = os.environ.get("VELMORA_SHOTS")
+    if name and folder:
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(png)
+
+
+def display_range():
+    first, last = (int(v) for v in DISPLAYS.split("-"))
+    return range(first, last + 1)
+
+
+def display_taken(number):
+    """A lock file or a socket: another server has the display, or had it and left it."""
+    return (os.path.exists("/tmp/.X%d-lock" % number)
+            or os.path.exists("/tmp/.X11-unix/X%d" % number))
+
+
+def lock_holder(number):
+    try:
+        with open("/tmp/.X%d-lock" % number) as lock:
+            return int(lock.read().strip())
+    except (OSError, ValueError):
+        return None
+
+
+class XSession:
+    """Xvfb on the first display of the range that is free, optionally a window manager on it,
+    and the programs started there. Sessions run side by side: two that pick the same display
+    at once both start a server, the one that loses the lock file goes on to the next."""
+
+    def __init__(self, size="1600x900", window_manager=None):
         self.apps = []
+        self.server, self.display = self._start_server(size)
+        self.env = dict(os.environ, DISPLAY=self.display)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                     "QT_SCREEN_SCALE_FACTORS"):
+            self.env.pop(name, None)
+        self.folder = tempfile.mkdtemp(prefix="velmora-e2e-")
+        try:
+            if window_manager:
+                self._start_window_manager(window_manager)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_server(self, size):
+        lost = []
+        for number in display_range():
+            if display_taken(number):
+                continue
+            with tempfile.TemporaryFile("w+") as err:
+                server = subprocess.Popen(
+                    ["Xvfb", ":%d" % number, "-screen", "0", size + "x24", "-nolisten", "tcp"],
+                    stdout=subprocess.DEVNULL, stderr=err)
+                display = ":%d" % number
+                ours = wait_for(lambda: server.poll() is not None or (
+                    lock_holder(number) == server.pid and self._answers(display)),
+                    timeout=SERVER_DEADLINE, step=0.05)
+                if ours and server.poll() is None:
+                    return server, display
+                if server.poll() is None:
+                    server.kill()
+                    server.wait()
+                    raise RuntimeError("Xvfb on %s did not answer within %d s" %
+                                       (display, SERVER_DEADLINE))
+                err.seek(0)
+                # Another server took the display between the look and the start.
+                lost.append("%s (%s)" % (display, err.read().strip().splitlines()[-1:]))
+        raise RuntimeError("no free display in %s; lost %s" % (DISPLAYS, ", ".join(lost)))
+
+    @staticmethod
+    def _answers(display):
+        return subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    def _start_window_manager(self, name):
+        """A window manager with settings of its own, in the session's folder."""
+        home = os.path.join(self.folder, "wm")
+        os.mkdir(home)
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home)
+        command = {"openbox": ["openbox", "--sm-disable"]}.get(name, [name])
+        manager = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.apps.append(manager)
+        if not wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                                        check=False).stdout
+                        or manager.poll() is not None, timeout=SERVER_DEADLINE):
+            raise RuntimeError("%s did not start within %d s" % (name, SERVER_DEADLINE))
+        if manager.poll() is not None:
+            raise RuntimeError("%s ended at once (%d)" % (name, manager.returncode))
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True)
 
-    def launch(self, program, caption, timeout=None, env=None, args=()):
+    def windows(self, title, pid=None):
+        """Visible windows titled title (read as UTF-8: Qt writes a title that is not Latin-1
+        in WM_NAME in another encoding), of the process pid when given."""
+        found = []
+        for wid in self.run("xdotool", "search", "--onlyvisible", "--class", "velmora",
+                            check=False).stdout.split():
+            props = self.run("xprop", "-id", wid, "_NET_WM_PID", "_NET_WM_NAME",
+                             check=False).stdout.splitlines()
+            if ('_NET_WM_NAME(UTF8_STRING) = "%s"' % title in props
+                    and (pid is None or "_NET_WM_PID(CARDINAL) = %d" % pid in props)):
+                found.append(wid)
+        return found
+
+    def window_titled(self, title, timeout=WINDOW_DEADLINE):
+        """A window of the program titled title once it is on screen; None at the deadline (at
+        once for timeout 0)."""
+        found = wait_for(lambda: self.windows(title), timeout=timeout, step=0.2)
+        return Window(self, found[0]) if found else None
+
+    def launch(self, program, caption=CAPTION, args=(), locale=None, language=None, zoom=None,
+               scale=None, env=None, timeout=None, tries=2):
+        """The program started and its window drawn on the screen.
+
+        locale is the desktop's (LANG and LC_ALL), language the program's --language, zoom its
+        --zoom, scale QT_SCALE_FACTOR; env changes the session's environment (None removes a
+        variable). A window that does
+        not come in time is reported with what the program said and tried once more: on a loaded
+        machine a window has been seen to miss the deadline, and a slow start must make the test
+        slow, not red. So is a connection the running server refused. A program that ends early
+        for any other reason fails the test."""
         timeout = WINDOW_DEADLINE if timeout is None else max(timeout, WINDOW_DEADLINE)
         command = [program] if isinstance(program, str) else list(program)
-        deadline = time.time() + timeout
-        for attempt in (1, 2):
-            app = subprocess.Popen([*command, *args], env=env or self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-            self.apps.append(app)
-            while time.time() < deadline:
-                found = self.run("xdotool", "search", "--onlyvisible", "--name",
-                                 "^" + caption + "$", check=False).stdout.split()
-                if found:
-                    time.sleep(0.5)
-                    return Window(self, found[0])
-                if app.poll() is not None:
-                    break
-                time.sleep(0.1)
+        command += ["--language", language] if language else []
+        command += ["--zoom", str(zoom)] if zoom else []
+        command += list(args)
+        run_env = dict(self.env)
+        for name, value in (env or {}).items():
+            if value is None:
+                run_env.pop(name, None)
             else:
-                raise RuntimeError("no window titled %r within %d s" % (caption, timeout))
-            said = app.stderr.read()
-            self.apps.remove(app)
-            # A loaded machine has once refused the connection to a running server; a program
-            # that ends early for any other reason, or a server that is gone, fails the test.
+                run_env[name] = value
+        if locale:
+            run_env.update(LANG=locale, LC_ALL=locale, LANGUAGE="")
+        if scale:
+            run_env["QT_SCALE_FACTOR"] = str(scale)
+        what = " ".join(command[1:] + (["LANG=" + locale] if locale else [])
+                        + (["QT_SCALE_FACTOR=%s" % scale] if scale else []))
+        for attempt in range(1, tries + 1):
+            err = tempfile.TemporaryFile("w+")
+            app = subprocess.Popen(command, env=run_env, stdout=subprocess.DEVNULL, stderr=err,
+                                   text=True)
+            found = wait_for(lambda: self.windows(caption, app.pid) or app.poll() is not None,
+                             timeout=timeout, step=0.1)
+            if found and app.poll() is None:
+                self.apps.append(app)
+                window = Window(self, found[0], app)
+                window.steady_shot()  # drawn, not only mapped
+                return window
+            status = app.poll()
+            if status is None:
+                app.terminate()
+                app.wait(timeout=10)
+            err.seek(0)
+            said = err.read()[-2000:]
+            err.close()
             refused = "could not connect to display" in said and self.server.poll() is None
-            if attempt == 2 or not refused:
-                raise RuntimeError("the program ended early (%s): %s" % (app.returncode, said))
-            print("note: the display refused the program once; starting it again: " + said.strip(),
-                  flush=True)
+            problem = "no window %r for %s [%s], try %d of %d: %s; it wrote %r" % (
+                caption, os.path.basename(command[0]), what, attempt, tries,
+                "still running after %d s" % timeout if status is None else
+                "ended with %d" % status, said)
+            if attempt == tries or (status is not None and not refused):
+                raise RuntimeError(problem)
+            print("note: " + problem, flush=True)
+
+    def screen(self, left, top, width, height, name=None):
+        """The screen's pixels in a rectangle; with name, kept as a PNG (keep_shot)."""
+        png = subprocess.run(["import", "-window", "root", "-crop",
+                              "%dx%d+%d+%d" % (width, height, left, top), "png:-"],
+                             env=self.env, check=True, capture_output=True).stdout
+        keep_shot(name, png)
+        return read_png(png)
 
     def close(self):
-        for app in self.apps:
-            app.terminate()
-            app.wait(timeout=10)
-        self.server.terminate()
-        self.server.wait(timeout=10)
+        for app in reversed(self.apps):
+            if app.poll() is None:
+                app.terminate()
+                try:
+                    app.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    app.kill()
+                    app.wait()
+        self.apps = []
+        if self.server.poll() is None:
+            self.server.terminate()
+            self.server.wait(timeout=10)
+        shutil.rmtree(getattr(self, "folder", ""), ignore_errors=True)
 
 
 class Window:
-    def __init__(self, session, wid):
-        self.session, self.wid = session, wid
+    def __init__(self, session, wid, app=None):
+        self.session, self.wid, self.app = session, wid, app
 
     def geometry(self):
-        out = self.session.run("xdotool", "getwindowgeometry", "--shell", self.wid).stdout
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """The client area on the screen: under a window manager, inside its frame."""
+        out = self.session.run("xwininfo", "-id", self.wid).stdout
+        values = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+        return tuple(int(values[name]) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def settled_geometry(self, unlike=None, timeout=10):
+        """The geometry once it has stopped changing (and, given unlike, differs from it)."""
+        last = self.geometry()
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            time.sleep(0.3)
+            now = self.geometry()
+            if now == last and now != unlike:
+                return now
+            last = now
+        return last
 
     def click(self, x, y, settle=0.3, changes=True):
         """A left click at window pixel (x, y). A click that changes the window (every button
@@ -130,14 +296,14 @@ class Window:
             self.session.run("xdotool", "mousemove", str(left + width - 3), str(top + height - 3))
             self.steady_shot(timeout=WINDOW_DEADLINE / 2, unlike=before)
 
-    def shot(self):
-        left, top, width, height = self.geometry()
-        png = subprocess.run(["import", "-window", "root", "-crop",
-                              "%dx%d+%d+%d" % (width, height, left, top), "png:-"],
-                             env=self.session.env, check=True, capture_output=True).stdout
-        ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=png, check=True,
-                             capture_output=True).stdout
-        return read_ppm(ppm)
+    def key(self, keys, settle=0.6):
+        """Keys (xdotool's names) pressed with the focus on this window."""
+        self.session.run("xdotool", "windowfocus", "--sync", self.wid, check=False)
+        self.session.run("xdotool", "key", keys)
+        time.sleep(settle)
+
+    def shot(self, name=None):
+        return self.session.screen(*self.geometry(), name=name)
 
     def steady_shot(self, timeout=30, pause=0.3, unlike=None):
         """A screenshot once the window has stopped changing (two in a row alike) and, given
@@ -151,3 +317,19 @@ class Window:
                 return now
             last = now
         return last
+
+    def stop(self, timeout=30):
+        """Ends the program with SIGTERM and waits until its window is gone, so that the next
+        launch cannot find it; its exit status (None after a kill)."""
+        app = self.app
+        self.session.apps.remove(app)
+        app.terminate()
+        try:
+            status = app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+            status = None
+        wait_for(lambda: self.wid not in self.session.run(
+            "xdotool", "search", "--onlyvisible", "--class", "velmora", check=False).stdout.split())
+        return status
