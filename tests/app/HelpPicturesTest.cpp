@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QInputDevice>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -16,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "AtEachRatio.h"
 #include "QtApp.h"
 #include "app/reading/HelpDialog.h"
 #include "app/reading/ReadingAids.h"
@@ -26,6 +25,7 @@
 #include "draw/DisplayList.h"
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
+#include "pictures/SameImage.h"
 #include "render/PictureImage.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
@@ -34,7 +34,6 @@ namespace velmora {
 namespace {
 
 const bool kInputDevicesOutliveTheApp = (QInputDevice::devices(), true);
-constexpr char kChildRatio[] = "VELMORA_TEST_HELP_RATIO";
 
 // The help's examples: the run with marked state 0, panels at the top of a picture 6800 (CZ) or
 // 8850 (CX) twips wide and 1360 high, enlarged 1.25 times; the four arrows twice; the marked
@@ -101,8 +100,11 @@ std::vector<HelpPicture> Pictures() {
   };
 }
 
-void ExpectPicturesAtThisRatio(double ratio) {
-  testing::EnsureApp();
+using HelpPicturesTest = testing::AtEachRatio;
+
+TEST_F(HelpPicturesTest, EachPictureIsWhatItNamesAtTheScreensRatio) {
+  const double ratio = Ratio({"1", "2"});
+  if (ratio == 0) return;
   Window form;
   HelpDialog help(&form);
   help.show();
@@ -129,39 +131,7 @@ void ExpectPicturesAtThisRatio(double ratio) {
     EXPECT_NEAR(shown.width(), atOne.width() * ratio, 1) << "the ratio-1 width x the ratio";
     EXPECT_NEAR(shown.height(), atOne.height() * ratio, 1) << "the ratio-1 height x the ratio";
     EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio);
-    ASSERT_EQ(shown.size(), expected.size());
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0) << "pixels that differ from the renderer's drawing of the panel";
-  }
-}
-
-TEST(HelpPicturesTest, EachPictureIsWhatItNamesAtTheScreensRatio) {
-  if (qEnvironmentVariableIsSet(kChildRatio)) {
-    ExpectPicturesAtThisRatio(qEnvironmentVariable(kChildRatio).toDouble());
-    return;
-  }
-  testing::EnsureApp();
-  for (const char* ratio : {"1", "2"}) {
-    SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + ratio);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(ratio));
-    environment.insert(QString::fromLatin1(kChildRatio), QString::fromLatin1(ratio));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=HelpPicturesTest.Each*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    // A filter that matched nothing would pass as well.
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    EXPECT_TRUE(testing::SameImage(shown, expected)) << "the renderer's drawing of the panel";
   }
 }
 

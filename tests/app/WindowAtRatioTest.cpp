@@ -8,24 +8,22 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "AtEachRatio.h"
 #include "QtApp.h"
 #include "app/shell/Window.h"
 #include "export/PictureExport.h"
 #include "form/Zoom.h"
+#include "pictures/SameImage.h"
 #include "pictures/StripStrokes.h"
 #include "render/QPainterSurface.h"
 
 namespace velmora {
 namespace {
-
-constexpr char kChildRatio[] = "VELMORA_TEST_WINDOW_RATIO";
 
 using Picture = ExportRequest::Picture;
 using Circuit = ExportRequest::Circuit;
@@ -63,9 +61,11 @@ struct Shown {
   std::function<void(Form1&)> clicks;
 };
 
-// The check itself, at the ratio this process runs at.
-void ExpectBoxesEqualTheExport(double ratio) {
-  testing::EnsureApp();
+using WindowAtRatioTest = testing::AtEachRatio;
+
+TEST_F(WindowAtRatioTest, PictureBoxesEqualTheExportAtEveryRatio) {
+  const double ratio = Ratio({"1", "1.25", "1.5", "2", "3"});
+  if (ratio == 0) return;
   const Shown cases[] = {
       {"a CZ run", Circuit::Cz, 0, 0, [](Form1& form) { form.Command2->click(); }},
       {"a CX run, marked state 3, view 5", Circuit::Cx, 3, 5,
@@ -96,44 +96,12 @@ void ExpectBoxesEqualTheExport(double ratio) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QImage painted = Inside(window, box, ratio);
         const QImage exported = Exported(picture, shown.circuit, shown.marked, shown.view, scale);
-        ASSERT_EQ(painted.size(), exported.size());
-        int differing = 0;
-        for (int y = 0; y < painted.height(); ++y) {
-          for (int x = 0; x < painted.width(); ++x)
-            differing += painted.pixel(x, y) != exported.pixel(x, y);
-        }
-        EXPECT_EQ(differing, 0) << "pixels that differ from the export";
+        ASSERT_TRUE(testing::SameImage(painted, exported)) << "the export";
         if (picture == Picture::Strip && shown.circuit == Circuit::Cz) {
           testing::ExpectCzStripStrokes(painted, scale);
         }
       }
     }
-  }
-}
-
-TEST(WindowAtRatioTest, PictureBoxesEqualTheExportAtEveryRatio) {
-  if (qEnvironmentVariableIsSet(kChildRatio)) {
-    ExpectBoxesEqualTheExport(qEnvironmentVariable(kChildRatio).toDouble());
-    return;
-  }
-  testing::EnsureApp();
-  for (const char* ratio : {"1", "1.25", "1.5", "2", "3"}) {
-    SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + ratio);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(ratio));
-    environment.insert(QString::fromLatin1(kChildRatio), QString::fromLatin1(ratio));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=WindowAtRatioTest.*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    // A filter that matched nothing would pass as well.
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
   }
 }
 

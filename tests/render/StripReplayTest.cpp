@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "QtApp.h"
+#include "GuiApp.h"
 #include "pictures/StripStrokes.h"
 #include "render/PictureImage.h"
 
@@ -19,7 +19,7 @@ const QSize kStripInside(607, 463);  // 9135 x 6975 twips less the one-pixel fra
 
 class StripReplayTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::EnsureApp(); }
+  static void SetUpTestSuite() { testing::EnsureGuiApp(); }
 
   static QImage Render(double ratio) {
     return RenderPicture(CzStripOps(), Qt::white, kStripInside, ratio);
