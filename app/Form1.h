@@ -71,8 +71,8 @@ class Form1 : public QWidget {
   void SetCentred(bool on);
   // The language of the window's texts, for what the window writes in words: the handout, the
   // pictures' caption lines and the copied table's headers. The desktop's until one is set.
-  HandoutLanguage TextLanguage() const { return textLanguage_.value_or(DesktopHandoutLanguage()); }
-  void SetTextLanguage(HandoutLanguage language) { textLanguage_ = language; }
+  Language TextLanguage() const { return textLanguage_.value_or(DesktopLanguage()); }
+  void SetTextLanguage(Language language) { textLanguage_ = language; }
   // The zoom's keys, menu and presentation mode.
   WindowZoom& ZoomCommands() const { return *windowZoom_; }
 
@@ -92,7 +92,7 @@ class Form1 : public QWidget {
 
   int zoom_ = 100;
   bool centred_ = false;
-  std::optional<HandoutLanguage> textLanguage_;
+  std::optional<Language> textLanguage_;
   std::unique_ptr<WindowZoom> windowZoom_;
   std::unique_ptr<LessonKeys> lessonKeys_;
 };

@@ -23,12 +23,12 @@ const QTranslator& Japanese() {
 
 }  // namespace
 
-Language DesktopHandoutLanguage() {
+Language DesktopLanguage() {
   return LanguageOfLocale(QLocale().name().toStdString());
 }
 
 Language HandoutLanguageOf(const ExportRequest& request) {
-  return request.language.value_or(DesktopHandoutLanguage());
+  return request.language.value_or(DesktopLanguage());
 }
 
 Translator HandoutTranslator(Language language) {

@@ -9,11 +9,8 @@
 
 namespace velmora {
 
-// The language a handout is written in: the text layer's.
-using HandoutLanguage = Language;
-
 // Japanese when the desktop's language is, else English.
-Language DesktopHandoutLanguage();
+Language DesktopLanguage();
 // The language asked for, else the desktop's.
 Language HandoutLanguageOf(const ExportRequest& request);
 
@@ -30,7 +27,7 @@ QString RunLabel(ExportRequest::Circuit circuit, Integer marked, Language langua
 QString ViewLabel(ExportRequest::Circuit circuit, Integer marked, Integer view, Language language);
 
 // The worlds of one view in the handout's language: "worlds 21–24 of 64".
-QString WorldsLabel(ExportRequest::Circuit circuit, Integer view, HandoutLanguage language);
+QString WorldsLabel(ExportRequest::Circuit circuit, Integer view, Language language);
 
 // How many views a run has: 4 for CZ, 16 for CX.
 int ViewCount(ExportRequest::Circuit circuit);

@@ -41,7 +41,7 @@ StageLedger LedgerOf(Circuit circuit, Integer marked) {
                                 : CxStageLedger(CxWorldsFor(marked));
 }
 
-QString GateBefore(Circuit circuit, const LedgerStage& stage, HandoutLanguage language) {
+QString GateBefore(Circuit circuit, const LedgerStage& stage, Language language) {
   const auto index = static_cast<std::size_t>(stage.stage);
   const char* source = circuit == Circuit::Cz ? kCzGates[index] : kCxGates[index];
   return HandoutTr(language, source);
@@ -71,7 +71,7 @@ std::string StagesCsv(Circuit circuit, Integer marked) {
 }
 
 std::string StagesText(Circuit circuit, Integer marked) {
-  constexpr auto kEnglish = HandoutLanguage::English;
+  constexpr auto kEnglish = Language::English;
   const StageLedger ledger = LedgerOf(circuit, marked);
   const QString minus = QStringLiteral("\u2212");
   const auto signed_ = [&](int n) {

@@ -15,7 +15,7 @@ StageLedger LedgerOf(ExportRequest::Circuit circuit, Integer marked);
 
 // The gate before a stage, in the handout's words: "controlled-NOT", "H on the second".
 QString GateBefore(ExportRequest::Circuit circuit, const LedgerStage& stage,
-                   HandoutLanguage language);
+                   Language language);
 
 // Whether the marked basis state's |amplitude| is larger at this stage than at the one before.
 bool MarkedRises(const StageLedger& ledger, std::size_t stage, Integer marked);

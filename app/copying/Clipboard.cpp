@@ -41,7 +41,7 @@ void CopyTableToClipboard(const Form1& form) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   auto* data = new QMimeData;
   data->setText(text);
-  const HandoutLanguage language = form.TextLanguage();
+  const Language language = form.TextLanguage();
   data->setHtml(form.circuitKind == 0 ? StateTableHtml(form.czWorldCodes, language)
                                       : StateTableHtml(form.cxWorldCodes, language));
   QGuiApplication::clipboard()->setMimeData(data);

@@ -93,7 +93,7 @@ QString Saving::NameStem() const {
 
 QString Saving::LabelOf(Picture picture) const {
   // The marked-state arrows show no view.
-  const HandoutLanguage language = form_.TextLanguage();
+  const Language language = form_.TextLanguage();
   if (picture == Picture::Marked) return RunLabel(Circuit(), form_.markedState, language);
   return ViewLabel(Circuit(), form_.markedState, View(), language);
 }
