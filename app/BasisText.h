@@ -3,14 +3,14 @@
 
 #include <QString>
 
-#include "sim/QubitCode.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 
 // A basis state 0..3 as the window's texts write it, first qubit first: "00" .. "11".
 inline QString Basis(int state) {
-  const auto digits = BasisDigits(state);
-  return QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
+  const std::string_view text = BasisText(state);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace velmora

@@ -7,37 +7,27 @@ namespace velmora {
 
 namespace {
 
-constexpr GatePlacement kBeforeControlledZ[] = {
-    {0, Wire::Upper, GateLetter::H}, {0, Wire::Lower, GateLetter::H},
-    {1, Wire::Upper, GateLetter::X}, {1, Wire::Lower, GateLetter::X},
-    {2, Wire::Lower, GateLetter::Z},
-};
-constexpr GatePlacement kAfterControlledZ[] = {
-    {3, Wire::Upper, GateLetter::X},
-    {3, Wire::Lower, GateLetter::X},
-    {4, Wire::Upper, GateLetter::H},
-    {4, Wire::Lower, GateLetter::H},
-};
-constexpr PanelCircuit kCzCircuit = {0, kBeforeControlledZ, 2, kAfterControlledZ};
+constexpr GateBoxes kCzBoxes = BoxesOf(kCzCircuit);
+constexpr PanelCircuit kCzPanel = PanelCircuitOf(kCzCircuit, 0, kCzBoxes);
 
 }  // namespace
 
 const PanelCircuit& CzPanelCircuit() {
-  return kCzCircuit;
+  return kCzPanel;
 }
 
 void DrawCzWorldPanel(Surface& canvas, WorldStripState& strip, Integer czViewIndex,
                       const CzWorldCodes& czWorldCodes) {
   strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);
-  DrawPanelCircuit(canvas, strip, kCzCircuit);
+  DrawPanelCircuit(canvas, strip, kCzPanel);
   DrawCzPanelGlyphs(canvas, strip, czViewIndex, czWorldCodes);
 }
 
 void DrawCzPanelGlyphs(Surface& canvas, const WorldStripState& strip, Integer czViewIndex,
                        const CzWorldCodes& czWorldCodes) {
-  const int w = czViewIndex * 4 + strip.panelIndex;
+  const int w = czViewIndex * kWorldsPerView + strip.panelIndex;
   if (w < 0 || w >= static_cast<int>(czWorldCodes.size())) return;
-  DrawPanelStages(canvas, strip, czWorldCodes[w]);
+  DrawPanelStages(canvas, strip, kCzCircuit, czWorldCodes[w]);
 }
 
 }  // namespace velmora

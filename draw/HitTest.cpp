@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "draw/HitTest.h"
 
-#include <span>
-
 #include "draw/BranchGlyphs.h"
 #include "draw/CxWorldPanel.h"
 #include "draw/CzWorldPanel.h"
@@ -15,37 +13,18 @@ namespace {
 
 // How far beyond its strokes an arrow still counts as under the pointer: three pixels.
 constexpr double kArrowReach = 45;
-constexpr int kEndBranches = 4;
-
-constexpr StripStage kCzStages[] = {
-    StripStage::Input,          StripStage::FirstHadamard, StripStage::FirstNot,
-    StripStage::ControlledGate, StripStage::SecondNot,
-};
-constexpr StripStage kCxStages[] = {
-    StripStage::Input,          StripStage::FirstHadamard,
-    StripStage::FirstNot,       StripStage::SecondQubitHadamard,
-    StripStage::ControlledGate, StripStage::SecondQubitHadamardAgain,
-    StripStage::SecondNot,
-};
 
 bool Within(double v, double low, double high) {
   return v >= low && v <= high;
 }
 
-// One panel kind: its circuit, the stages before the end branches, and a world's codes.
-struct PanelKind {
-  const PanelCircuit& circuit;
-  std::span<const StripStage> stages;
-  int worldsPerInput;
-};
-
 template <typename Codes>
 StripHit HitArrow(double x, double y, const WorldStripState& strip, int panel, int world,
-                  const Codes& codes, const PanelKind& kind) {
+                  const Codes& codes, const Circuit& circuit) {
   if (world < 0 || world >= static_cast<int>(codes.size())) return {};
   const auto& stages = codes[world];
   const int count = static_cast<int>(stages.size());
-  const auto offsets = StageOffsets(strip.metrics, count);
+  const auto offsets = StageOffsets(strip.metrics, circuit);
   for (int k = 0; k < count; ++k) {
     for (int q = 0; q < 2; ++q) {
       const ArrowExtent e = ArrowBounds(strip, q, stages[k][q], offsets[k]);
@@ -53,14 +32,13 @@ StripHit HitArrow(double x, double y, const WorldStripState& strip, int panel, i
           !Within(y, e.top - kArrowReach, e.bottom + kArrowReach)) {
         continue;
       }
-      const int named = static_cast<int>(kind.stages.size());
       ArrowHit hit;
       hit.panel = panel;
       hit.world = world;
-      hit.inputState = world / kind.worldsPerInput;
+      hit.inputState = world / circuit.worldsPerInput;
       hit.stage = k;
-      hit.stageKind = k < named ? kind.stages[k] : StripStage::EndBranch;
-      hit.endState = k < named ? -1 : k - named;
+      hit.stageKind = StageKindOf(circuit, k);
+      hit.endState = EndStateOf(circuit, k);
       hit.qubit = q;
       hit.code = stages[k][q];
       return hit;
@@ -104,18 +82,17 @@ StripHit HitTestWorldStrip(double x, double y, Byte circuitKind, Integer czViewI
                            Integer cxViewIndex, const CzWorldCodes& czWorldCodes,
                            const CxWorldCodes& cxWorldCodes) {
   const bool cz = circuitKind == 0;
-  const PanelKind kind = cz ? PanelKind{CzPanelCircuit(), kCzStages, kEndBranches}
-                            : PanelKind{CxPanelCircuit(), kCxStages, 4 * kEndBranches};
+  const PanelCircuit& panel = cz ? CzPanelCircuit() : CxPanelCircuit();
   for (int j = 0; j < kPanelsPerView; ++j) {
     WorldStripState strip;
     PlaceStripPanel(strip, circuitKind, cxViewIndex, j);
     strip.metrics = ComputePanelMetrics(strip.panelTop, strip.panelScale);
     const StripHit arrow =
-        cz ? HitArrow(x, y, strip, j, czViewIndex * kPanelsPerView + strip.panelIndex, czWorldCodes,
-                      kind)
-           : HitArrow(x, y, strip, j, strip.panelIndex, cxWorldCodes, kind);
+        cz ? HitArrow(x, y, strip, j, czViewIndex * kWorldsPerView + strip.panelIndex, czWorldCodes,
+                      panel.circuit)
+           : HitArrow(x, y, strip, j, strip.panelIndex, cxWorldCodes, panel.circuit);
     if (!std::holds_alternative<std::monostate>(arrow)) return arrow;
-    const StripHit gate = HitGate(x, y, strip, j, kind.circuit);
+    const StripHit gate = HitGate(x, y, strip, j, panel);
     if (!std::holds_alternative<std::monostate>(gate)) return gate;
   }
   return {};

@@ -4,21 +4,13 @@
 #include <variant>
 
 #include "draw/GateBox.h"
+#include "sim/Circuits.h"
 #include "sim/Types.h"
 
 namespace velmora {
 
 // What a stage of a world panel shows, named by the gate it follows.
-enum class StripStage {
-  Input,                     // the world's input, after the oracle
-  FirstHadamard,             // after the first Hadamard column, on both qubits
-  FirstNot,                  // after the first X column
-  SecondQubitHadamard,       // CX: after the Hadamard on the second qubit
-  ControlledGate,            // after the controlled-Z or the controlled-NOT
-  SecondQubitHadamardAgain,  // CX: after the second Hadamard on the second qubit
-  SecondNot,                 // after the second X column
-  EndBranch,                 // one branch of the last Hadamard column: an end state
-};
+using StripStage = StageKind;
 
 // An arrow of the strip: one qubit of one world at one stage.
 struct ArrowHit {

@@ -10,7 +10,6 @@ namespace velmora {
 namespace {
 
 constexpr double kControlDotRadius = 80;
-constexpr int kTailStages = 3;
 
 void DrawBoxes(Surface& canvas, const WorldStripState& strip,
                std::span<const GatePlacement> boxes) {
@@ -38,11 +37,11 @@ ControlDot ControlDotOf(const WorldStripState& strip, const PanelCircuit& circui
           GateBoxTop(strip, Wire::Upper) + half, kControlDotRadius};
 }
 
-std::array<Integer, kMaxPanelStages> StageOffsets(const PanelMetrics& m, int stages) {
-  std::array<Integer, kMaxPanelStages> offsets{};
-  const int lastPitched = stages - kTailStages - 1;
+std::array<Integer, kMaxStages> StageOffsets(const PanelMetrics& m, const Circuit& circuit) {
+  std::array<Integer, kMaxStages> offsets{};
+  const int lastPitched = circuit.firstEndStage;
   Integer offset = 0;
-  for (int k = 0; k < stages && k < kMaxPanelStages; ++k) {
+  for (int k = 0; k < circuit.stages && k < kMaxStages; ++k) {
     if (k == 1) {
       offset = m.stepOffset;
     } else if (k >= 2 && k <= lastPitched) {
@@ -75,10 +74,10 @@ void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const Panel
   DrawBoxes(canvas, strip, circuit.boxesAfterControl);
 }
 
-void DrawPanelStages(Surface& canvas, const WorldStripState& strip,
+void DrawPanelStages(Surface& canvas, const WorldStripState& strip, const Circuit& circuit,
                      std::span<const std::array<Byte, 2>> stageCodes) {
-  const int stages = static_cast<int>(std::min<std::size_t>(stageCodes.size(), kMaxPanelStages));
-  const auto offsets = StageOffsets(strip.metrics, stages);
+  const int stages = static_cast<int>(std::min<std::size_t>(stageCodes.size(), circuit.stages));
+  const auto offsets = StageOffsets(strip.metrics, circuit);
   for (int k = 0; k < stages; ++k) {
     DrawQubitGlyphs(canvas, strip, stageCodes[k][0], stageCodes[k][1], offsets[k]);
   }

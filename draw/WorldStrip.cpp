@@ -8,8 +8,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Integer kPanelLeft = 500;
-constexpr Integer kPanelScale = 6000;
 constexpr Integer kFirstPanelTop = 500;
 constexpr Integer kPanelSpacing = 1700;
 

@@ -3,11 +3,16 @@
 
 #include "draw/PanelMetrics.h"
 #include "draw/Surface.h"
+#include "sim/Circuits.h"
 #include "sim/Types.h"
 
 namespace velmora {
 
-inline constexpr int kPanelsPerView = 4;
+inline constexpr int kPanelsPerView = kWorldsPerView;
+
+// The strip's fixed placement: the wires' left end and the CZ wire length, in twips.
+inline constexpr Integer kPanelLeft = 500;
+inline constexpr Integer kPanelScale = 6000;
 
 // Sets the strip's variables for panel j (0..3) of the current view: panelLeft, panelScale,
 // panelTop and panelIndex (j for CZ, whose panel adds the view itself; the world for CX).

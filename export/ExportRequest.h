@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/Circuits.h"
 #include "sim/Types.h"
 #include "text/Language.h"
 
@@ -34,5 +35,10 @@ struct ExportRequest {
   int stripsPerPage = 2;
   bool worksheet = false;
 };
+
+// The facts of the circuit an export asks for.
+constexpr const Circuit& CircuitOf(ExportRequest::Circuit circuit) {
+  return circuit == ExportRequest::Circuit::Cz ? kCzCircuit : kCxCircuit;
+}
 
 }  // namespace velmora

@@ -214,8 +214,8 @@ RunSigns Collect(const EndSigns<Groups>& end, int weight) {
 
 RunSigns SignsOf(const HandoutRequest& request) {
   if (request.circuit == Circuit::Cz)
-    return Collect(CzEndBranchSigns(CzWorldsFor(request.marked)), 8);
-  return Collect(CxEndBranchSigns(CxWorldsFor(request.marked)), 16);
+    return Collect(CzEndBranchSigns(CzWorldsFor(request.marked)), kCzCircuit.branchWeight);
+  return Collect(CxEndBranchSigns(CxWorldsFor(request.marked)), kCxCircuit.branchWeight);
 }
 
 // A table's rows, the first a header; columns right-aligned but the first. Body cells from
@@ -499,8 +499,8 @@ void PageOne(PageWriter& page, const HandoutRequest& request, bool blank, int ke
                 Tr(request, QT_TRANSLATE_NOOP("Handout",
                                               "%1 worlds, shown four at a time in %2 "
                                               "views."))
-                    .arg(4 * ViewCount(request.circuit))
-                    .arg(ViewCount(request.circuit)));
+                    .arg(CircuitOf(request.circuit).worlds)
+                    .arg(CircuitOf(request.circuit).views));
 
   y = Heading(page, y, Tr(request, QT_TRANSLATE_NOOP("Handout", "Marked state")));
   ExportRequest marked;
@@ -571,14 +571,15 @@ std::vector<DrawOp> StripOps(const HandoutRequest& request, int view, int leftOu
     CzWorldCodes worlds = CzWorldsFor(request.marked);
     if (leftOut >= 0) {
       auto& world = worlds[static_cast<std::size_t>(4 * view + leftOut)];
-      for (std::size_t t = 0; t < 4; ++t) world[5 + t] = {0, 0};  // 0: nothing to draw
+      for (int t = 0; t < kEndBranches; ++t)
+        world[kCzCircuit.firstEndStage + t] = {0, 0};  // 0: nothing to draw
     }
     DrawWorldStrip(list, strip, 0, v, 0, worlds, CxWorldCodes{});
   } else {
     CxWorldCodes worlds = CxWorldsFor(request.marked);
     if (leftOut >= 0) {
       auto& world = worlds[static_cast<std::size_t>(4 * view + leftOut)];
-      for (std::size_t u = 0; u < 4; ++u) world[7 + u] = {0, 0};
+      for (int u = 0; u < kEndBranches; ++u) world[kCxCircuit.firstEndStage + u] = {0, 0};
     }
     DrawWorldStrip(list, strip, 1, 0, v, CzWorldCodes{}, worlds);
   }

@@ -41,11 +41,11 @@ QString HandoutTr(Language language, const char* source) {
 }
 
 int ViewCount(ExportRequest::Circuit circuit) {
-  return circuit == ExportRequest::Circuit::Cz ? 4 : 16;
+  return CircuitOf(circuit).views;
 }
 
 QString BasisBits(int t) {
-  return QStringLiteral("%1%2").arg((t >> 1) & 1).arg(t & 1);
+  return QString::fromLatin1(BasisText(t).data(), std::ssize(BasisText(t)));
 }
 
 QString ExactDecimal(double value) {

@@ -167,7 +167,7 @@ int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& 
   }
   // Every picture made before the first is written; each file is then replaced whole or not at
   // all, and the first that cannot be written ends the run.
-  const int views = request.circuit == ExportRequest::Circuit::Cz ? 4 : 16;
+  const int views = CircuitOf(request.circuit).views;
   std::vector<std::pair<std::string, std::string>> files;
   for (int view = 0; view < views; ++view) {
     ExportRequest one = request;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "sim/Circuits.h"
 #include "sim/StateTable.h"
 
 namespace velmora {
@@ -31,8 +32,10 @@ QString Html(const EndSigns<Groups>& signs, Language language) {
   html += Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "Sum"))) + QStringLiteral("</tr>\n");
   for (std::size_t t = 0; t < 4; ++t) {
     // The label stays text: a spreadsheet would read 01 as the number 1.
-    html += QStringLiteral("<tr>") +
-            Cell("th", QString::number(t / 2) + QString::number(t % 2), "mso-number-format:'\\@'");
+    const std::string_view basis = BasisText(static_cast<int>(t));
+    html +=
+        QStringLiteral("<tr>") +
+        Cell("th", QString::fromLatin1(basis.data(), std::ssize(basis)), "mso-number-format:'\\@'");
     for (const auto& group : signs[t]) {
       QStringList four;
       for (Integer sign : group) four << QString::number(sign);

@@ -4,6 +4,7 @@
 #include "draw/MarkedState.h"
 #include "draw/ViewArrows.h"
 #include "draw/WorldStrip.h"
+#include "sim/Circuits.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
@@ -82,7 +83,7 @@ void FormState::Command1_Click() {
   czViewIndex = 0;
   cxViewIndex = 0;
   circuitKind = static_cast<Byte>(circuitKind == 1 ? 0 : circuitKind + 1);
-  SetText(Control::Text6, circuitKind == 0 ? "CZ" : "CX");
+  SetText(Control::Text6, std::string(CircuitOf(circuitKind).name));
   Picture2.Cls();
   Picture4.Cls();
   markedState = 7;
@@ -103,7 +104,7 @@ void FormState::Command15_Click() {
   if (circuitKind == 0) {
     NextCzCircuitView();
   } else {
-    cxViewIndex = static_cast<Integer>(cxViewIndex == 15 ? 0 : cxViewIndex + 1);
+    cxViewIndex = static_cast<Integer>(cxViewIndex + 1 == kCxCircuit.views ? 0 : cxViewIndex + 1);
     ShowCxCircuitView();
   }
   DrawWorldStrip();
@@ -111,14 +112,14 @@ void FormState::Command15_Click() {
 
 void FormState::StepViewTo(Integer view) {
   if (!(*this)[Control::Command15].enabled) return;
-  const Integer views = circuitKind == 0 ? 4 : 16;
+  const Integer views = static_cast<Integer>(CircuitOf(circuitKind).views);
   Integer& index = circuitKind == 0 ? czViewIndex : cxViewIndex;
   index = static_cast<Integer>((view + views - 1) % views);
   Command15_Click();
 }
 
 void FormState::PreviousCircuitView() {
-  const Integer views = circuitKind == 0 ? 4 : 16;
+  const Integer views = static_cast<Integer>(CircuitOf(circuitKind).views);
   const Integer current = circuitKind == 0 ? czViewIndex : cxViewIndex;
   StepViewTo(static_cast<Integer>((current + views - 1) % views));
 }
@@ -182,7 +183,7 @@ void FormState::RealignStateTable() {
 
 void FormState::NextCzCircuitView() {
   Step step(*this);
-  czViewIndex = static_cast<Integer>(czViewIndex + 1 == 4 ? 0 : czViewIndex + 1);
+  czViewIndex = static_cast<Integer>(czViewIndex + 1 == kCzCircuit.views ? 0 : czViewIndex + 1);
   SetText(Control::Text1, std::to_string(czViewIndex));
   canvas = &Picture4;
   DrawCzCircuitView(*canvas, czViewIndex);

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& request = std::get<ExportRequest>(parsed);
     Require(request.marked >= 0 && request.marked <= 7, "a marked state 0..7");
     if (request.command == ExportRequest::Command::Picture) {
-      const int views = request.circuit == ExportRequest::Circuit::Cz ? 4 : 16;
+      const int views = CircuitOf(request.circuit).views;
       Require(request.view >= 0 && request.view < views, "a view of the circuit");
       Require(request.scale >= 0.25 && request.scale <= 8, "a scale 0.25..8");
       Require(!request.output.empty(), "an output named");

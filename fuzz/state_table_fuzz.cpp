@@ -9,6 +9,7 @@
 
 #include "RealignChecks.h"
 #include "WorldTables.h"
+#include "sim/Circuits.h"
 #include "sim/StateTable.h"
 
 namespace velmora::fuzz {
@@ -57,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FillWorldTable(data, size, cx);
 
   const std::string czText = WriteCzStateTable(cz);
-  fuzz::CheckTable(czText, cz, 5, "     ");
+  fuzz::CheckTable(czText, cz, kCzCircuit.firstEndStage, "     ");
   fuzz::RealignAndCheck(czText);
-  fuzz::CheckTable(WriteCxStateTable(cx), cx, 7, "   ");
+  fuzz::CheckTable(WriteCxStateTable(cx), cx, kCxCircuit.firstEndStage, "   ");
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "draw/DisplayList.h"
 #include "draw/HitTest.h"
 #include "draw/WorldStrip.h"
+#include "sim/Circuits.h"
 
 namespace velmora::fuzz {
 namespace {
@@ -84,7 +85,8 @@ void CheckHit(const RecordingSurface& drawn, double x, double y, const StripHit&
     const int world = cz ? view * 4 + arrow->panel : static_cast<Integer>(view * 4 + arrow->panel);
     Require(arrow->world == world && world >= 0 && world < static_cast<int>(worlds.size()),
             "a world on view, in its panel");
-    Require(arrow->inputState == world / (cz ? 4 : 16), "the world's input state");
+    Require(arrow->inputState == world / CircuitOf(cz ? 0 : 1).worldsPerInput,
+            "the world's input state");
     const int stages = static_cast<int>(worlds[world].size());
     Require(arrow->stage >= 0 && arrow->stage < stages && arrow->qubit >= 0 && arrow->qubit < 2,
             "a stage and a qubit of the world");

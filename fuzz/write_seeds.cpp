@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/Circuits.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
 #include "sim/StateTable.h"
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     Write(folder / "realign_fuzz" / name, WriteCzStateTable(cz));
     Write(folder / "state_table_fuzz" / name, Bytes(cz) + Bytes(cx));
     for (Byte kind = 0; kind < 2; ++kind) {
-      const Integer view = static_cast<Integer>(marked % (kind == 0 ? 4 : 16));
+      const Integer view = static_cast<Integer>(marked % CircuitOf(kind).views);
       const std::string head = Bytes(kind) + Bytes(view) + Bytes(static_cast<Integer>(2 * marked));
       Write(folder / "world_strip_fuzz" / (name + "_kind_" + std::to_string(kind)),
             head + Bytes(cz) + Bytes(cx) + Bytes(kStripPoints[kind][marked]));

@@ -2,22 +2,14 @@
 #include "sim/CxCircuit.h"
 
 #include "sim/QubitCode.h"
+#include "sim/WorldStep.h"
 
 namespace velmora {
 
 void CxGateStep(Byte firstCode, Byte secondCode, Integer layerBranch, Byte beforeBranch,
                 Byte afterBranch, CxStepCodes& cxStepCodes) {
-  auto& step = cxStepCodes;
-  step[0] = {Hadamard(firstCode, layerBranch / 2), Hadamard(secondCode, layerBranch % 2)};
-  step[1] = {Not(step[0][0]), Not(step[0][1])};
-  step[2] = {step[1][0], Hadamard(step[1][1], beforeBranch)};
-  const auto [first, second] = ControlledNot(step[2][0], step[2][1]);
-  step[3] = {first, second};
-  step[4] = {step[3][0], Hadamard(step[3][1], afterBranch)};
-  step[5] = {Not(step[4][0]), Not(step[4][1])};
-  for (int u = 0; u < 4; ++u) {
-    step[6 + u] = {Hadamard(step[5][0], u / 2), Hadamard(step[5][1], u % 2)};
-  }
+  const int outcomes[] = {layerBranch / 2, layerBranch % 2, beforeBranch, afterBranch};
+  StepWorld(kCxCircuit, firstCode, secondCode, outcomes, cxStepCodes);
 }
 
 void RunCxCircuit(Integer markedState, CxWorldCodes& cxWorldCodes, CxStepCodes& cxStepCodes) {

@@ -2,19 +2,13 @@
 #include "sim/CzCircuit.h"
 
 #include "sim/QubitCode.h"
+#include "sim/WorldStep.h"
 
 namespace velmora {
 
 void CzGateStep(Byte firstCode, Byte secondCode, Byte layerBranch, CzStepCodes& czStepCodes) {
-  auto& stage = czStepCodes;  // stage[i] holds stage i + 1
-  stage[0] = {Hadamard(firstCode, layerBranch / 2), Hadamard(secondCode, layerBranch % 2)};
-  stage[1] = {Not(stage[0][0]), Not(stage[0][1])};
-  const auto [first, second] = ControlledZ(stage[1][0], stage[1][1]);
-  stage[2] = {first, second};
-  stage[3] = {Not(stage[2][0]), Not(stage[2][1])};
-  for (int t = 0; t < 4; ++t) {
-    stage[4 + t] = {Hadamard(stage[3][0], t / 2), Hadamard(stage[3][1], t % 2)};
-  }
+  const int outcomes[] = {layerBranch / 2, layerBranch % 2};
+  StepWorld(kCzCircuit, firstCode, secondCode, outcomes, czStepCodes);
 }
 
 void RunCzCircuit(Integer markedState, CzWorldCodes& czWorldCodes, CzStepCodes& czStepCodes) {

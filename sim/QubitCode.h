@@ -37,11 +37,6 @@ constexpr bool IsComputed(Byte code) {
   return code >= 1 && code <= 4;
 }
 
-// A basis state 0..3 as its two qubit values, first qubit first: "00" .. "11".
-constexpr std::array<char, 2> BasisDigits(int state) {
-  return {static_cast<char>('0' + ((state >> 1) & 1)), static_cast<char>('0' + (state & 1))};
-}
-
 constexpr bool IsOne(Byte code) {
   return code == 3 || code == 4;
 }

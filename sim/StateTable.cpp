@@ -10,13 +10,14 @@ namespace velmora {
 namespace {
 
 // Signs of each world's end branches, which lie in the four stages from firstEndStage on.
-template <std::size_t Groups, typename WorldCodes>
-EndSigns<Groups> EndBranchSigns(const WorldCodes& worldCodes, std::size_t firstEndStage) {
-  EndSigns<Groups> signs{};
-  for (std::size_t t = 0; t < 4; ++t) {
-    for (std::size_t w = 0; w < 4 * Groups; ++w) {
-      const auto& codes = worldCodes[w][firstEndStage + t];
-      signs[t][w / 4][w % 4] = static_cast<Integer>(WorldSign(codes[0], codes[1]));
+template <const Circuit& circuit>
+EndSigns<circuit.views> EndBranchSigns(const WorldCodes<circuit>& worldCodes) {
+  EndSigns<circuit.views> signs{};
+  for (int t = 0; t < kEndBranches; ++t) {
+    for (int w = 0; w < circuit.worlds; ++w) {
+      const auto& codes = worldCodes[w][circuit.firstEndStage + t];
+      signs[t][w / kWorldsPerView][w % kWorldsPerView] =
+          static_cast<Integer>(WorldSign(codes[0], codes[1]));
     }
   }
   return signs;
@@ -45,11 +46,11 @@ std::string FormatStateTable(const EndSigns<Groups>& signs, std::string_view gro
 }  // namespace
 
 CzEndSigns CzEndBranchSigns(const CzWorldCodes& czWorldCodes) {
-  return EndBranchSigns<4>(czWorldCodes, 5);
+  return EndBranchSigns<kCzCircuit>(czWorldCodes);
 }
 
 CxEndSigns CxEndBranchSigns(const CxWorldCodes& cxWorldCodes) {
-  return EndBranchSigns<16>(cxWorldCodes, 7);
+  return EndBranchSigns<kCxCircuit>(cxWorldCodes);
 }
 
 std::string WriteCzStateTable(const CzWorldCodes& czWorldCodes) {

@@ -12,8 +12,8 @@ namespace velmora {
 // [end basis state][group][world in group].
 template <std::size_t Groups>
 using EndSigns = std::array<std::array<std::array<Integer, 4>, Groups>, 4>;
-using CzEndSigns = EndSigns<4>;   // [t][s][k], world 4 s + k at stage 5 + t
-using CxEndSigns = EndSigns<16>;  // [u][g][k], world 4 g + k at column 7 + u
+using CzEndSigns = EndSigns<kCzCircuit.views>;  // [t][s][k], world 4 s + k at stage 5 + t
+using CxEndSigns = EndSigns<kCxCircuit.views>;  // [u][g][k], world 4 g + k at column 7 + u
 
 // The sum of the signs on the line of end basis state t: the line's last number in the table.
 template <std::size_t Groups>

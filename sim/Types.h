@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "sim/Circuits.h"
+
 namespace velmora {
 
 // Whole numbers of the register model: Integer is 16-bit signed, Byte 8-bit unsigned.
@@ -11,9 +13,14 @@ using Integer = std::int16_t;
 using Byte = std::uint8_t;
 
 // World tables, indexed [world][stage][qubit]; qubit 0 is the first qubit.
-using CzWorldCodes = std::array<std::array<std::array<Byte, 2>, 9>, 16>;
-using CzStepCodes = std::array<std::array<Byte, 2>, 8>;  // [stage - 1][qubit]
-using CxWorldCodes = std::array<std::array<std::array<Byte, 2>, 11>, 64>;
-using CxStepCodes = std::array<std::array<Byte, 2>, 10>;  // [step][qubit]
+template <const Circuit& circuit>
+using WorldCodes = std::array<std::array<std::array<Byte, 2>, circuit.stages>, circuit.worlds>;
+template <const Circuit& circuit>
+using StepCodes = std::array<std::array<Byte, 2>, circuit.stages - 1>;
+
+using CzWorldCodes = WorldCodes<kCzCircuit>;
+using CzStepCodes = StepCodes<kCzCircuit>;  // [stage - 1][qubit]
+using CxWorldCodes = WorldCodes<kCxCircuit>;
+using CxStepCodes = StepCodes<kCxCircuit>;  // [step][qubit]
 
 }  // namespace velmora

@@ -243,10 +243,11 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     request.allViews = true;
   } else if (*command == Command::Picture && !(viewless && !given["--view"])) {
     const bool cz = request.circuit == ExportRequest::Circuit::Cz;
-    const auto view = WholeNumber(viewText, 0, cz ? 3 : 15);
+    const int lastView = CircuitOf(request.circuit).views - 1;
+    const auto view = WholeNumber(viewText, 0, lastView);
     if (!view) {
-      return Bad(std::string("--view must be a whole number from 0 to ") +
-                 (cz ? "3 for cz" : "15 for cx") + " or all, not " + Quoted(viewText));
+      return Bad("--view must be a whole number from 0 to " + std::to_string(lastView) +
+                 (cz ? " for cz" : " for cx") + " or all, not " + Quoted(viewText));
     }
     request.view = *view;
     // One view's file may be named by the pattern of every view's.

@@ -13,6 +13,7 @@
 #include "QtApp.h"
 #include "app/access/Accessibility.h"
 #include "app/shell/Window.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 namespace {
@@ -255,8 +256,8 @@ class StripDescriptionTest : public AccessibilityTest {
 
 TEST_F(StripDescriptionTest, CzWorldsListTheirEndSigns) {
   for (int world = 8; world < 12; ++world)
-    SetEnds(form.czWorldCodes, world, 5, {{{1, 1}, {1, 3}, {3, 1}, {3, 3}}});
-  SetEnds(form.czWorldCodes, 9, 5, {{{1, 1}, {2, 1}, {4, 4}, {3, 2}}});
+    SetEnds(form.czWorldCodes, world, kCzCircuit.firstEndStage, {{{1, 1}, {1, 3}, {3, 1}, {3, 3}}});
+  SetEnds(form.czWorldCodes, 9, kCzCircuit.firstEndStage, {{{1, 1}, {2, 1}, {4, 4}, {3, 2}}});
   form.czWorldCodes[10][7] = {0, 1};  // not yet computed
   form.czWorldCodes[11][8] = {5, 1};  // no such code
   form.czViewIndex = 2;
@@ -276,7 +277,7 @@ TEST_F(StripDescriptionTest, CxWorldsListTheirEndSigns) {
   form.circuitKind = 1;
   form.cxViewIndex = 13;
   for (int world = 52; world < 56; ++world)
-    SetEnds(form.cxWorldCodes, world, 7, {{{2, 1}, {1, 4}, {3, 1}, {4, 2}}});
+    SetEnds(form.cxWorldCodes, world, kCxCircuit.firstEndStage, {{{2, 1}, {1, 4}, {3, 1}, {4, 2}}});
   Describe();
   EXPECT_EQ(Description(form.Picture2),
             QStringLiteral("CX worlds 53 to 56, input state 11, first Hadamard branch 01. "

@@ -13,6 +13,7 @@
 #include "QtApp.h"
 #include "app/shell/Window.h"
 #include "model/ButtonModel.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(LessonKeysTest, PageUpThenPageDownReturnsFromEveryViewAsTheModelSays) {
     RunCircuit(form, cx);
     if (cx) model.Click(testing::Button::Command1);
     model.Click(testing::Button::Command2);
-    const int views = cx ? 16 : 4;
+    const int views = CircuitOf(cx ? 1 : 0).views;
     for (int view = 0; view < views; ++view) {
       SCOPED_TRACE("view " + std::to_string(view));
       const auto before = Shown(form);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "export/Handout.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 namespace {
@@ -173,7 +174,7 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
     // 1 or -1, a sign always is.
     const auto table = WindowTable(c.circuit, c.marked);
     ASSERT_EQ(table.size(), 4u);
-    const double weight = c.circuit == "cz" ? 8 : 16;
+    const double weight = CircuitOf(c.circuit == "cz" ? 0 : 1).branchWeight;
     const char* states[] = {"00", "01", "10", "11"};
     double total = 0;
     for (int t = 0; t < 4; ++t) {
@@ -202,7 +203,7 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
     EXPECT_EQ(total, 1) << "the probabilities add up";
 
     // Every view's label, naming the view as the window does, on the page that holds its strip.
-    const int views = c.circuit == "cz" ? 4 : 16;
+    const int views = CircuitOf(c.circuit == "cz" ? 0 : 1).views;
     for (int view = 0; view < views; ++view) {
       const std::string page = std::to_string(2 + view / kStripsPerPage);
       const std::string text = Capture("pdftotext -f " + page + " -l " + page + " '" + pdf + "' -");
@@ -528,7 +529,7 @@ TEST(HandoutTest, ViewsAndStripsPerPage) {
     SCOPED_TRACE(c.circuit + " " + ::testing::PrintToString(c.options));
     const std::string pdf = Handout(c.circuit, "3", options);
     EXPECT_EQ(Info(pdf, "Pages"), std::to_string(1 + c.pages.size()));
-    const int views = c.circuit == "cz" ? 4 : 16;
+    const int views = CircuitOf(c.circuit == "cz" ? 0 : 1).views;
     for (std::size_t p = 0; p < c.pages.size(); ++p) {
       const std::string text = PageText(pdf, static_cast<int>(p) + 2, "");
       int named = 0;

@@ -12,6 +12,7 @@
 #include "form/FormState.h"
 #include "model/ButtonModel.h"
 #include "model/TableShape.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 namespace {
@@ -201,7 +202,7 @@ TEST(FormStateTest, BackThenForwardReturnsToEveryView) {
     EXPECT_TRUE(form[Control::Text5].text.empty());
 
     form.Command2_Click();
-    const int views = cx ? 16 : 4;
+    const int views = CircuitOf(cx ? 1 : 0).views;
     for (int view = 0; view < views; ++view) {
       SCOPED_TRACE("view " + std::to_string(view));
       const auto shown =

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "model/ButtonModel.h"
 
+#include "sim/Circuits.h"
+
 #include <array>
 
 namespace velmora::testing {
@@ -69,7 +71,7 @@ void ButtonModel::Click(Button button) {
 
 void ButtonModel::Press(ViewKey key) {
   if (!shown) return;
-  const int views = circuitKind == 0 ? 4 : 16;
+  const int views = CircuitOf(circuitKind).views;
   Integer& view = circuitKind == 0 ? czViewIndex : cxViewIndex;
   switch (key) {
     case ViewKey::Next:

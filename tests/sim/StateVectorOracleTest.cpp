@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // An independent check of both circuits: a plain state-vector calculation whose end
-// amplitudes must equal the world tables' sign sums times the weight of one end branch.
+// amplitudes must equal the world tables' sign sums times the weight of one end branch, as the
+// circuits' table gives it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Runs.h"
+#include "sim/Circuits.h"
 #include "sim/QubitCode.h"
 
 namespace velmora {
@@ -66,9 +68,10 @@ TEST(StateVectorOracleTest, CzEndAmplitudesAreSignSumsOverEight) {
   const std::vector<Gate> diffusion = {Kron(kH, kH), Kron(kX, kX), kCz, Kron(kX, kX), Kron(kH, kH)};
   for (Integer marked = 0; marked < 8; ++marked) {
     const Amplitudes expected = Search(marked, diffusion);
-    const std::array<int, 4> sums = SignSums(CzWorldsFor(marked), 5);
+    const std::array<int, 4> sums = SignSums(CzWorldsFor(marked), kCzCircuit.firstEndStage);
     for (int t = 0; t < 4; ++t) {
-      EXPECT_NEAR(sums[t] / 8.0, expected[t], 1e-12) << "markedState " << marked << ", t " << t;
+      EXPECT_NEAR(sums[t] / static_cast<double>(kCzCircuit.branchWeight), expected[t], 1e-12)
+          << "markedState " << marked << ", t " << t;
     }
   }
 }
@@ -78,9 +81,10 @@ TEST(StateVectorOracleTest, CxEndAmplitudesAreSignSumsOverSixteen) {
                                        Kron(kI, kH), Kron(kX, kX), Kron(kH, kH)};
   for (Integer marked = 0; marked < 8; ++marked) {
     const Amplitudes expected = Search(marked, diffusion);
-    const std::array<int, 4> sums = SignSums(CxWorldsFor(marked), 7);
+    const std::array<int, 4> sums = SignSums(CxWorldsFor(marked), kCxCircuit.firstEndStage);
     for (int t = 0; t < 4; ++t) {
-      EXPECT_NEAR(sums[t] / 16.0, expected[t], 1e-12) << "markedState " << marked << ", u " << t;
+      EXPECT_NEAR(sums[t] / static_cast<double>(kCxCircuit.branchWeight), expected[t], 1e-12)
+          << "markedState " << marked << ", u " << t;
     }
   }
 }
