@@ -20,7 +20,7 @@ bool Within(double v, double low, double high) {
 
 template <typename Codes>
 StripHit HitArrow(double x, double y, const WorldStripState& strip, int panel, int world,
-                  const Codes& codes, const Circuit& circuit) {
+                  const Codes& codes, const CircuitFacts& circuit) {
   if (world < 0 || world >= static_cast<int>(codes.size())) return {};
   const auto& stages = codes[world];
   const int count = static_cast<int>(stages.size());

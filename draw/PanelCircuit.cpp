@@ -37,7 +37,7 @@ ControlDot ControlDotOf(const WorldStripState& strip, const PanelCircuit& circui
           GateBoxTop(strip, Wire::Upper) + half, kControlDotRadius};
 }
 
-std::array<Integer, kMaxStages> StageOffsets(const PanelMetrics& m, const Circuit& circuit) {
+std::array<Integer, kMaxStages> StageOffsets(const PanelMetrics& m, const CircuitFacts& circuit) {
   std::array<Integer, kMaxStages> offsets{};
   const int lastPitched = circuit.firstEndStage;
   Integer offset = 0;
@@ -74,7 +74,7 @@ void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const Panel
   DrawBoxes(canvas, strip, circuit.boxesAfterControl);
 }
 
-void DrawPanelStages(Surface& canvas, const WorldStripState& strip, const Circuit& circuit,
+void DrawPanelStages(Surface& canvas, const WorldStripState& strip, const CircuitFacts& circuit,
                      std::span<const std::array<Byte, 2>> stageCodes) {
   const int stages = static_cast<int>(std::min<std::size_t>(stageCodes.size(), circuit.stages));
   const auto offsets = StageOffsets(strip.metrics, circuit);

@@ -37,15 +37,15 @@ constexpr GateLetter LetterOf(GateKind kind) {
 // A circuit's gate boxes in drawing order, column by column, the upper wire's box first: those
 // up to the controlled gate's target box, then (after its control line and dot) the rest.
 struct GateBoxes {
-  std::array<GatePlacement, 2 * kMaxStages> boxes{};
+  std::array<GatePlacement, 2 * kMaxGates> boxes{};  // at most two to a gate
   int beforeControl = 0;
   int count = 0;
 };
 
-constexpr GateBoxes BoxesOf(const Circuit& circuit) {
+constexpr GateBoxes BoxesOf(const CircuitFacts& circuit) {
   GateBoxes placed;
   for (int c = 0; c < static_cast<int>(circuit.gates.size()); ++c) {
-    const Gate& gate = circuit.gates[static_cast<std::size_t>(c)];
+    const CircuitGate& gate = circuit.gates[static_cast<std::size_t>(c)];
     const GateLetter letter = LetterOf(gate.kind);
     if (HasUpperBox(gate)) placed.boxes[placed.count++] = {c, Wire::Upper, letter};
     placed.boxes[placed.count++] = {c, Wire::Lower, letter};
@@ -57,7 +57,7 @@ constexpr GateBoxes BoxesOf(const Circuit& circuit) {
 // The fixed two-wire circuit of one panel kind: the boxes drawn before the controlled gate's
 // control line and dot, the column of that gate, and the boxes drawn after.
 struct PanelCircuit {
-  const Circuit& circuit;
+  const CircuitFacts& circuit;
   int wireExtension;  // added to panelScale for the wire length
   std::span<const GatePlacement> boxesBeforeControl;
   int controlColumn;
@@ -65,7 +65,7 @@ struct PanelCircuit {
 };
 
 // The panel circuit of a circuit's boxes.
-constexpr PanelCircuit PanelCircuitOf(const Circuit& circuit, int wireExtension,
+constexpr PanelCircuit PanelCircuitOf(const CircuitFacts& circuit, int wireExtension,
                                       const GateBoxes& boxes) {
   const std::span<const GatePlacement> all(boxes.boxes.data(),
                                            static_cast<std::size_t>(boxes.count));
@@ -86,14 +86,15 @@ ControlDot ControlDotOf(const WorldStripState& strip, const PanelCircuit& circui
 // X offset from panelLeft of each arrow stage: stage 0 at the wires' left end, then stepOffset
 // and gatePitch steps between the gate columns up to the first end branch, and the other end
 // branches tailPitch apart.
-std::array<Integer, kMaxStages> StageOffsets(const PanelMetrics& metrics, const Circuit& circuit);
+std::array<Integer, kMaxStages> StageOffsets(const PanelMetrics& metrics,
+                                             const CircuitFacts& circuit);
 
 // Wires, boxes, control line from the lower box's top up to the upper wire, and the filled
 // control dot there; leaves the fill style transparent.
 void DrawPanelCircuit(Surface& canvas, const WorldStripState& strip, const PanelCircuit& circuit);
 
 // The arrows of one world of circuit, stage by stage, at the StageOffsets.
-void DrawPanelStages(Surface& canvas, const WorldStripState& strip, const Circuit& circuit,
+void DrawPanelStages(Surface& canvas, const WorldStripState& strip, const CircuitFacts& circuit,
                      std::span<const std::array<Byte, 2>> stageCodes);
 
 }  // namespace velmora

@@ -37,7 +37,7 @@ struct ExportRequest {
 };
 
 // The facts of the circuit an export asks for.
-constexpr const Circuit& CircuitOf(ExportRequest::Circuit circuit) {
+constexpr const CircuitFacts& CircuitOf(ExportRequest::Circuit circuit) {
   return circuit == ExportRequest::Circuit::Cz ? kCzCircuit : kCxCircuit;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "sim/Circuits.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
 #include "sim/QubitCode.h"
@@ -26,8 +27,8 @@ constexpr const char* kCxGates[] = {
     QT_TRANSLATE_NOOP("Handout", "X on both"),      QT_TRANSLATE_NOOP("Handout", "H on both")};
 
 QString StateName(int state) {
-  const auto digits = BasisDigits(state);
-  return QStringLiteral("|%1%2\u27e9").arg(QChar(digits[0]), QChar(digits[1]));
+  const std::string_view basis = BasisText(state);
+  return QStringLiteral("|%1\u27e9").arg(QString::fromLatin1(basis.data(), std::ssize(basis)));
 }
 
 QString Padded(const QString& text, int width, bool right = false) {
@@ -61,10 +62,9 @@ std::string StagesCsv(Circuit circuit, Integer marked) {
   for (const LedgerStage& stage : LedgerOf(circuit, marked)) {
     for (int b = 0; b < 4; ++b) {
       const LedgerEntry& entry = stage.states[static_cast<std::size_t>(b)];
-      const auto digits = BasisDigits(b);
-      csv += StageName(stage) + ',' + digits[0] + digits[1] + ',' + std::to_string(entry.paths) +
-             ',' + std::to_string(entry.signSum) + ',' + DecimalText(entry.amplitude) + ',' +
-             FractionText(entry.probability) + '\n';
+      csv += StageName(stage) + ',' + std::string(BasisText(b)) + ',' +
+             std::to_string(entry.paths) + ',' + std::to_string(entry.signSum) + ',' +
+             DecimalText(entry.amplitude) + ',' + FractionText(entry.probability) + '\n';
     }
   }
   return csv;

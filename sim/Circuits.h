@@ -30,31 +30,31 @@ enum class StageKind {
 };
 
 // One gate column of the diffusion.
-struct Gate {
+struct CircuitGate {
   GateKind kind;
   GateQubits qubits;
-  std::string_view name;
-  StageKind after;  // the stage that follows it
+  std::string_view name;  // as a circuit diagram labels it
+  StageKind after;        // the stage that follows it
 };
 
 // One circuit. Every Hadamard but the last follows each of its branches as a world of its own;
 // the last one's four branches stand side by side as the world's end stages.
-struct Circuit {
-  std::string_view name;        // "CZ", "CX"
-  std::span<const Gate> gates;  // in order, one per gate column
-  int worlds;                   // 4 input states times the branches of every Hadamard but the last
-  int views;                    // the world strip shows four worlds at a time
-  int branchWeight;             // an end state's amplitude is its sign sum over this
-  int firstEndStage;            // stage of end branch 0, right after the gate columns' stages
-  int stages;                   // stage 0 (the input), one per gate but the last, four end branches
-  int worldsPerInput;           // worlds that start in one input basis state
-  int controlColumn;            // the column of the controlled gate
+struct CircuitFacts {
+  std::string_view name;               // "CZ", "CX"
+  std::span<const CircuitGate> gates;  // in order, one per gate column
+  int worlds;          // 4 input states times the branches of every Hadamard but the last
+  int views;           // the world strip shows four worlds at a time
+  int branchWeight;    // an end state's amplitude is its sign sum over this
+  int firstEndStage;   // stage of end branch 0, right after the gate columns' stages
+  int stages;          // stage 0 (the input), one per gate but the last, four end branches
+  int worldsPerInput;  // worlds that start in one input basis state
+  int controlColumn;   // the column of the controlled gate
 };
 
 inline constexpr int kEndBranches = 4;
 inline constexpr int kWorldsPerView = 4;
 
-inline constexpr Gate kCzGates[] = {
+inline constexpr CircuitGate kCzDiffusionGates[] = {
     {GateKind::Hadamard, GateQubits::Both, "H", StageKind::FirstHadamard},
     {GateKind::Not, GateQubits::Both, "X", StageKind::FirstNot},
     {GateKind::ControlledZ, GateQubits::FirstControlsSecond, "CZ", StageKind::ControlledGate},
@@ -62,7 +62,7 @@ inline constexpr Gate kCzGates[] = {
     {GateKind::Hadamard, GateQubits::Both, "H", StageKind::EndBranch},
 };
 
-inline constexpr Gate kCxGates[] = {
+inline constexpr CircuitGate kCxDiffusionGates[] = {
     {GateKind::Hadamard, GateQubits::Both, "H", StageKind::FirstHadamard},
     {GateKind::Not, GateQubits::Both, "X", StageKind::FirstNot},
     {GateKind::Hadamard, GateQubits::Second, "H", StageKind::SecondQubitHadamard},
@@ -72,9 +72,9 @@ inline constexpr Gate kCxGates[] = {
     {GateKind::Hadamard, GateQubits::Both, "H", StageKind::EndBranch},
 };
 
-inline constexpr Circuit kCzCircuit = {
+inline constexpr CircuitFacts kCzCircuit = {
     .name = "CZ",
-    .gates = kCzGates,
+    .gates = kCzDiffusionGates,
     .worlds = 16,
     .views = 4,
     .branchWeight = 8,
@@ -84,9 +84,9 @@ inline constexpr Circuit kCzCircuit = {
     .controlColumn = 2,
 };
 
-inline constexpr Circuit kCxCircuit = {
+inline constexpr CircuitFacts kCxCircuit = {
     .name = "CX",
-    .gates = kCxGates,
+    .gates = kCxDiffusionGates,
     .worlds = 64,
     .views = 16,
     .branchWeight = 16,
@@ -101,29 +101,39 @@ static_assert(kCzCircuit.stages == kCzCircuit.firstEndStage + kEndBranches);
 static_assert(kCxCircuit.stages == kCxCircuit.firstEndStage + kEndBranches);
 
 inline constexpr int kMaxStages = std::max(kCzCircuit.stages, kCxCircuit.stages);
+inline constexpr std::size_t kMaxGates = std::max(kCzCircuit.gates.size(), kCxCircuit.gates.size());
 
 // The circuit that circuitKind selects: 0 the CZ circuit, any other value the CX circuit.
-constexpr const Circuit& CircuitOf(int circuitKind) {
+constexpr const CircuitFacts& CircuitOf(int circuitKind) {
   return circuitKind == 0 ? kCzCircuit : kCxCircuit;
 }
 
 // Which qubits' wires a gate has a box on.
-constexpr bool HasUpperBox(const Gate& gate) {
+constexpr bool HasUpperBox(const CircuitGate& gate) {
   return gate.qubits == GateQubits::Both;
 }
-constexpr bool IsControlled(const Gate& gate) {
+constexpr bool IsControlled(const CircuitGate& gate) {
   return gate.qubits == GateQubits::FirstControlsSecond;
 }
 
+// How many worlds the gate before stage k (0 .. firstEndStage - 1) makes of each: stage 0 holds
+// the four input basis states; a Hadamard before the last follows both branches on each qubit.
+constexpr int BranchesBefore(const CircuitFacts& circuit, int k) {
+  if (k <= 0) return 4;
+  const CircuitGate& gate = circuit.gates[static_cast<std::size_t>(k - 1)];
+  if (gate.kind != GateKind::Hadamard) return 1;
+  return gate.qubits == GateQubits::Both ? 4 : 2;
+}
+
 // What stage k (0 .. stages - 1) of a world shows.
-constexpr StageKind StageKindOf(const Circuit& circuit, int k) {
+constexpr StageKind StageKindOf(const CircuitFacts& circuit, int k) {
   if (k <= 0) return StageKind::Input;
   if (k < circuit.firstEndStage) return circuit.gates[static_cast<std::size_t>(k - 1)].after;
   return StageKind::EndBranch;
 }
 
 // The end basis state (0..3) of stage k, or -1 for a stage before the end branches.
-constexpr int EndStateOf(const Circuit& circuit, int k) {
+constexpr int EndStateOf(const CircuitFacts& circuit, int k) {
   return k < circuit.firstEndStage ? -1 : k - circuit.firstEndStage;
 }
 

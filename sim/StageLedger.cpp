@@ -4,19 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
-#include <span>
 
 #include "sim/QubitCode.h"
 
 namespace velmora {
 
 namespace {
-
-// How many branches the gate before each recorded stage splits a path into: the input's four
-// basis states, then the diffusion's gates; the final Hadamard pair splits each into four.
-constexpr int kCzBranches[] = {4, 4, 1, 1, 1};
-constexpr int kCxBranches[] = {4, 4, 1, 2, 1, 2, 1};
-constexpr int kEndBranches = 4;
 
 int BasisState(Byte firstCode, Byte secondCode) {
   return 2 * (IsOne(firstCode) ? 1 : 0) + (IsOne(secondCode) ? 1 : 0);
@@ -47,13 +40,16 @@ void Finish(LedgerStage& stage) {
 
 // Worlds are numbered by their branch choices, earliest first, so the worlds of one path at a
 // stage are neighbours: the first of each run of them stands for the path.
+// The gate before each recorded stage splits a path into BranchesBefore paths; the final
+// Hadamard pair splits each into four.
 template <typename WorldCodes>
-StageLedger Ledger(const WorldCodes& worlds, std::span<const int> branches) {
+StageLedger Ledger(const WorldCodes& worlds, const CircuitFacts& circuit) {
   StageLedger ledger;
   const int worldCount = static_cast<int>(worlds.size());
+  const auto recorded = static_cast<std::size_t>(circuit.firstEndStage);
   int paths = 1;
-  for (std::size_t c = 0; c < branches.size(); ++c) {
-    paths *= branches[c];
+  for (std::size_t c = 0; c < recorded; ++c) {
+    paths *= BranchesBefore(circuit, static_cast<int>(c));
     LedgerStage& row = ledger.emplace_back();
     row.stage = static_cast<int>(c);
     row.paths = paths;
@@ -68,11 +64,11 @@ StageLedger Ledger(const WorldCodes& worlds, std::span<const int> branches) {
   // Each world's end branches follow its last recorded stage, one into each end state.
   LedgerStage& end = ledger.emplace_back();
   end.end = true;
-  end.stage = static_cast<int>(branches.size());
+  end.stage = circuit.firstEndStage;
   end.paths = worldCount * kEndBranches;
   for (const auto& world : worlds) {
     for (int t = 0; t < kEndBranches; ++t) {
-      const auto& codes = world[branches.size() + t];
+      const auto& codes = world[recorded + static_cast<std::size_t>(t)];
       LedgerEntry& entry = end.states[BasisState(codes[0], codes[1])];
       ++entry.paths;
       entry.signSum += WorldSign(codes[0], codes[1]);
@@ -133,11 +129,11 @@ std::string StageName(const LedgerStage& stage) {
 }
 
 StageLedger CzStageLedger(const CzWorldCodes& czWorldCodes) {
-  return Ledger(czWorldCodes, kCzBranches);
+  return Ledger(czWorldCodes, kCzCircuit);
 }
 
 StageLedger CxStageLedger(const CxWorldCodes& cxWorldCodes) {
-  return Ledger(cxWorldCodes, kCxBranches);
+  return Ledger(cxWorldCodes, kCxCircuit);
 }
 
 }  // namespace velmora

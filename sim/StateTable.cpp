@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 // Signs of each world's end branches, which lie in the four stages from firstEndStage on.
-template <const Circuit& circuit>
+template <const CircuitFacts& circuit>
 EndSigns<circuit.views> EndBranchSigns(const WorldCodes<circuit>& worldCodes) {
   EndSigns<circuit.views> signs{};
   for (int t = 0; t < kEndBranches; ++t) {

@@ -13,9 +13,9 @@ using Integer = std::int16_t;
 using Byte = std::uint8_t;
 
 // World tables, indexed [world][stage][qubit]; qubit 0 is the first qubit.
-template <const Circuit& circuit>
+template <const CircuitFacts& circuit>
 using WorldCodes = std::array<std::array<std::array<Byte, 2>, circuit.stages>, circuit.worlds>;
-template <const Circuit& circuit>
+template <const CircuitFacts& circuit>
 using StepCodes = std::array<std::array<Byte, 2>, circuit.stages - 1>;
 
 using CzWorldCodes = WorldCodes<kCzCircuit>;

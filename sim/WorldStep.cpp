@@ -5,14 +5,14 @@
 
 namespace velmora {
 
-void StepWorld(const Circuit& circuit, Byte firstCode, Byte secondCode,
+void StepWorld(const CircuitFacts& circuit, Byte firstCode, Byte secondCode,
                std::span<const int> outcomes, std::span<std::array<Byte, 2>> stepCodes) {
   std::array<Byte, 2> codes = {firstCode, secondCode};
   std::size_t next = 0;  // the next outcome to take
   const auto outcome = [&] { return next < outcomes.size() ? outcomes[next++] : 0; };
   const std::size_t last = circuit.gates.size() - 1;
   for (std::size_t g = 0; g < last; ++g) {
-    const Gate& gate = circuit.gates[g];
+    const CircuitGate& gate = circuit.gates[g];
     switch (gate.kind) {
       case GateKind::Hadamard:
         if (gate.qubits == GateQubits::Both) codes[0] = Hadamard(codes[0], outcome());

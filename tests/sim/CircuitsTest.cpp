@@ -15,10 +15,11 @@ using Q = GateQubits;
 using S = StageKind;
 
 struct Worked {
-  const Circuit& circuit;
+  const CircuitFacts& circuit;
   std::vector<std::pair<GateKind, GateQubits>> gates;
   int worlds, views, branchWeight, firstEndStage, stages, worldsPerInput, controlColumn;
   std::vector<StageKind> stageKinds;  // stage 0 up to the last end branch
+  std::vector<int> branchesBefore;    // stage 0 up to the last before the end branches
 };
 
 const Worked kWorked[] = {
@@ -36,7 +37,8 @@ const Worked kWorked[] = {
      4,
      2,
      {S::Input, S::FirstHadamard, S::FirstNot, S::ControlledGate, S::SecondNot, S::EndBranch,
-      S::EndBranch, S::EndBranch, S::EndBranch}},
+      S::EndBranch, S::EndBranch, S::EndBranch},
+     {4, 4, 1, 1, 1}},
     {kCxCircuit,
      {{K::Hadamard, Q::Both},
       {K::Not, Q::Both},
@@ -54,12 +56,13 @@ const Worked kWorked[] = {
      3,
      {S::Input, S::FirstHadamard, S::FirstNot, S::SecondQubitHadamard, S::ControlledGate,
       S::SecondQubitHadamardAgain, S::SecondNot, S::EndBranch, S::EndBranch, S::EndBranch,
-      S::EndBranch}},
+      S::EndBranch},
+     {4, 4, 1, 2, 1, 2, 1}},
 };
 
 TEST(CircuitsTest, FactsAreTheWorkedFigures) {
   for (const Worked& w : kWorked) {
-    const Circuit& c = w.circuit;
+    const CircuitFacts& c = w.circuit;
     SCOPED_TRACE(std::string(c.name));
     ASSERT_EQ(c.gates.size(), w.gates.size());
     for (std::size_t g = 0; g < w.gates.size(); ++g) {
@@ -78,6 +81,9 @@ TEST(CircuitsTest, FactsAreTheWorkedFigures) {
       EXPECT_EQ(StageKindOf(c, k), w.stageKinds[static_cast<std::size_t>(k)]) << "stage " << k;
       EXPECT_EQ(EndStateOf(c, k), k < w.firstEndStage ? -1 : k - w.firstEndStage) << "stage " << k;
     }
+    std::vector<int> branches;
+    for (int k = 0; k < c.firstEndStage; ++k) branches.push_back(BranchesBefore(c, k));
+    EXPECT_EQ(branches, w.branchesBefore);
   }
   EXPECT_EQ(&CircuitOf(0), &kCzCircuit);
   EXPECT_EQ(&CircuitOf(1), &kCxCircuit);
@@ -88,28 +94,31 @@ TEST(CircuitsTest, FactsAreTheWorkedFigures) {
 // layer's is a world of its own, every Hadamard on a qubit (the input layer's two included)
 // weighs 1/sqrt 2, and each gate column but the last leaves one stage.
 TEST(CircuitsTest, FactsFollowFromTheGates) {
-  for (const Circuit* c : {&kCzCircuit, &kCxCircuit}) {
+  for (const CircuitFacts* c : {&kCzCircuit, &kCxCircuit}) {
     SCOPED_TRACE(std::string(c->name));
     int branching = 0;
     int hadamards = 2;  // the input layer, before the oracle
     for (std::size_t g = 0; g < c->gates.size(); ++g) {
-      const Gate& gate = c->gates[g];
+      const CircuitGate& gate = c->gates[g];
       if (gate.kind != GateKind::Hadamard) continue;
       const int qubits = gate.qubits == GateQubits::Both ? 2 : 1;
       hadamards += qubits;
       if (g + 1 < c->gates.size()) branching += qubits;
     }
     EXPECT_EQ(c->worlds, 4 << branching);
+    int paths = 1;
+    for (int k = 0; k < c->firstEndStage; ++k) paths *= BranchesBefore(*c, k);
+    EXPECT_EQ(paths, c->worlds);
     EXPECT_EQ(c->worldsPerInput, c->worlds / 4);
     EXPECT_EQ(c->views, c->worlds / kWorldsPerView);
     EXPECT_DOUBLE_EQ(c->branchWeight, std::pow(std::sqrt(2.0), hadamards));
     EXPECT_EQ(c->firstEndStage, static_cast<int>(c->gates.size()));
     EXPECT_EQ(c->stages, c->firstEndStage + kEndBranches);
     EXPECT_LE(c->stages, kMaxStages);
-    const Gate& last = c->gates.back();
+    const CircuitGate& last = c->gates.back();
     EXPECT_TRUE(last.kind == GateKind::Hadamard && last.qubits == GateQubits::Both);
     int controlled = 0;
-    for (const Gate& gate : c->gates) controlled += IsControlled(gate) ? 1 : 0;
+    for (const CircuitGate& gate : c->gates) controlled += IsControlled(gate) ? 1 : 0;
     EXPECT_EQ(controlled, 1);
     EXPECT_TRUE(IsControlled(c->gates[static_cast<std::size_t>(c->controlColumn)]));
   }
