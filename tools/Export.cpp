@@ -102,7 +102,7 @@ int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& 
 // The folders of every view's file are checked before any picture is drawn: drawing sixteen at a
 // large scale takes seconds, for a folder that is not there.
 bool FoldersExist(const ExportRequest& request, std::ostream& err) {
-  const int views = request.circuit == ExportRequest::Circuit::Cz ? 4 : 16;
+  const int views = CircuitOf(request.circuit).views;
   for (int view = 0; view < views; ++view) {
     const std::string output = OutputForView(request.output, view);
     const std::size_t slash = output.rfind('/');
