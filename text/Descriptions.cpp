@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/Descriptions.h"
 
+#include "sim/Circuits.h"
 #include "sim/QubitCode.h"
 
 namespace velmora {
 
 namespace {
-
-// Stages whose codes are the four end branches (end states 00, 01, 10, 11) of a world.
-constexpr int kCzFirstEndStage = 5;
-constexpr int kCxFirstEndStage = 7;
 
 // The signs of one world's four end branches, the product of its two codes' signs each.
 template <typename WorldCodes>
@@ -74,7 +71,7 @@ std::string DescribeStrip(const Translator& words, const CzWorldCodes& codes, In
           {std::to_string(first + 1), std::to_string(first + 4), Basis(view)});
   for (int panel = 0; panel < 4; ++panel) {
     text += ' ' + DescribeWorldEnds(
-                      words, codes, first + panel, kCzFirstEndStage,
+                      words, codes, first + panel, kCzCircuit.firstEndStage,
                       Say(words, VELMORA_PHRASE("Accessibility", "first Hadamard branch %1"),
                           {Basis(panel)}));
   }
@@ -92,7 +89,7 @@ std::string DescribeStrip(const Translator& words, const CxWorldCodes& codes, In
     text +=
         ' ' +
         DescribeWorldEnds(
-            words, codes, first + panel, kCxFirstEndStage,
+            words, codes, first + panel, kCxCircuit.firstEndStage,
             Say(words, VELMORA_PHRASE("Accessibility", "second-qubit Hadamard branches %1 and %2"),
                 {std::to_string(panel / 2), std::to_string(panel % 2)}));
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/Explanations.h"
 
+#include "sim/Circuits.h"
 #include "sim/QubitCode.h"
 
 namespace velmora {
@@ -134,9 +135,8 @@ std::string ExplainGate(const Translator& words, const GateHit& gate) {
 }
 
 std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line, int sum) {
-  const bool cz = circuitKind == 0;
-  const int branches = cz ? 16 : 64;
-  const int divisor = cz ? 8 : 16;
+  const int branches = CircuitOf(circuitKind).worlds;
+  const int divisor = CircuitOf(circuitKind).branchWeight;
   const double amplitude = static_cast<double>(sum) / divisor;
   return Say(words,
              VELMORA_PHRASE(

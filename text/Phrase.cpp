@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "sim/QubitCode.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 
@@ -52,8 +52,7 @@ std::string Decimal(double value) {
 }
 
 std::string Basis(int state) {
-  const auto digits = BasisDigits(state);
-  return std::string(digits.data(), digits.size());
+  return std::string(BasisText(state));
 }
 
 }  // namespace velmora

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/PictureLabel.h"
 
+#include "sim/Circuits.h"
+
 namespace velmora {
 
 std::string WorldsOfView(const Translator& words, Byte circuitKind, Integer view) {
   const int first = 4 * view + 1;
-  const int worlds = circuitKind == 0 ? 16 : 64;
+  const int worlds = CircuitOf(circuitKind).worlds;
   return Say(words, VELMORA_PHRASE("PictureLabel", "worlds %1\u2013%2 of %3"),
              {std::to_string(first), std::to_string(first + 3), std::to_string(worlds)});
 }
@@ -15,7 +17,7 @@ std::string RunLabel(const Translator& words, Byte circuitKind, Integer markedSt
                                 ? words(VELMORA_PHRASE("PictureLabel", "the first qubit"))
                                 : words(VELMORA_PHRASE("PictureLabel", "the second qubit"));
   return Say(words, VELMORA_PHRASE("PictureLabel", "%1 circuit \u00b7 marked %2, minus on %3"),
-             {circuitKind == 0 ? "CZ" : "CX", Basis(markedState / 2), qubit});
+             {std::string(CircuitOf(circuitKind).name), Basis(markedState / 2), qubit});
 }
 
 std::string ViewLabel(const Translator& words, Byte circuitKind, Integer markedState,

@@ -57,7 +57,7 @@ QString CaptionsOf(const ExportRequest& request) {
   QString captions;
   ExportRequest one = request;
   one.allViews = false;
-  for (int view = 0; view < (request.circuit == ExportRequest::Circuit::Cz ? 4 : 16); ++view) {
+  for (int view = 0; view < CircuitOf(request.circuit).views; ++view) {
     one.view = static_cast<Integer>(view);
     captions += PictureCaption(one);
   }
