@@ -89,7 +89,7 @@ std::optional<ParsedArguments> Answer(std::string_view argument) {
 // "0-3,8": views and ranges of views, each within the circuit's; ascending, each once.
 std::optional<std::vector<Integer>> ViewList(std::string_view text,
                                              ExportRequest::Circuit circuit) {
-  const int last = circuit == ExportRequest::Circuit::Cz ? 3 : 15;
+  const int last = CircuitOf(circuit).views - 1;
   std::vector<bool> chosen(static_cast<std::size_t>(last) + 1);
   for (std::size_t start = 0;;) {
     const std::size_t comma = std::min(text.find(',', start), text.size());

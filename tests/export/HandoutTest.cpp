@@ -434,7 +434,7 @@ TEST(HandoutTest, TheSignTableHeadsEachGroupOfFourWorlds) {
       headers.emplace_back(from, std::stoi(pageOne.substr(at + used + dash.size())));
     }
     std::vector<std::pair<int, int>> expected;
-    const int groups = std::string(circuit) == "cz" ? 4 : 16;
+    const int groups = CircuitOf(std::string(circuit) == "cz" ? 0 : 1).views;
     for (int g = 0; g < groups; ++g) expected.emplace_back(4 * g + 1, 4 * g + 4);
     EXPECT_EQ(headers, expected) << pageOne;
   }
