@@ -10,6 +10,7 @@
 #include "draw/PictureBoxes.h"
 #include "draw/SvgWriter.h"
 #include "draw/ViewArrows.h"
+#include "draw/WorldStrip.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
 
@@ -30,8 +31,8 @@ constexpr double kSmallZoom = 1.5;
 
 WorldStripState PanelAtTop(Integer panelIndex) {
   WorldStripState strip;
-  strip.panelLeft = 500;
-  strip.panelScale = 6000;
+  strip.panelLeft = kPanelLeft;
+  strip.panelScale = kPanelScale;
   strip.panelTop = kPictureTop;
   strip.panelIndex = panelIndex;
   return strip;

@@ -15,6 +15,7 @@
 #include "form/Controls.h"
 #include "form/FormState.h"
 #include "raster/RasterSurface.h"
+#include "sim/Circuits.h"
 
 namespace velmora {
 namespace {
@@ -58,7 +59,7 @@ std::vector<QImage> Exported(const Picture& picture, bool cx, int marked, double
   EXPECT_TRUE(exporter.waitForFinished(60000));
   EXPECT_EQ(exporter.exitCode(), 0) << exporter.readAllStandardError().toStdString();
   std::vector<QImage> images;
-  for (int view = 0; view < (views ? (cx ? 16 : 4) : 1); ++view) {
+  for (int view = 0; view < (views ? CircuitOf(cx ? 1 : 0).views : 1); ++view) {
     QString file = pattern;
     images.push_back(QImage(file.replace("{view}", QString::number(view))));
   }
