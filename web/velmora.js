@@ -40,6 +40,15 @@ const VelmoraPage = (() => {
     const said = text('velmora_translate', ['string', 'string'], [context, source]);
     return {text: said, lang: said === source ? 'en' : textLanguage()};
   }
+  // The page's own texts (text/PageTexts.cpp), their %1.. filled in.
+  function say(source, ...args) {
+    const said = tr('Page', source);
+    args.forEach((arg, n) => {
+      said.text = said.text.replace(`%${n + 1}`, arg);
+    });
+    return said;
+  }
+  const words = (source, ...args) => say(source, ...args).text;
   function setText(element, said) {
     element.textContent = said.text;
     element.lang = said.lang;
@@ -68,6 +77,10 @@ const VelmoraPage = (() => {
                                          ['saveStrip', 'CopyAndSave', 'Save picture as…']]) {
       setText(document.getElementById(id), tr(context, source));
     }
+    setText(document.getElementById('copyLink'), say('Copy link'));
+    setText(document.getElementById('helpButton'), say('Help (F1)'));
+    setText(document.getElementById('helpClose'), say('Close'));
+    document.getElementById('aids').setAttribute('aria-label', words('Reading, copy and save'));
     // Named in the language it switches to, as the window's menu item is.
     setText(document.getElementById('language'), tr('velmora::ReadingAids', '日本語'));
     describePictures();
@@ -261,7 +274,7 @@ const VelmoraPage = (() => {
     let link = VelmoraLink.parse(fragment);
     let note = '';
     if (!link) {
-      note = `The link ${fragment.slice(0, 40)} names no state of Velmora; the start is shown.`;
+      note = words('The link %1 names no state of Velmora; the start is shown.', fragment.slice(0, 40));
       link = VelmoraLink.start();
     }
     if (!shown || !VelmoraLink.sameRun(link, current())) replay(link);
@@ -391,7 +404,7 @@ const VelmoraPage = (() => {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
     } else if (win.requestFullscreen) {
-      win.requestFullscreen().catch(() => status('This page may not fill the screen here.'));
+      win.requestFullscreen().catch(() => status(words('This page may not fill the screen here.')));
     }
   }
 
@@ -604,9 +617,9 @@ const VelmoraPage = (() => {
   function copyTable() {
     if (!shown.runOnDisplay) return;
     if (VelmoraCopying.copyFormats(tableFormats())) {
-      status(tr('CopyAndSave', 'Table copied').text);
+      status(words('Table copied'));
     } else {
-      status('The browser did not let the page copy the table; select it and copy.');
+      status(words('The browser did not let the page copy the table; select it and copy.'));
     }
   }
 
@@ -616,7 +629,7 @@ const VelmoraPage = (() => {
     const svg = svgs.Picture2;
     const scale = Math.max(2, 2 * (window.devicePixelRatio || 1));
     if (await VelmoraCopying.copyPicture(svg, scale)) {
-      status('Picture copied');
+      status(words('Picture copied'));
       return;
     }
     // No image on this clipboard: the PNG as a file instead, said so.
@@ -624,28 +637,28 @@ const VelmoraPage = (() => {
       const png = await VelmoraCopying.pngOf(svg, scale);
       const name = `${stem()}-view${view()}-strip.png`;
       if (VelmoraCopying.download(name, png, 'image/png')) {
-        status(`The browser does not let the page copy a picture; ${name} was downloaded instead.`);
+        status(words('The browser does not let the page copy a picture; %1 was downloaded instead.', name));
       } else {
         status(downloadsRefused(name));
       }
     } catch (e) {
-      status('The picture could not be copied.');
+      status(words('The picture could not be copied.'));
     }
   }
 
   function save(name, value, type) {
-    status(VelmoraCopying.download(name, value, type) ? `${name} saved` : downloadsRefused(name));
+    status(VelmoraCopying.download(name, value, type) ? words('%1 saved', name) : downloadsRefused(name));
   }
-  const downloadsRefused = (name) =>
-    `${name} was not saved: this page's frame does not allow downloads. Open the page in a tab ` +
-    'of its own to save.';
+  const downloadsRefused = (name) => words("%1 was not saved: this page's frame does not allow " +
+                                            'downloads. Open the page in a tab of its own to save.',
+                                            name);
 
   function copyLink() {
     const link = location.href.replace(/#.*$/, '') + VelmoraLink.format({...current(), embed: false});
     if (VelmoraCopying.copyFormats({'text/plain': link})) {
-      status('Link copied');
+      status(words('Link copied'));
     } else {
-      status(`The link: ${link}`);
+      status(words('The link: %1', link));
     }
   }
 
@@ -666,13 +679,13 @@ const VelmoraPage = (() => {
     const circuit = now.circuit === 0 ? 'CZ' : 'CX';
     const basis = now.marked >> 1;
     const marked = `${basis >> 1}${basis & 1}`;
-    let html = `<div class="tables"><h1>Velmora Ver1.0 · ${circuit} · ` +
-               `${escapeHtml(tr('Handout', 'Marked state').text)} ${marked}</h1>` +
+    let html = `<div class="tables"><h1>Velmora Ver1.0 · ${escapeHtml(words('%1 circuit', circuit))}` +
+               ` · ${escapeHtml(tr('Handout', 'Marked state').text)} ${marked}</h1>` +
                `<table>${tableHtml()}</table>` +
                `<table class="sums">${sumsHtml()}</table></div>`;
     strips.forEach((svg, v) => {
-      html += `<figure>${inline(svg)}<figcaption>${circuit} ${v + 1} / ${strips.length}` +
-              '</figcaption></figure>';
+      html += `<figure>${inline(svg)}<figcaption>${circuit} · ` +
+              `${escapeHtml(words('View %1 of %2', v + 1, strips.length))}</figcaption></figure>`;
     });
     out.innerHTML = html;
   }
@@ -691,9 +704,16 @@ const VelmoraPage = (() => {
     return html;
   }
 
+  // The window's help, in the page's languages.
   function showHelp() {
     const dialog = document.getElementById('help');
-    if (!dialog.open) dialog.showModal();
+    if (dialog.open) return;
+    const help = document.getElementById('helpText');
+    help.innerHTML = text('velmora_help', ['string'], [captionLanguage()]);
+    help.lang = textLanguage();
+    const heading = help.querySelector('h2');
+    if (heading) heading.id = 'helpTitle';
+    dialog.showModal();
   }
 
   function connectAids() {
@@ -715,7 +735,7 @@ const VelmoraPage = (() => {
       const selection = window.getSelection();
       if (selection && !selection.isCollapsed && String(selection) !== '') return null;
       if (!shown.runOnDisplay || document.getElementById('help').open) return null;
-      setTimeout(() => status(tr('CopyAndSave', 'Table copied').text));
+      setTimeout(() => status(words('Table copied')));
       return tableFormats();
     };
     window.addEventListener('hashchange', onAddressChange);

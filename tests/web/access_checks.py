@@ -82,3 +82,78 @@ def check_reading(check, page, desktop_tip):
         said.append(page.js("return document.getElementById('status').textContent"))
     check.true(all(said) and len(set(said)) == len(said),
                "each command says its own result: %r" % said)
+
+
+JAPANESE_TEXTS = """
+const texts = {};
+const tip = document.getElementById('tip');
+const tipOver = (element, x, y) => {
+  const r = element.getBoundingClientRect();
+  element.dispatchEvent(new PointerEvent('pointermove', {bubbles: true, pointerType: 'mouse',
+                                                         clientX: r.left + x, clientY: r.top + y}));
+  return tip.hidden ? '' : tip.textContent;
+};
+for (const id of ['copyTable', 'saveTable', 'copyStrip', 'saveStrip', 'copyLink', 'helpButton']) {
+  texts[id] = document.getElementById(id).textContent;
+}
+texts.toolbar = document.getElementById('aids').getAttribute('aria-label');
+texts.stripTip = tipOver(document.querySelector('#Picture2 svg'), 33.5, 22.5);
+texts.tableTip = (() => {
+  const line = document.getElementById('Text5-line0').firstChild;
+  const range = document.createRange(); range.setStart(line, 2); range.setEnd(line, 3);
+  const r = range.getBoundingClientRect(), box = document.getElementById('Text5').getBoundingClientRect();
+  return tipOver(document.getElementById('Text5'), r.left - box.left + 1, r.top - box.top + 3);
+})();
+texts.markedTip = tipOver(document.getElementById('Picture1'), 10, 10);
+texts.viewTip = tipOver(document.getElementById('Picture4'), 10, 10);
+for (const id of ['Command1', 'Command16', 'Command15']) {
+  document.getElementById(id).dispatchEvent(new PointerEvent('pointerenter', {pointerType: 'mouse'}));
+  texts[id + 'Tip'] = tip.hidden ? '' : tip.textContent;
+}
+for (const id of ['Picture1', 'Picture2', 'Picture4', 'Text5', 'Text6']) {
+  const e = document.getElementById(id);
+  texts[id + 'Name'] = e.getAttribute('aria-label');
+  if (id.startsWith('Picture')) texts[id + 'Description'] = e.getAttribute('aria-description');
+}
+document.getElementById('Command15').click();
+texts.status = document.getElementById('status').textContent;
+document.getElementById('helpButton').click();
+texts.help = document.getElementById('helpText').textContent;
+texts.helpClose = document.getElementById('helpClose').textContent;
+document.getElementById('help').close();
+return {texts, lang: document.documentElement.lang,
+        switchTo: document.getElementById('language').textContent};
+"""
+
+
+def japanese(value):
+    import re
+    return bool(re.search("[\u3040-\u30ff\u4e00-\u9fff]", value or ""))
+
+
+def check_reader_language(check, chrome, page_url):
+    """Under a Japanese browser every text but the captions is Japanese; under an English one
+    none is, but the captions and what names them."""
+    from pagekit import Page
+    for language, wanted in (("ja", True), ("en-US", False)):
+        driver = chrome(language)
+        try:
+            page = Page(driver, page_url)
+            page.load("#cx/m3/v2")
+            seen = page.js(JAPANESE_TEXTS)
+            check.equal(seen["lang"], language[:2], "the page's language under " + language)
+            check.equal(seen["switchTo"], "English" if wanted else "\u65e5\u672c\u8a9e",
+                        "the switch names the other language, under " + language)
+            texts = seen["texts"]
+            check.true(all(texts.values()), "every text shown under %s: %r" % (
+                language, [k for k, v in texts.items() if not v]))
+            if wanted:
+                wrong = {k: v[:60] for k, v in texts.items() if not japanese(v)}
+            else:
+                # The buttons' and the table's English texts; a button's tip and name may quote
+                # its Japanese caption.
+                wrong = {k: v[:60] for k, v in texts.items()
+                         if japanese(v) and not k.startswith("Command") and k != "help"}
+            check.equal(wrong, {}, "texts in the reader's language under " + language)
+        finally:
+            driver.quit()

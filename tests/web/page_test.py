@@ -306,18 +306,23 @@ def main():
     from selenium.webdriver.chrome.service import Service
 
     downloads = tempfile.mkdtemp(prefix="velmora-page-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                     "--window-size=1400,900", "--force-device-scale-factor=1",
-                     # a thousand links opened one after another in the fragments check
-                     "--disable-ipc-flooding-protection",
-                     "--accept-lang=en-US"):
-        options.add_argument(argument)
-    options.add_experimental_option("prefs", {"download.default_directory": downloads,
-                                              "download.prompt_for_download": False})
-    driver = webdriver.Chrome(service=Service(executable_path=chromedriver),
-                              options=options)
+
+    def chrome(language):
+        """Headless Chromium whose reader reads language first (navigator.languages)."""
+        options = webdriver.ChromeOptions()
+        options.binary_location = chromium
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-dev-shm-usage", "--window-size=1400,900",
+                         "--force-device-scale-factor=1",
+                         # a thousand links opened one after another in the fragments check
+                         "--disable-ipc-flooding-protection", "--accept-lang=" + language):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"download.default_directory": downloads,
+                                                  "download.prompt_for_download": False,
+                                                  "intl.accept_languages": language})
+        return webdriver.Chrome(service=Service(executable_path=chromedriver), options=options)
+
+    driver = chrome("en-US")
     check = Checks()
     site = frame_checks.Site(args.page)
     try:
@@ -340,6 +345,8 @@ def main():
                           ("notice", lambda: frame_checks.check_notice(check, page, args.page)),
                           ("print", lambda: frame_checks.check_print(check, page, exporter)),
                           ("axe", lambda: access_checks.check_axe(check, page, args.axe)),
+                          ("reader's language", lambda: access_checks.check_reader_language(
+                              check, chrome, "file://" + os.path.abspath(args.page))),
                           ("reading",
                            lambda: access_checks.check_reading(check, page, args.desktop_tip)),
                           ("tab order", lambda: check_tab_order(check, page)),

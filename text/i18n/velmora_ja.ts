@@ -612,6 +612,77 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Reading, copy and save</source>
+        <translation>読む・コピー・保存</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>ヘルプ (F1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The link %1 names no state of Velmora; the start is shown.</source>
+        <translation>リンク %1 は Velmora のどの状態も表していません。最初の状態を表示しています。</translation>
+    </message>
+    <message>
+        <source>This page may not fill the screen here.</source>
+        <translation>ここではこのページを画面いっぱいに表示できません。</translation>
+    </message>
+    <message>
+        <source>Table copied</source>
+        <translation>表をコピーしました</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table; select it and copy.</source>
+        <translation>ブラウザーが表のコピーを許可しませんでした。表を選択してコピーしてください。</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>図をコピーしました</translation>
+    </message>
+    <message>
+        <source>The browser does not let the page copy a picture; %1 was downloaded instead.</source>
+        <translation>このブラウザーでは図をコピーできません。代わりに %1 をダウンロードしました。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied.</source>
+        <translation>図をコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: this page&apos;s frame does not allow downloads. Open the page in a tab of its own to save.</source>
+        <translation>%1 は保存されませんでした：このページの枠ではダウンロードが許可されていません。保存するには、このページを別のタブで開いてください。</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>リンクをコピーしました</translation>
+    </message>
+    <message>
+        <source>The link: %1</source>
+        <translation>リンク：%1</translation>
+    </message>
+    <message>
+        <source>%1 circuit</source>
+        <translation>%1回路</translation>
+    </message>
+    <message>
+        <source>View %1 of %2</source>
+        <translation>表示 %1（全%2）</translation>
+    </message>
+</context>
+<context>
     <name>WindowLanguage</name>
     <message>
         <source>Japanese caption: %1</source>
