@@ -229,9 +229,10 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
   if (*command == Command::Handout && given["--views"]) {
     const auto views = ViewList(viewText, request.circuit);
     if (!views) {
-      return Bad(std::string("--views must list views from 0 to ") +
-                 (request.circuit == ExportRequest::Circuit::Cz ? "3 for cz" : "15 for cx") +
-                 ", such as 0-3,8, not " + Quoted(viewText));
+      const bool cz = request.circuit == ExportRequest::Circuit::Cz;
+      return Bad("--views must list views from 0 to " +
+                 std::to_string(CircuitOf(request.circuit).views - 1) +
+                 (cz ? " for cz" : " for cx") + ", such as 0-3,8, not " + Quoted(viewText));
     }
     request.views = *views;
   }
