@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh run
-# Only the program: the tests stay as a folder's cache has them (off unless ./test.sh turned them
-# on), so this needs none of their packages on a fresh machine.
-cmake --preset run >/dev/null
-cmake --build --preset run
-exec build/app/velmora
+source scripts/presets.sh
+# Only the program, in build-run/ (CMakePresets.json): no tests, so this needs none of their
+# packages on a fresh machine.
+velmora_configure run
+cmake --build --preset run -j "$VELMORA_JOBS"
+exec build-run/app/velmora

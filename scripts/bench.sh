@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: Apache-2.0
 # Measures Velmora and judges each target as a ratio to a floor measured in the same run
-# (RelWithDebInfo build in build-rel/):
+# (RelWithDebInfo build of the "benchmark" preset in build-benchmark/):
 # - start-up: the real velmora under a private Xvfb, from the moment it is started to the first
 #   painted pixel of its mapped window (velmora-startwatch, X Damage), a new process each time,
 #   against velmora-bare-window (Form1's size and font with only its four captioned buttons),
@@ -14,18 +14,18 @@
 # - instruction counts from callgrind beside the times, which the machine's load does not move.
 # Ratios are of the fastest repetitions (other work on the machine only adds time), the ratio
 # of the medians beside them. A missed target is reported, not failed; a missing or failed
-# benchmark fails. Output and JSON are kept in build-rel/bench/.
+# benchmark fails. Output and JSON are kept in build-benchmark/bench/.
 #   scripts/bench.sh                    REPS=N for N start-up repetitions (default 20)
 # To compare with an earlier build, VELMORA_BEFORE=FOLDER names its build folder (with velmora and
 # a velmora-bench of these benchmarks): it is measured in the same run, each part right after
 # this build's, and its figures are printed beside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-rel
+source scripts/presets.sh
+build=build-benchmark
 reps=${REPS:-20}
-cmake --preset benchmark >/dev/null
-# At most six compile jobs: the machine may be shared.
-cmake --build --preset benchmark -j6 >/dev/null
+velmora_configure benchmark
+cmake --build --preset benchmark -j "$VELMORA_JOBS" >/dev/null
 out=$build/bench
 bench=$out/velmora-bench
 common=(--benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true
@@ -99,10 +99,10 @@ startCount() {
   first=$(ls "$file".* 2>/dev/null | sort -t. -k4 -n | head -1)
   echo "start-$name $(callgrind_annotate "$first" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}') 1"
 }
-# Four at a time: each is a whole process under valgrind.
+# VELMORA_JOBS at a time: each is a whole process under valgrind.
 counters=()
 counting() {
-  while ((${#counters[@]} >= 4)); do
+  while ((${#counters[@]} >= VELMORA_JOBS)); do
     wait "${counters[0]}"
     counters=("${counters[@]:1}")
   done

@@ -9,8 +9,8 @@ run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
   fonts-noto-cjk fonts-vlgothic fonts-dejavu-core fontconfig librsvg2-bin qt6-l10n-tools qt6-tools-dev
   qt6-translations-l10n)
 # The benchmarks' start-up watcher needs libxdamage-dev; their instruction counts, valgrind;
-# presentation mode's end-to-end test, a real window manager (openbox).
-test_packages=("${run_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
+# presentation mode's end-to-end test, a real window manager (openbox); format.Check, clang-format.
+test_packages=("${run_packages[@]}" clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxdamage-dev valgrind clang libclang-rt-14-dev xvfb xauth xdotool xclip x11-utils imagemagick
   openbox
   desktop-file-utils appstream dpkg-dev file python3 lintian man-db groff-base poppler-utils

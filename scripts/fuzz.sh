@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: Apache-2.0
-# Builds the libFuzzer targets with clang (build-fuzz/) and runs each for SECONDS, side by
-# side, starting from the texts and tables of real runs and from the corpus of earlier runs.
+# Builds the libFuzzer targets with clang (fuzz/CMakePresets.json: build-fuzz/) and runs each for
+# SECONDS, VELMORA_JOBS of them side by side, starting from the texts and tables of real runs and from the corpus of earlier runs.
 #   scripts/fuzz.sh 20     the short run of the test command
 #   scripts/fuzz.sh 600    a long run (docs/fuzzing.md)
 #   scripts/fuzz.sh 600 coverage   the same, then the line coverage that the corpora reach
@@ -11,29 +11,34 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [coverage]}
 report=${2:-}
 out=build-fuzz
+source scripts/presets.sh
 
-(cd fuzz && cmake --preset fuzz >/dev/null)
+velmora_configure fuzz
 # The targets as fuzz/CMakeLists.txt lists them.
 IFS=';' read -r -a targets <"$out/fuzz-targets.txt"
-cmake --build "$out" -j 8 >/dev/null
+cmake --build --preset fuzz -j "$VELMORA_JOBS" >/dev/null
 rm -rf "$out/seeds"
 "$out/write_seeds" "$out/seeds"
 
-pids=()
 for target in "${targets[@]}"; do
+  # At most VELMORA_JOBS at once: wait for one of the running targets to end. Each leaves its
+  # exit status in a file.
+  while (($(jobs -pr | wc -l) >= VELMORA_JOBS)); do wait -n || true; done
   rm -rf "$out/artifacts/$target"
   mkdir -p "$out/corpus/$target" "$out/artifacts/$target" "$out/logs"
-  "$out/$target" "$out/corpus/$target" "$out/seeds/$target" -max_total_time="$seconds" \
-    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/artifacts/$target/" >"$out/logs/$target.log" 2>&1 &
-  pids+=($!)
+  (
+    status=0
+    "$out/$target" "$out/corpus/$target" "$out/seeds/$target" -max_total_time="$seconds" \
+      -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$out/artifacts/$target/" >"$out/logs/$target.log" 2>&1 || status=$?
+    echo "$status" >"$out/logs/$target.status"
+  ) &
 done
+wait
 
 failed=0
-for i in "${!targets[@]}"; do
-  target=${targets[$i]}
-  status=0
-  wait "${pids[$i]}" || status=$?
+for target in "${targets[@]}"; do
+  status=$(cat "$out/logs/$target.status")
   log=$out/logs/$target.log
   runs=$(sed -n 's/^stat::number_of_executed_units: //p' "$log")
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]* corp: [0-9]*' "$log" | tail -1 || true)
@@ -47,9 +52,9 @@ done
 
 if [[ $report == coverage ]]; then
   # The corpora replayed once by a build that records source coverage.
-  cov=$out/coverage
-  (cd fuzz && cmake --preset fuzz-coverage >/dev/null)
-  cmake --build "$cov" -j 8 >/dev/null
+  cov=build-fuzz-coverage
+  velmora_configure fuzz-coverage
+  cmake --build --preset fuzz-coverage -j "$VELMORA_JOBS" >/dev/null
   profiles=()
   for target in "${targets[@]}"; do
     LLVM_PROFILE_FILE="$cov/$target.profraw" "$cov/$target" -runs=0 "$out/corpus/$target" \

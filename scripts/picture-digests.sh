@@ -3,7 +3,7 @@
 # Prints a digest of every picture velmora-export writes: each picture kind, circuit, marked state
 # and view, as SVG and as PNG at scales 1, 1.5 and 2. Two builds whose lists differ draw something
 # differently; a change that must keep the pictures compares its list before and after.
-#   scripts/picture-digests.sh build/tools/velmora-export > before.txt
+#   scripts/picture-digests.sh build-default/tools/velmora-export > before.txt
 set -euo pipefail
 export_program=${1:?usage: scripts/picture-digests.sh VELMORA-EXPORT}
 for circuit in cz cx; do

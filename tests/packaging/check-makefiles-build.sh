@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: Apache-2.0
-# Builds the source as a packager's helper does: CMake's default generator (Unix Makefiles), a
-# build folder outside the tree, then `cmake --install` into a staging root with DESTDIR; the
-# programs and the files a package ships must be there, and the programs must answer.
+# Builds the source as a packager's helper does: Unix Makefiles, CMake's default generator (the
+# "makefiles" preset), in a build folder outside the tree on VELMORA_JOBS processors, then
+# `cmake --install` into a staging root with DESTDIR; the programs and the files a package ships
+# must be there, and the programs must answer.
 #   check-makefiles-build.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -13,12 +14,13 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-jobs=$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))
-cmake -S "$source" -B "$work/build" -G "Unix Makefiles" >"$work/configure.log" 2>&1 ||
+cd "$source"
+source scripts/presets.sh
+velmora_configure makefiles "$work/build" >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log" >&2; fail "configuring with Unix Makefiles failed"; }
 grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$work/build/CMakeCache.txt" ||
   fail "the build folder was not made for Unix Makefiles"
-cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
+cmake --build "$work/build" -j "$VELMORA_JOBS" >"$work/build.log" 2>&1 ||
   { tail -40 "$work/build.log" >&2; fail "building with Unix Makefiles failed"; }
 DESTDIR=$work/root cmake --install "$work/build" --prefix /usr >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "cmake --install with DESTDIR failed"; }
