@@ -16,7 +16,7 @@ source scripts/presets.sh
 velmora_configure fuzz
 # The targets as fuzz/CMakeLists.txt lists them.
 IFS=';' read -r -a targets <"$out/fuzz-targets.txt"
-cmake --build --preset fuzz -j "$VELMORA_JOBS" >/dev/null
+(cd fuzz && cmake --build --preset fuzz -j "$VELMORA_JOBS" >/dev/null)
 rm -rf "$out/seeds"
 "$out/write_seeds" "$out/seeds"
 
@@ -54,7 +54,7 @@ if [[ $report == coverage ]]; then
   # The corpora replayed once by a build that records source coverage.
   cov=build-fuzz-coverage
   velmora_configure fuzz-coverage
-  cmake --build --preset fuzz-coverage -j "$VELMORA_JOBS" >/dev/null
+  (cd fuzz && cmake --build --preset fuzz-coverage -j "$VELMORA_JOBS" >/dev/null)
   profiles=()
   for target in "${targets[@]}"; do
     LLVM_PROFILE_FILE="$cov/$target.profraw" "$cov/$target" -runs=0 "$out/corpus/$target" \

@@ -20,6 +20,7 @@
 #include "export/TextExport.h"
 #include "export/ViewPattern.h"
 #include "tools/ExportArguments.h"
+#include "tools/ExportUsage.h"
 #include "tools/RuntimeFolder.h"
 
 namespace velmora {

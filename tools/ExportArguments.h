@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "export/ExportRequest.h"
-#include "tools/ExportUsage.h"
 
 namespace velmora {
 

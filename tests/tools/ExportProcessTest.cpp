@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/ExportArguments.h"
+#include "tools/ExportUsage.h"
 
 namespace velmora {
 namespace {
