@@ -4,9 +4,9 @@
 
 Each folder may include its own files and those of the folders it is allowed to use; app/, tools/
 and web/ never include each other; app/'s parts (reading/, access/, copying/) use app/'s core and
-not each other, and the core uses none of them (only the program's main.cpp puts them together);
-sim/, draw/, text/, form/ and web/ include no Qt header. Project includes are read in quotes and in
-angle brackets alike. A top folder with sources that is neither a layer nor one of the folders
+not each other, and the core uses none of them (only shell/ and the program's main.cpp put them
+together); sim/, draw/, text/, form/ and web/ include no Qt header. Project includes are read in
+quotes and in angle brackets alike. A top folder with sources that is neither a layer nor one of the folders
 that may use everything fails too, and so does a part of app/ that is not listed: a new folder
 gets its place here first.
   check_layers.py ROOT
@@ -29,8 +29,10 @@ ALLOWED = {
     "export": {"sim", "draw", "text", "render"},
     "app": BELOW_APP,
     **{part: BELOW_APP | {"app"} for part in APP_PARTS},
-    # The program: the window's core and its parts put together.
-    "app/main.cpp": BELOW_APP | {"app"} | APP_PARTS,
+    # The window with its parts attached (app/shell/), and the program: the only places that
+    # put app/'s core and its parts together.
+    "app/shell": BELOW_APP | {"app"} | APP_PARTS,
+    "app/main.cpp": BELOW_APP | {"app", "app/shell"} | APP_PARTS,
     "tools": {"sim", "draw", "text", "render", "export", "Version.h"},
     "web": {"sim", "draw", "raster", "text", "form"},
     "packaging": BELOW_APP | {"app", "tools"} | APP_PARTS,
