@@ -43,8 +43,7 @@ bool OpensMenu(const QKeyEvent& key) {
 
 }  // namespace
 
-CopyAndSave::CopyAndSave(Form1& form)
-    : QObject(&form), form_(form), saving_(form, shown_) {
+CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form), saving_(form, shown_) {
   BuildPictureMenu(Picture::Strip, form.Picture2);
   BuildPictureMenu(Picture::Marked, form.Picture1);
   BuildPictureMenu(Picture::View, form.Picture4);

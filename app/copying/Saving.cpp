@@ -160,8 +160,7 @@ bool Saving::Save(const std::string& bytes, const QString& path) {
   return false;
 }
 
-QString Saving::Suggested(QStandardPaths::StandardLocation location,
-                               const QString& name) const {
+QString Saving::Suggested(QStandardPaths::StandardLocation location, const QString& name) const {
   QString folder = lastFolder_;
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(location);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
@@ -213,11 +212,11 @@ void Saving::SavePictureAs(Picture picture) {
   dialog.setDefaultSuffix(QLatin1String(kSvg.suffix));
   // Choosing the other format renames the suggested file to match it.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-          [&dialog, &chosen, this, picture](const QString& filter) {
-            const Format format = chosen(filter).format;
-            dialog.setDefaultSuffix(QLatin1String(FormatOf(format).suffix));
-            dialog.selectFile(QFileInfo(SuggestedPicturePath(picture, format)).fileName());
-          });
+                   [&dialog, &chosen, this, picture](const QString& filter) {
+                     const Format format = chosen(filter).format;
+                     dialog.setDefaultSuffix(QLatin1String(FormatOf(format).suffix));
+                     dialog.selectFile(QFileInfo(SuggestedPicturePath(picture, format)).fileName());
+                   });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -230,7 +229,7 @@ void Saving::SavePictureAs(Picture picture) {
 }
 
 void Saving::SaveTextAs(const QString& title, const QString& suggested, const QString& filter,
-                             bool (Saving::*save)(const QString&)) {
+                        bool (Saving::*save)(const QString&)) {
   if (!shown_.table) return;
   KeepDialogStateToThisRun();
   QFileDialog dialog(&form_, title, suggested);

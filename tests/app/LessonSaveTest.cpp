@@ -297,8 +297,8 @@ TEST_F(LessonSaveTest, ATargetThatIsNoRegularFileOrKeepsNoNameIsRefused) {
       {replaced, "not UTF-8"},
   };
   for (const auto& c : kCases) {
-    const QString text =
-        FailedSave([&] { return Lesson().Files().SavePicture(Picture::Marked, Format::Svg, c.path); });
+    const QString text = FailedSave(
+        [&] { return Lesson().Files().SavePicture(Picture::Marked, Format::Svg, c.path); });
     EXPECT_TRUE(text.contains(c.path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
   }
@@ -331,7 +331,8 @@ TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) 
   Window next;
   next.Command1->click();
   next.Command2->click();
-  EXPECT_EQ(next.Copying().Files().SuggestedTablePath(), In("Documents/velmora-cx-marked0-table.txt"));
+  EXPECT_EQ(next.Copying().Files().SuggestedTablePath(),
+            In("Documents/velmora-cx-marked0-table.txt"));
   qputenv("HOME", home);
 }
 

@@ -37,9 +37,6 @@ ALLOWED = {
     "web": {"sim", "draw", "raster", "text", "form"},
     "packaging": BELOW_APP | {"app", "tools"} | APP_PARTS,
 }
-# The rule between app/'s core and its parts is printed but fails nothing until the window's code
-# keeps it (app/ still includes its parts, and they each other).
-APP_PARTS_ENFORCED = False
 # Folders that may use every layer, and folders without sources of the program.
 UNCHECKED = {"tests", "bench", "fuzz", "cmake", "docs", "scripts"}
 WITHOUT_QT = {"sim", "draw", "raster", "text", "form", "web"}
@@ -114,19 +111,14 @@ def problems(root):
             if target not in ALLOWED and target.startswith("app/"):
                 yield f"{where}: {layer}/ includes {written} from {target}/, no part of app/ that check_layers.py knows"
                 continue
-            pending = target in APP_PARTS and layer in APP_PARTS | {"app"}
-            yield (f"{where}: {layer}/ includes {written} from {target}/, which it may not use",
-                   pending and not APP_PARTS_ENFORCED)
+            yield f"{where}: {layer}/ includes {written} from {target}/, which it may not use"
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    found = []
-    for problem in problems(root):
-        text, pending = problem if isinstance(problem, tuple) else (problem, False)
-        print(f"not yet enforced: {text}" if pending else text)
-        if not pending:
-            found.append(text)
+    found = list(problems(root))
+    for problem in found:
+        print(problem)
     checked = sum(1 for folder in ALLOWED if (root / folder).is_dir())
     if checked < 6:
         print(f"only {checked} layer folders under {root}: wrong root?")
