@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
     QString tip;
     if (first == "Picture1" || first == "Picture4") {
       const QWidget* box = first == "Picture1" ? form.Picture1 : form.Picture4;
-      tip = velmora::AsTip(QString::fromStdString(velmora::PictureTip(
-          velmora::InstalledTranslation(), box->accessibleName().toStdString(),
-          box->accessibleDescription().toStdString())));
+      tip = velmora::AsTip(QString::fromStdString(
+          velmora::PictureTip(velmora::InstalledTranslation(), box->accessibleName().toStdString(),
+                              box->accessibleDescription().toStdString())));
     } else if (first == "line") {
       int line = 0;
       std::cin >> line;
