@@ -14,8 +14,7 @@ namespace velmora {
 StageLedger LedgerOf(ExportRequest::Circuit circuit, Integer marked);
 
 // The gate before a stage, in the handout's words: "controlled-NOT", "H on the second".
-QString GateBefore(ExportRequest::Circuit circuit, const LedgerStage& stage,
-                   Language language);
+QString GateBefore(ExportRequest::Circuit circuit, const LedgerStage& stage, Language language);
 
 // Whether the marked basis state's |amplitude| is larger at this stage than at the one before.
 bool MarkedRises(const StageLedger& ledger, std::size_t stage, Integer marked);
