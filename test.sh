@@ -17,9 +17,9 @@ ctest --preset default -j "$VELMORA_JOBS"
 echo "== the whole suite again with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking"
 # The sanitizer options and leak suppressions are compiled into the sanitized programs
 # (cmake/SanitizerDefaults.cmake), so the suite runs here without any from the environment, as it
-# does for anyone who calls ctest on build-sanitized. The end-to-end tests run the sanitized
-# program under Xvfb as well: a memory error ends it and fails them; its leaks go unchecked
-# there, as the tests end it with SIGTERM.
+# does for anyone who calls ctest on build-sanitized. The end-to-end tests (X servers, a screen
+# reader, window managers) run once, in the default build above: the sanitized test preset leaves
+# them out, and the unit and offscreen window tests find the memory errors.
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 velmora_configure sanitized
 cmake --build --preset sanitized -j "$VELMORA_JOBS"
