@@ -18,6 +18,19 @@ std::string Untranslated(const Phrase& phrase) {
   return phrase.source;
 }
 
+std::string Marked(const Phrase& phrase) {
+  std::string marked = "\u27e6";
+  for (const char* c = phrase.source; *c != '\0'; ++c) {
+    if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
+      marked += std::string("\u27e7%") + c[1] + "\u27e6";
+      ++c;
+    } else {
+      marked += *c;
+    }
+  }
+  return marked + "\u27e7";
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   const std::vector<std::string_view> given(arguments);
   std::string filled;

@@ -29,6 +29,10 @@ using Translator = std::function<std::string(const Phrase&)>;
 
 // The English sources themselves.
 std::string Untranslated(const Phrase& phrase);
+// A marking pseudo-translation, for tests that look for a word that bypasses the translation:
+// the source with each stretch between its markers %1..%9 in ⟦ ⟧, so that what fills them shows
+// outside the marks.
+std::string Marked(const Phrase& phrase);
 
 // A translated pattern with its markers %1..%9 replaced by the arguments, in one pass, as Qt's
 // arg() fills them.

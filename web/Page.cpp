@@ -48,9 +48,16 @@ Language& TextLanguage() {
   return language;
 }
 
+// Whether the texts are the marking pseudo-translation, for the page's tests.
+bool& MarkingTexts() {
+  static bool marking = false;
+  return marking;
+}
+
 const Translator& Texts() {
-  static Translator texts[2] = {TranslatorFor(Language::Japanese),
-                                TranslatorFor(Language::English)};
+  static Translator texts[3] = {TranslatorFor(Language::Japanese), TranslatorFor(Language::English),
+                                Marked};
+  if (MarkingTexts()) return texts[2];
   return texts[TextLanguage() == Language::Japanese ? 0 : 1];
 }
 
@@ -222,11 +229,14 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_picture_svg(int index) {
 }
 
 // Every text below is in the language set here, "ja" or "en" (the window's rule: Japanese for
-// a Japanese reader, else English); 0 for another code, which changes nothing.
+// a Japanese reader, else English); 0 for another code, which changes nothing. "x-marking" gives
+// the marking pseudo-translation (text/Phrase.h) until a language is set again: a test's way to
+// find a text that bypasses the translation.
 EMSCRIPTEN_KEEPALIVE int velmora_set_language(const char* code) {
   const std::optional<Language> language = LanguageNamed(code);
+  MarkingTexts() = std::string_view(code) == "x-marking";
   if (language) TextLanguage() = *language;
-  return language ? 1 : 0;
+  return language || MarkingTexts() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_language() {

@@ -78,7 +78,7 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
   for (const char* other : kOthers) take(ControlName(words, other));
   take(PictureTip(words, "1", "2"));
   take(JapaneseCaptionNote(words, "\u5b9f\u884c"));
-  take(CaptionWithJapanese(words, "[Execute]", "\u5b9f\u884c"));
+  take(CaptionWithJapanese(words, "\u27e6Execute\u27e7", "\u5b9f\u884c"));
   // The help page's lines and the key list.
   for (const std::string& line : HelpTexts(HelpTemplate())) {
     take(words(Phrase{"HelpPage", line.c_str()}));
@@ -86,37 +86,29 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
   for (const KeyUse& use : KeyList()) take(words(Phrase{"Keys", use.what}));
 }
 
-// What a text shows outside the markers that a marking translator puts around each phrase.
+// What a text shows outside the marks that the marking pseudo-translation puts round each
+// stretch of a phrase.
 std::string Unmarked(const std::string& text) {
+  const std::string open = "\u27e6", close = "\u27e7";
   std::string outside;
   int depth = 0;
-  for (char c : text) {
-    if (c == '[') {
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, open.size(), open) == 0) {
       ++depth;
-    } else if (c == ']') {
+      i += open.size();
+    } else if (text.compare(i, close.size(), close) == 0) {
       --depth;
-    } else if (depth == 0) {
-      outside += c;
+      i += close.size();
+    } else {
+      if (depth == 0) outside += text[i];
+      ++i;
     }
   }
   return outside;
 }
 
 TEST(TextLayerTest, NoWordReachesTheReaderWithoutTheTranslation) {
-  // Each stretch of a phrase between its markers %1..%9 is marked, so that what fills them is
-  // checked too.
-  const Translator marking = [](const Phrase& phrase) {
-    std::string marked = "[";
-    for (const char* c = phrase.source; *c != '\0'; ++c) {
-      if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
-        marked += std::string("]%") + c[1] + "[";
-        ++c;
-      } else {
-        marked += *c;
-      }
-    }
-    return marked + "]";
-  };
+  const Translator marking = Marked;
   int composed = 0;
   ComposeEverything(marking, [&](const std::string& text) {
     ++composed;
