@@ -582,25 +582,28 @@ const VelmoraPage = (() => {
 
   // The table as rows and columns for office programs, as the window copies it: a header row,
   // then one row per end state with its label, a column per group of four worlds, and the sum.
-  function tableHtml(withAmplitudes = false) {
+  function tableHtml(printed = false) {
     const h = (source) => escapeHtml(tr('Handout', source).text);
     const rows = tableNumbers();
     const groups = VelmoraLink.views(shown.circuitKind);
-    const divisor = groups === 4 ? 8 : 16;
     let html = '<tr>' + `<th>${h('End state')}</th>`;
     for (let g = 0; g < groups; ++g) {
       html += `<th>${h('Worlds %1–%2').replace('%1', 4 * g + 1).replace('%2', 4 * g + 4)}</th>`;
     }
     html += `<th>${h('Sum')}</th>`;
-    if (withAmplitudes) html += `<th>${h('Amplitude')}</th><th>${h('Probability')}</th>`;
     html += '</tr>\n';
     rows.forEach((row, t) => {
       // The label stays text: a spreadsheet would read 01 as the number 1.
       html += `<tr><th style="mso-number-format:'\\@'">${t >> 1}${t & 1}</th>`;
-      for (let g = 0; g < groups; ++g) html += `<td>${row.slice(4 * g, 4 * g + 4).join(' ')}</td>`;
+      for (let g = 0; g < groups; ++g) {
+        const four = row.slice(4 * g, 4 * g + 4);
+        // Printed, a narrow column breaks its four signs two and two, never three and one.
+        html += printed
+          ? `<td><span>${four.slice(0, 2).join(' ')}</span> <span>${four.slice(2).join(' ')}</span></td>`
+          : `<td>${four.join(' ')}</td>`;
+      }
       const sum = row[row.length - 1];
       html += `<td>${sum}</td>`;
-      if (withAmplitudes) html += `<td>${sum / divisor}</td><td>${(sum / divisor) ** 2}</td>`;
       html += '</tr>\n';
     });
     return html;
@@ -681,7 +684,7 @@ const VelmoraPage = (() => {
     const marked = `${basis >> 1}${basis & 1}`;
     let html = `<div class="tables"><h1>Velmora Ver1.0 · ${escapeHtml(words('%1 circuit', circuit))}` +
                ` · ${escapeHtml(tr('Handout', 'Marked state').text)} ${marked}</h1>` +
-               `<table>${tableHtml()}</table>` +
+               `<table>${tableHtml(true)}</table>` +
                `<table class="sums">${sumsHtml()}</table></div>`;
     strips.forEach((svg, v) => {
       html += `<figure>${inline(svg)}<figcaption>${circuit} · ` +
