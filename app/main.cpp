@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/FontCheck.h"
 #include "app/ScaleFactors.h"
+#include "app/SessionBus.h"
 #include "app/StartMessages.h"
 #include "app/Termination.h"
 #include "app/WindowZoom.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   }
   velmora::CatchStartMessages(commandLine);
   velmora::DropBadScaleFactors();
+  velmora::StartNoSessionBus();
   QApplication app(argc, argv);
   velmora::EndOnTerminationSignals();
   velmora::RemoveFoldersOfEndedRuns();

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
-"""The window's start and end as processes: a scale factor that is not a positive number is
-dropped with a warning, the toolkit's own start warnings still reach standard error, SIGTERM
-and SIGINT end the window cleanly, and the save dialog's history is kept nowhere after the
-run, whether or not TMPDIR can hold the run's settings folder."""
+"""The window's start and end as processes: a scale factor that is not a number from 0.5 to 12
+is dropped with a warning, the toolkit's own start warnings still reach standard error, SIGTERM,
+SIGINT and SIGHUP end the window cleanly, the save dialog's history is kept nowhere after the
+run, whether or not TMPDIR can hold the run's settings folder, a killed run's folder goes at the
+next start, and without a session bus none is started."""
 import os
 import signal
 import subprocess
@@ -91,9 +92,10 @@ def offscreen_starts(folder):
     check(not left, "nothing of the window is left in TMPDIR (%s)" % left)
 
 
-def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobody=False):
-    """Opens and closes the save dialog (Ctrl+S after a run), then SIGTERM. As nobody, for
-    whom a folder may be unwritable; root writes anywhere."""
+def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobody=False,
+                              end=signal.SIGTERM):
+    """Opens and closes the save dialog (Ctrl+S after a run), then ends the window with `end`.
+    As nobody, for whom a folder may be unwritable; root writes anywhere."""
     session = XSession()
     command = program
     if as_nobody and os.geteuid() == 0:
@@ -112,8 +114,16 @@ def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobo
             wait_for(lambda: not session.run("xdotool", "search", "--onlyvisible", "--name",
                                              "^Save picture as$", check=False).stdout.strip(), 30)
             time.sleep(0.5)
-        status = window.stop()
-        check(status == 128 + signal.SIGTERM, label + ": SIGTERM ends the window (%s)" % status)
+        app = window.app
+        session.apps.remove(app)
+        app.send_signal(end)
+        try:
+            status = app.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            status = app.wait()
+        check(status == 128 + end, "%s: %s ends the window (%d)"
+              % (label, signal.Signals(end).name, status))
     finally:
         session.close()
     # The run's folder, and Qt's settings file anywhere in the home folder.
@@ -121,6 +131,67 @@ def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobo
     kept = [path for path in entries(tmpdir) + entries(home) + os.listdir("/")
             if "velmora" in path or "QtProject" in path]
     check(not kept, label + ": no settings are kept (%s)" % kept)
+
+
+def open_save_dialog(session, window):
+    window.click(*COMMAND2)
+    session.run("xdotool", "key", "--window", window.wid, "ctrl+s")
+    return wait_for(lambda: session.run("xdotool", "search", "--onlyvisible", "--name",
+                                        "^Save picture as$", check=False).stdout.strip(), 30)
+
+
+def killed_runs_folder_goes_at_next_start(tmpdir, home):
+    """A run killed with its save dialog open leaves its settings folder; the next start
+    removes it, and keeps the folder of a run still open."""
+    session = XSession()
+    env = {"TMPDIR": tmpdir, "HOME": home, "XDG_CONFIG_HOME": None}
+    try:
+        window = session.launch(program, timeout=60, env=env)
+        check(open_save_dialog(session, window), "killed run: the save dialog opens")
+        killed = window.app
+        session.apps.remove(killed)
+        killed.kill()
+        killed.wait()
+        left = [name for name in os.listdir(tmpdir) if name.startswith("velmora-")]
+        check(len(left) == 1, "killed run: SIGKILL leaves its folder (%s)" % left)
+        living = session.launch(program, timeout=60, env=env)
+        check(open_save_dialog(session, living), "living run: the save dialog opens")
+        session.run("xdotool", "key", "Escape")
+        session.launch(program, timeout=60, env=env)
+        now = wait_for(lambda: len([n for n in os.listdir(tmpdir)
+                                    if n.startswith("velmora-")]) == 1, 30)
+        kept = [name for name in os.listdir(tmpdir) if name.startswith("velmora-")]
+        check(now and left[0] not in kept,
+              "the next start removes the killed run's folder and keeps the living one's (%s)"
+              % kept)
+    finally:
+        session.close()
+
+
+def no_session_bus_starts_none(folder):
+    """Without a session bus the window starts none: no dbus-launch, nothing in HOME."""
+    home = os.path.join(folder, "bus-home")
+    shims = os.path.join(folder, "bus-shims")
+    os.mkdir(home)
+    os.mkdir(shims)
+    started = os.path.join(folder, "dbus-launch-started")
+    # The D-Bus library looks for dbus-launch on PATH too.
+    shim = os.path.join(shims, "dbus-launch")
+    with open(shim, "w") as out:
+        out.write("#!/bin/sh\necho \"$@\" >> '%s'\nexit 1\n" % started)
+    os.chmod(shim, 0o755)
+    session = XSession()
+    env = {name: None for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
+                                   "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME")}
+    env.update(HOME=home, PATH=shims + os.pathsep + session.env.get("PATH", ""))
+    try:
+        window = session.launch(program, timeout=60, env=env)
+        window.click(*COMMAND2)
+        time.sleep(1)
+    finally:
+        session.close()
+    check(not os.path.exists(started), "no session bus: dbus-launch is not started")
+    check(not entries(home), "no session bus: nothing is written into HOME (%s)" % entries(home))
 
 
 def main():
@@ -134,6 +205,12 @@ def main():
         os.mkdir(home)
         save_dialog_keeps_nothing("dialog closed", writable, home, False)
         save_dialog_keeps_nothing("dialog open", writable, home, True)
+        save_dialog_keeps_nothing("dialog open, terminal closed", writable, home, True,
+                                  end=signal.SIGHUP)
+        killed = os.path.join(folder, "killed-tmp")
+        os.mkdir(killed)
+        killed_runs_folder_goes_at_next_start(killed, home)
+        no_session_bus_starts_none(folder)
         # As nobody: a home it may write to, a TMPDIR it may not, and one that cannot exist (a
         # regular file's child).
         os.chmod(folder, 0o755)
