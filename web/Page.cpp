@@ -14,6 +14,7 @@
 #include "form/Explanations.h"
 #include "form/FormState.h"
 #include "form/LessonKeys.h"
+#include "raster/RasterSurface.h"
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
 #include "sim/StateTable.h"
@@ -226,6 +227,26 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_picture_svg(int index) {
   const Control control = kControls[static_cast<std::size_t>(index)].control;
   const DisplayList* list = Form().PictureOf(control);
   return list ? Give(PictureBoxSvg(*BoxOf(control), list->Ops())) : "";
+}
+
+// A picture box's inside drawn as the window draws it at a device pixel ratio, in a canvas's
+// bytes (red, green, blue, alpha): the words width, height and the pixels' address, or 0 for
+// another control or a ratio no screen has. The pixels live until the next call.
+EMSCRIPTEN_KEEPALIVE const int* velmora_picture_pixels(int index, double ratio) {
+  if (!IsControl(index) || !(ratio > 0 && ratio <= 16)) return nullptr;
+  const Control control = kControls[static_cast<std::size_t>(index)].control;
+  const DisplayList* list = Form().PictureOf(control);
+  if (!list) return nullptr;
+  const PictureBoxLayout& box = *BoxOf(control);
+  static RasterPicture picture;
+  picture = DrawPixels(
+      list->Ops(), BackgroundOf(box), box.widthTwips / kTwipsPerPixel - 2 * kPictureFramePixels,
+      box.heightTwips / kTwipsPerPixel - 2 * kPictureFramePixels, ratio, PixelOrder::Rgba);
+  static int words[3];
+  words[0] = picture.width;
+  words[1] = picture.height;
+  words[2] = static_cast<int>(reinterpret_cast<std::uintptr_t>(picture.pixels.data()));
+  return words;
 }
 
 // Every text below is in the language set here, "ja" or "en" (the window's rule: Japanese for

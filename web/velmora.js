@@ -11,8 +11,6 @@ const VelmoraPage = (() => {
   let layout = null;  // the controls' table
   let shown = null;  // the state as last shown
   const elements = {};  // control name -> element
-  const svgs = {};  // picture box name -> its SVG document as the exporter writes it
-  const pictureKeys = {};  // picture box name -> "clears/ops" of the picture shown
   let asked = null;  // the language a link or the switch asked for: 'ja', 'en' or none
   let embed = false;
   let tableLine = 0;  // the table's line under the keyboard's caret
@@ -164,6 +162,30 @@ const VelmoraPage = (() => {
     markTableLine();
   }
 
+  // A picture box's display list as last seen: "clears/ops", which every drawing changes.
+  const pictureKey = (now) => `${now.clears}/${now.ops}`;
+
+  // The pictures drawn into their canvases, each only when its display list changed.
+  function showPicture(element, index, now) {
+    VelmoraPictures.show(element, index, pictureKey(now));
+  }
+
+  // All pictures again, as after a change of the screen's ratio.
+  function redrawPictures() {
+    const state = JSON.parse(text('velmora_state'));
+    layout.controls.forEach((control, index) => {
+      if (control.kind !== 'PictureBox') return;
+      showPicture(elements[control.name], index, state.controls[index]);
+    });
+  }
+
+  // A picture box's picture as the exporter's SVG document, made when asked for.
+  function pictureSvg(name) {
+    const index = indexOf(name);
+    const now = JSON.parse(text('velmora_state')).controls[index];
+    return VelmoraPictures.svg(name, index, pictureKey(now));
+  }
+
   function show() {
     const state = JSON.parse(text('velmora_state'));
     let turnedOn = null;
@@ -178,14 +200,7 @@ const VelmoraPage = (() => {
       } else if (control.kind === 'PictureBox') {
         // With a run on display the keyboard reaches each picture, as in the window.
         element.tabIndex = state.runOnDisplay ? 0 : -1;
-        const key = `${now.clears}/${now.ops}`;
-        if (pictureKeys[control.name] !== key) {
-          pictureKeys[control.name] = key;
-          svgs[control.name] = text('velmora_picture_svg', ['number'], [index]);
-          element.innerHTML = inline(svgs[control.name]);
-          const svg = element.querySelector('svg');
-          if (svg) svg.setAttribute('aria-hidden', 'true');
-        }
+        showPicture(element, index, now);
       } else if (now.enabled && element.disabled) {
         element.disabled = false;
         turnedOn = element;
@@ -469,10 +484,10 @@ const VelmoraPage = (() => {
   // The point under the pointer in twips from the picture's inside corner, at the middle of the
   // window's pixel, as the window reads it; the picture may be scaled with the page.
   function stripTip(event) {
-    const svg = elements.Picture2.querySelector('svg');
-    if (!svg) return '';
-    const box = svg.getBoundingClientRect();
-    const scale = box.width / Number(svg.getAttribute('width'));
+    const canvas = elements.Picture2.querySelector('canvas');
+    if (!canvas) return '';
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / (canvas.width / VelmoraPictures.ratio());
     const x = Math.floor((event.clientX - box.left) / scale);
     const y = Math.floor((event.clientY - box.top) / scale);
     return text('velmora_explain_strip', ['number', 'number'],
@@ -629,7 +644,7 @@ const VelmoraPage = (() => {
   // The strip as the window copies it: a PNG at twice the device ratio, the SVG beside it.
   async function copyStrip() {
     if (!shown.runOnDisplay) return;
-    const svg = svgs.Picture2;
+    const svg = pictureSvg('Picture2');
     const scale = Math.max(2, 2 * (window.devicePixelRatio || 1));
     if (await VelmoraCopying.copyPicture(svg, scale)) {
       status(words('Picture copied'));
@@ -676,7 +691,7 @@ const VelmoraPage = (() => {
     strips.length = 0;
     for (let v = 0; v < VelmoraLink.views(now.circuit); ++v) {
       replay({...now, view: v});
-      strips.push(svgs.Picture2);
+      strips.push(pictureSvg('Picture2'));
     }
     replay(now);
     const circuit = now.circuit === 0 ? 'CZ' : 'CX';
@@ -728,7 +743,7 @@ const VelmoraPage = (() => {
     });
     document.getElementById('copyStrip').addEventListener('click', copyStrip);
     document.getElementById('saveStrip').addEventListener('click', () => {
-      save(`${stem()}-view${view()}-strip.svg`, svgs.Picture2, 'image/svg+xml');
+      save(`${stem()}-view${view()}-strip.svg`, pictureSvg('Picture2'), 'image/svg+xml');
     });
     document.getElementById('copyLink').addEventListener('click', copyLink);
     document.getElementById('helpButton').addEventListener('click', showHelp);
@@ -753,6 +768,7 @@ const VelmoraPage = (() => {
     connectAids();
     open(location.hash);
     applyLanguage();
+    VelmoraPictures.watchRatio(redrawPictures);
     // The first button in tab order has the focus, as in the window; taking it scrolls no page
     // the window is embedded in.
     const first = layout.controls.find((c) => c.kind === 'Button' && c.visible);
@@ -767,7 +783,7 @@ const VelmoraPage = (() => {
     start,
     // For readers and tests: what the page shows, as the module has it.
     state: () => JSON.parse(text('velmora_state')),
-    pictureSvg: (name) => svgs[name],
+    pictureSvg,
     controls: () => layout.controls,
     click: (name) => command(indexOf(name)),
     preparePrint,

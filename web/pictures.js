@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: Apache-2.0
+// The picture boxes as the window draws them: the module draws a display list into pixels at the
+// screen's device pixel ratio with the window's stroke rules, and a canvas of that many device
+// pixels shows them one for one. The SVG, for copying, saving and printing, is made when asked.
+'use strict';
+
+const VelmoraPictures = (() => {
+  const shown = {};  // picture box name -> the key of the display list its canvas shows
+  const svgs = {};   // picture box name -> {key, svg} of the last SVG made
+  let ratio = 0;     // the ratio the canvases are drawn at
+
+  const screenRatio = () => window.devicePixelRatio || 1;
+
+  // The module's pixels at the ratio into the box's canvas, sized in device pixels and laid out
+  // at that size in CSS pixels, so that each of its pixels is one of the screen's.
+  function draw(element, index, key) {
+    const at = Module.ccall('velmora_picture_pixels', 'number', ['number', 'number'],
+                            [index, ratio]);
+    if (!at) return;
+    const [width, height, pixels] = Module.HEAP32.subarray(at >> 2, (at >> 2) + 3);
+    let canvas = element.querySelector('canvas');
+    if (!canvas) {
+      canvas = document.createElement('canvas');
+      canvas.setAttribute('aria-hidden', 'true');
+      element.replaceChildren(canvas);
+    }
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    canvas.dataset.key = key;
+    canvas.dataset.ratio = String(ratio);
+  }
+
+  // A picture box's picture, drawn again only when its display list changed: key names the list
+  // ("clears/ops", which every drawing changes).
+  function show(element, index, key) {
+    if (ratio !== screenRatio()) {
+      ratio = screenRatio();
+      for (const name of Object.keys(shown)) delete shown[name];
+    }
+    if (shown[element.id] === key) return;
+    shown[element.id] = key;
+    draw(element, index, key);
+  }
+
+  // The picture as the exporter's SVG document, made once for each display list asked for.
+  function svg(name, index, key) {
+    const kept = svgs[name];
+    if (kept && kept.key === key) return kept.svg;
+    const made = Module.ccall('velmora_picture_svg', 'string', ['number'], [index]);
+    svgs[name] = {key, svg: made};
+    return made;
+  }
+
+  // Calls redraw when the page moves to a screen of another ratio or is zoomed: the resolution
+  // query tells a move between screens, a resize the browser's zoom (and a ratio emulated).
+  function watchRatio(redraw) {
+    const changed = () => {
+      if (screenRatio() !== ratio) redraw();
+    };
+    const watch = () => {
+      window.matchMedia(`(resolution: ${screenRatio()}dppx)`).addEventListener('change', () => {
+        changed();
+        watch();
+      }, {once: true});
+    };
+    watch();
+    window.addEventListener('resize', changed);
+  }
+
+  return {show, svg, watchRatio, ratio: () => ratio};
+})();
