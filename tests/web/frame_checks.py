@@ -123,8 +123,9 @@ def check_phone(check, page):
                 fragment, seen))
             check.equal(seen["small"], [], "buttons at least 24 px tall on a phone, %r" % fragment)
         page.load("#cz/m0/v1")
-        x, y = page.js("""const svg = document.querySelector('#Picture2 svg');
-            const r = svg.getBoundingClientRect(); const s = r.width / Number(svg.getAttribute('width'));
+        x, y = page.js("""const canvas = document.querySelector('#Picture2 canvas');
+            const r = canvas.getBoundingClientRect();
+            const s = r.width / (canvas.width / VelmoraPictures.ratio());
             return [r.left + 33.5 * s, r.top + 22.5 * s];""")
         tap = lambda px, py: [driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": kind, "touchPoints": [{"x": px, "y": py}] if kind == "touchStart" else []})

@@ -239,11 +239,11 @@ def check_fullscreen(check, page):
 
 TIPS_ALONG = """
 const [y, xs] = arguments;
-const svg = document.querySelector('#Picture2 svg');
-const box = svg.getBoundingClientRect();
+const canvas = document.querySelector('#Picture2 canvas');
+const box = canvas.getBoundingClientRect();
 const tip = document.getElementById('tip');
 return xs.map((x) => {
-  svg.dispatchEvent(new PointerEvent('pointermove', {bubbles: true, pointerType: 'mouse',
+  canvas.dispatchEvent(new PointerEvent('pointermove', {bubbles: true, pointerType: 'mouse',
                                                      clientX: box.left + x + 0.5,
                                                      clientY: box.top + y + 0.5}));
   return tip.hidden ? '' : tip.textContent;
@@ -256,8 +256,8 @@ def check_tip_sweep(check, page, desktop_tip):
     from selenium.webdriver.common.action_chains import ActionChains
     for circuit, marked, view, rows in (("cz", 0, 0, (22, 36, 77)), ("cx", 3, 5, (22, 78, 260))):
         page.load("#%s/m%d/v%d" % (circuit, marked, view + 1))
-        width = page.js("return Number(document.querySelector('#Picture2 svg')"
-                        ".getAttribute('width'))")
+        width = page.js("return document.querySelector('#Picture2 canvas').width"
+                        " / VelmoraPictures.ratio()")
         for y in rows:
             # The window's pixels count from its frame's outer corner, one pixel out.
             points = "".join("%d %d\n" % (x + 1, y + 1) for x in range(width))
@@ -271,7 +271,7 @@ def check_tip_sweep(check, page, desktop_tip):
                 y, circuit, len(wrong)))
     # A tip shown over an arrow is gone once the view steps by a key.
     page.load("#cz/m0/v1")
-    left, top = page.js("const r = document.querySelector('#Picture2 svg').getBoundingClientRect();"
+    left, top = page.js("const r = document.querySelector('#Picture2 canvas').getBoundingClientRect();"
                         "return [r.left, r.top];")
     page.focus("Picture2")
     from selenium.webdriver.common.actions.action_builder import ActionBuilder

@@ -22,9 +22,6 @@ import frame_checks  # noqa: E402
 import key_checks  # noqa: E402
 import link_checks  # noqa: E402
 
-def svg_elements(svg):
-    return sum(svg.count(tag) for tag in ("<line", "<rect", "<circle"))
-
 
 def check_runs(check, page, exporter):
     for circuit, views in (("cz", 4), ("cx", 16)):
@@ -38,9 +35,13 @@ def check_runs(check, page, exporter):
                 expected = exporter.strip(circuit, marked, view)
                 what = "%s marked %d view %d" % (circuit, marked, view)
                 check.equal(svg, expected, "strip SVG, " + what)
-                # The picture on the page is that document's elements, one per operation.
-                shown = page.js("return document.querySelector('#Picture2 svg').childElementCount")
-                check.equal(shown, svg_elements(expected), "strip elements on the page, " + what)
+                # The canvas shows the display list that document was made from.
+                shown = page.js("""
+                    const i = VelmoraPage.controls().findIndex((c) => c.name === 'Picture2');
+                    const now = VelmoraPage.state().controls[i];
+                    return [document.querySelector('#Picture2 canvas').dataset.key,
+                            now.clears + '/' + now.ops];""")
+                check.equal(shown[0], shown[1], "the strip drawn on the page, " + what)
                 page.click("Command15")
 
 

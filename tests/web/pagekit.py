@@ -73,8 +73,9 @@ class Model:
 
 OBSERVE = """
 const value = (id) => document.getElementById(id).value;
-const elements = (id) => { const svg = document.querySelector('#' + id + ' svg');
-                           return svg ? svg.childElementCount : -1; };
+// The operations of the display list that a picture's canvas shows.
+const elements = (id) => { const canvas = document.querySelector('#' + id + ' canvas');
+                           return canvas ? Number(canvas.dataset.key.split('/')[1]) : -1; };
 const state = VelmoraPage.state();
 const ops = {};
 for (const [i, c] of VelmoraPage.controls().entries()) {
