@@ -97,7 +97,7 @@ for (const id of ['copyTable', 'saveTable', 'copyStrip', 'saveStrip', 'copyLink'
   texts[id] = document.getElementById(id).textContent;
 }
 texts.toolbar = document.getElementById('aids').getAttribute('aria-label');
-texts.stripTip = tipOver(document.querySelector('#Picture2 svg'), 33.5, 22.5);
+texts.stripTip = tipOver(document.querySelector('#Picture2 canvas'), 33.5, 22.5);
 texts.tableTip = (() => {
   const line = document.getElementById('Text5-line0').firstChild;
   const range = document.createRange(); range.setStart(line, 2); range.setEnd(line, 3);
