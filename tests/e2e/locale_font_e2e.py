@@ -42,6 +42,10 @@ def fontconfig(folder, name, dirs):
 def shots(session, locale, env, label):
     """The window after a CZ run and after a CX run."""
     window = session.launch(program, locale=locale, env=env)
+    with open("/proc/%d/environ" % window.app.pid, "rb") as environ:
+        seen = environ.read().split(b"\0")
+    # Alike pixels prove nothing about a locale that never reached the program.
+    check(("LC_ALL=" + locale).encode() in seen, "%s: the window runs under LC_ALL=%s" % (label, locale))
     taken = []
     start = window.steady_shot()
     window.click(*COMMAND2)
