@@ -30,13 +30,15 @@ QLatin1String Latin1(std::string_view word) {
 HandoutPrinting::HandoutPrinting(Form1& form, CopyAndSave& copying) : QObject(&form), form_(form) {
   print_ = new QAction(this);
   save_ = new QAction(this);
+  saveWorksheet_ = new QAction(this);
   Retranslate();
   print_->setShortcut(QKeySequence::Print);
   print_->setShortcutContext(Qt::WindowShortcut);
   form.addAction(print_);
-  copying.AddToTableAndStripMenus({print_, save_});
+  copying.AddToTableAndStripMenus({print_, save_, saveWorksheet_});
   connect(print_, &QAction::triggered, this, &HandoutPrinting::Print);
-  connect(save_, &QAction::triggered, this, &HandoutPrinting::SaveHandoutAs);
+  connect(save_, &QAction::triggered, this, [this] { SaveHandoutAs(false); });
+  connect(saveWorksheet_, &QAction::triggered, this, [this] { SaveHandoutAs(true); });
   Refresh();
 }
 
@@ -45,16 +47,21 @@ void HandoutPrinting::Retranslate() {
   save_->setText(tr("Save handout as PDF…"));
   print_->setStatusTip(tr("Print the run: its table, sums and every view's strip"));
   save_->setStatusTip(tr("Save the run's handout as a PDF file"));
+  saveWorksheet_->setText(tr("Save worksheet as PDF…"));
+  saveWorksheet_->setStatusTip(
+      tr("Save a worksheet of the run, its answers left blank, with the handout as its key"));
 }
 
 void HandoutPrinting::Refresh() {
   const bool shown = form_.RunOnDisplay();
   print_->setEnabled(shown);
   save_->setEnabled(shown);
+  saveWorksheet_->setEnabled(shown);
 }
 
-HandoutRequest HandoutPrinting::Request() const {
+HandoutRequest HandoutPrinting::Request(bool worksheet) const {
   HandoutRequest request;
+  request.worksheet = worksheet;
   request.circuit =
       form_.circuitKind == 0 ? ExportRequest::Circuit::Cz : ExportRequest::Circuit::Cx;
   request.marked = form_.markedState;
@@ -66,21 +73,23 @@ bool HandoutPrinting::PrintTo(QPrinter& printer) const {
   return form_.RunOnDisplay() && PaintHandout(printer, Request());
 }
 
-QString HandoutPrinting::SuggestedHandoutPath() const {
+QString HandoutPrinting::SuggestedHandoutPath(bool worksheet) const {
   QString folder = lastFolder_;
   if (folder.isEmpty())
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   const HandoutRequest request = Request();
-  return QDir(folder).filePath(QStringLiteral("velmora-%1-marked%2-handout.pdf")
-                                   .arg(Latin1(ArgumentName(request.circuit)))
-                                   .arg(request.marked));
+  return QDir(folder).filePath(
+      QStringLiteral("velmora-%1-marked%2-%3.pdf")
+          .arg(Latin1(ArgumentName(request.circuit)))
+          .arg(request.marked)
+          .arg(worksheet ? QLatin1String("worksheet") : QLatin1String("handout")));
 }
 
-bool HandoutPrinting::SaveHandout(const QString& path) {
+bool HandoutPrinting::SaveHandout(const QString& path, bool worksheet) {
   if (!form_.RunOnDisplay()) return false;
   QString problem = tr("the PDF could not be made");
-  const auto pdf = HandoutPdf(Request(), LocalePaper(PaperLocale()));
+  const auto pdf = HandoutPdf(Request(worksheet), LocalePaper(PaperLocale()));
   if (pdf &&
       WriteFileAtomically(path, QByteArrayView(pdf->data(), qsizetype(pdf->size())), &problem)) {
     lastFolder_ = QFileInfo(path).absolutePath();
@@ -91,15 +100,16 @@ bool HandoutPrinting::SaveHandout(const QString& path) {
   return false;
 }
 
-void HandoutPrinting::SaveHandoutAs() {
+void HandoutPrinting::SaveHandoutAs(bool worksheet) {
   if (!form_.RunOnDisplay()) return;
   KeepDialogStateToThisRun();
-  QFileDialog dialog(&form_, tr("Save handout as PDF"), SuggestedHandoutPath());
+  QFileDialog dialog(&form_, worksheet ? tr("Save worksheet as PDF") : tr("Save handout as PDF"),
+                     SuggestedHandoutPath(worksheet));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(tr("PDF document (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SaveHandout(dialog.selectedFiles().constFirst());
+  SaveHandout(dialog.selectedFiles().constFirst(), worksheet);
 }
 
 void HandoutPrinting::Print() {

@@ -15,8 +15,9 @@ class CopyAndSave;
 class Form1;
 
 // Print and PDF of the run on display: the handout velmora-export writes, painted by the same
-// code. "Print…" and "Save handout as PDF…" are in the table's and the strip's menus; Ctrl+P
-// prints from anywhere in the window. All of them only while a run is on display.
+// code. "Print…", "Save handout as PDF…" and "Save worksheet as PDF…" are in the table's and
+// the strip's menus; Ctrl+P prints from anywhere in the window. All of them only while a run is
+// on display.
 class HandoutPrinting : public QObject {
   Q_OBJECT
 
@@ -29,8 +30,9 @@ class HandoutPrinting : public QObject {
   // Gives the items their texts in the language in use.
   void Retranslate();
 
-  // The run on display, in the language of the window's texts (not of its captions).
-  HandoutRequest Request() const;
+  // The run on display, in the language of the window's texts (not of its captions); as a
+  // worksheet with its answer key, or the handout.
+  HandoutRequest Request(bool worksheet = false) const;
 
   // The handout on a printer already set up (by the print dialog, or a test). True when every
   // page was painted.
@@ -40,19 +42,21 @@ class HandoutPrinting : public QObject {
   bool PrintOrSay(QPrinter& printer);
   // The handout as a PDF at path, whole or not at all; a failure is shown in a message box
   // naming the file and the reason. True when saved.
-  bool SaveHandout(const QString& path);
-  QString SuggestedHandoutPath() const;
+  bool SaveHandout(const QString& path, bool worksheet = false);
+  QString SuggestedHandoutPath(bool worksheet = false) const;
 
   QAction* PrintAction() const { return print_; }
   QAction* SaveAction() const { return save_; }
+  QAction* SaveWorksheetAction() const { return saveWorksheet_; }
 
  private:
   void Print();
-  void SaveHandoutAs();
+  void SaveHandoutAs(bool worksheet);
 
   Form1& form_;
   QAction* print_ = nullptr;
   QAction* save_ = nullptr;
+  QAction* saveWorksheet_ = nullptr;
   QString lastFolder_;  // of this run only
 };
 

@@ -70,13 +70,14 @@ class HandoutPrintTest : public ::testing::Test {
   QString In(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
   // velmora-export's handout of the run the window shows, on A4 or on the locale's paper.
-  QString ExportedHandout(const testing::RunCase& run, bool a4) {
+  QString ExportedHandout(const testing::RunCase& run, bool a4, bool worksheet = false) {
     const QString path = In("exported.pdf");
     const char* language = Printing().Request().language == Language::Japanese ? "ja" : "en";
     std::vector<std::string> arguments = {"handout",  "--circuit", run.circuit,
                                           "--marked", run.marked,  "--language",
                                           language,   "--output",  path.toStdString()};
     if (a4) arguments.insert(arguments.end(), {"--paper", "a4"});
+    if (worksheet) arguments.push_back("--worksheet");
     testing::ExporterOutput(arguments);
     return path;
   }
@@ -88,18 +89,27 @@ class HandoutPrintTest : public ::testing::Test {
 TEST_F(HandoutPrintTest, InTheTableAndStripMenusAndOnCtrlPOnlyWhileARunIsOnDisplay) {
   QAction* print = Printing().PrintAction();
   QAction* save = Printing().SaveAction();
+  QAction* worksheet = Printing().SaveWorksheetAction();
   EXPECT_EQ(print->text(), "Print…");
   EXPECT_EQ(save->text(), "Save handout as PDF…");
+  EXPECT_EQ(worksheet->text(), "Save worksheet as PDF…");
   EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_TRUE(form.actions().contains(print)) << "Ctrl+P works wherever the focus is";
   for (QMenu* menu :
        {form.Copying().TableMenu(), form.Copying().ItemsOf(CopyAndSave::Picture::Strip).menu}) {
     EXPECT_TRUE(menu->actions().contains(print)) << menu->title().toStdString();
     EXPECT_TRUE(menu->actions().contains(save)) << menu->title().toStdString();
+    // Beside the handout.
+    EXPECT_EQ(menu->actions().indexOf(worksheet), menu->actions().indexOf(save) + 1)
+        << menu->title().toStdString();
   }
 
-  const auto enabled = [&] { return print->isEnabled() && save->isEnabled(); };
-  const auto disabled = [&] { return !print->isEnabled() && !save->isEnabled(); };
+  const auto enabled = [&] {
+    return print->isEnabled() && save->isEnabled() && worksheet->isEnabled();
+  };
+  const auto disabled = [&] {
+    return !print->isEnabled() && !save->isEnabled() && !worksheet->isEnabled();
+  };
   EXPECT_TRUE(disabled()) << "nothing to print at start";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -205,6 +215,19 @@ TEST_F(HandoutPrintTest, TheHandoutDialogStartsInTheLastFolder) {
   ASSERT_TRUE(Printing().SaveHandout(In("class/other-name.pdf")));
   EXPECT_EQ(Printing().SuggestedHandoutPath(), In("class/velmora-cz-marked3-handout.pdf"));
   EXPECT_NE(first, Printing().SuggestedHandoutPath());
+}
+
+TEST_F(HandoutPrintTest, SaveWorksheetWritesTheExportersWorksheet) {
+  const testing::RunCase& run = testing::kRunCases[1];  // CZ marked 3
+  testing::Reach(form, run);
+  EXPECT_TRUE(Printing().SuggestedHandoutPath(true).endsWith("/velmora-cz-marked3-worksheet.pdf"));
+  ASSERT_TRUE(Printing().SaveHandout(In("worksheet.pdf"), true));
+  const QString exported = ExportedHandout(run, false, true);
+  // Page one, the four strips, then the handout's three pages as the key.
+  EXPECT_EQ(Pages(In("worksheet.pdf")), "Pages:           8");
+  for (int page = 1; page <= 8; ++page) {
+    EXPECT_EQ(PageText(In("worksheet.pdf"), page), PageText(exported, page)) << page;
+  }
 }
 
 }  // namespace

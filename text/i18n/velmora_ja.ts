@@ -739,6 +739,18 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>配布資料を PDF で保存</translation>
     </message>
     <message>
+        <source>Save worksheet as PDF…</source>
+        <translation>ワークシートを PDF で保存…</translation>
+    </message>
+    <message>
+        <source>Save a worksheet of the run, its answers left blank, with the handout as its key</source>
+        <translation>実行結果のワークシートを、答えを空欄にし、配布資料を解答として付けて保存します</translation>
+    </message>
+    <message>
+        <source>Save worksheet as PDF</source>
+        <translation>ワークシートを PDF で保存</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文書 (*.pdf)</translation>
     </message>
