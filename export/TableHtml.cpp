@@ -2,7 +2,6 @@
 #include "export/TableHtml.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include "sim/Circuits.h"
 #include "sim/StateTable.h"
@@ -11,11 +10,8 @@ namespace velmora {
 
 namespace {
 
-QString Cell(const char* tag, const QString& text, const char* style = nullptr) {
-  const QString open =
-      style ? QStringLiteral("<%1 style=\"%2\">").arg(QLatin1String(tag), QLatin1String(style))
-            : QStringLiteral("<%1>").arg(QLatin1String(tag));
-  return open + text + QStringLiteral("</%1>").arg(QLatin1String(tag));
+QString Cell(const char* tag, const QString& text) {
+  return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text);
 }
 
 template <std::size_t Groups>
@@ -26,20 +22,21 @@ QString Html(const EndSigns<Groups>& signs, Language language) {
   html += Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "End state")));
   for (std::size_t g = 0; g < Groups; ++g) {
     const int first = static_cast<int>(4 * g + 1);
-    html +=
-        Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "Worlds %1\u2013%2")).arg(first).arg(first + 3));
+    html += QStringLiteral("<th colspan=\"4\">") +
+            Tr(QT_TRANSLATE_NOOP("Handout", "Worlds %1\u2013%2")).arg(first).arg(first + 3) +
+            QStringLiteral("</th>");
   }
   html += Cell("th", Tr(QT_TRANSLATE_NOOP("Handout", "Sum"))) + QStringLiteral("</tr>\n");
   for (std::size_t t = 0; t < 4; ++t) {
-    // The label stays text: a spreadsheet would read 01 as the number 1.
+    // The state as a ket, which no spreadsheet reads as a number (00 and 01 would be 0 and 1);
+    // then a cell for each sign, so that a row can be summed.
     const std::string_view basis = BasisText(static_cast<int>(t));
     html +=
         QStringLiteral("<tr>") +
-        Cell("th", QString::fromLatin1(basis.data(), std::ssize(basis)), "mso-number-format:'\\@'");
+        Cell("th",
+             QStringLiteral("|%1\u27e9").arg(QString::fromLatin1(basis.data(), std::ssize(basis))));
     for (const auto& group : signs[t]) {
-      QStringList four;
-      for (Integer sign : group) four << QString::number(sign);
-      html += Cell("td", four.join(QLatin1Char(' ')));
+      for (Integer sign : group) html += Cell("td", QString::number(sign));
     }
     html += Cell("td", QString::number(EndStateSum(signs, t))) + QStringLiteral("</tr>\n");
   }

@@ -58,8 +58,8 @@ std::vector<QStringList> TableRows(const QString& html) {
   return rows;
 }
 
-// The copied HTML holds the window's table: a header row, then the end states' rows with their
-// labels, a column for each group of four worlds with its signs, and the sum.
+// The copied HTML holds the window's table: a header row with a heading over each group of four
+// worlds, then the end states' rows with their kets, a cell for each sign, and the sum.
 void ExpectTableHtml(const QString& html, const std::string& table) {
   EXPECT_EQ(html.count(QStringLiteral("<table")), 1);
   const std::vector<QStringList> rows = TableRows(html);
@@ -73,16 +73,15 @@ void ExpectTableHtml(const QString& html, const std::string& table) {
   EXPECT_EQ(rows[0].front(), QStringLiteral("End state"));
   EXPECT_EQ(rows[0][1], QStringLiteral("Worlds 1\u20134"));
   EXPECT_EQ(rows[0].back(), QStringLiteral("Sum"));
-  const char* const labels[] = {"00", "01", "10", "11"};
+  EXPECT_EQ(html.count(QStringLiteral("<th colspan=\"4\">")), groups);
+  const char* const labels[] = {"|00\u27e9", "|01\u27e9", "|10\u27e9", "|11\u27e9"};
   for (int t = 0; t < 4; ++t) {
     SCOPED_TRACE(labels[t]);
     const QStringList numbers = lines[t].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList& cells = rows[static_cast<std::size_t>(t) + 1];
-    ASSERT_EQ(cells.size(), groups + 2);
-    EXPECT_EQ(cells.front(), QLatin1String(labels[t]));
-    for (qsizetype g = 0; g < groups; ++g) {
-      EXPECT_EQ(cells[g + 1], numbers.mid(4 * g, 4).join(QLatin1Char(' '))) << "group " << g;
-    }
+    ASSERT_EQ(cells.size(), 4 * groups + 2);
+    EXPECT_EQ(cells.front(), QString::fromUtf8(labels[t]));
+    EXPECT_EQ(cells.mid(1, 4 * groups), numbers.mid(0, 4 * groups)) << "a cell for each sign";
     // The realigned CZ table sets the sum's minus apart: "-  8".
     EXPECT_EQ(cells.back(), numbers.mid(4 * groups).join(QString())) << "the sum";
   }
