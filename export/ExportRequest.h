@@ -27,6 +27,7 @@ struct ExportRequest {
   enum class Paper { Locale, A4, Letter } paper = Paper::Locale;
   std::optional<Language> language;
   bool label = false;  // a caption line under the picture
+  bool trim = false;   // the picture's drawn part only
   // Every view of the run, each to output with {view} replaced by its number.
   bool allViews = false;
   // The handout's strips: the views, ascending (empty: every view), how many to a page, and

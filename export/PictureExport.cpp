@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -75,12 +76,10 @@ DisplayList DrawPicture(const ExportRequest& request) {
 }
 
 std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
-                       const QString& label) {
+                       const QString& label, bool trim) {
   const PictureBoxLayout box = BoxOf(picture);
-  constexpr int kFrameTwips = kPictureFramePixels * kTwipsPerPixel;
   // The inside of the box, as the PNG.
-  const QSize inside((box.widthTwips - 2 * kFrameTwips) / kTwipsPerPixel,
-                     (box.heightTwips - 2 * kFrameTwips) / kTwipsPerPixel);
+  const QSize inside = trim ? DrawnInside(picture, list) : PictureInside(picture);
   const std::optional<CaptionLayout> caption =
       label.isEmpty() ? std::nullopt : std::optional(LayOutCaption(inside, label));
   const QSize canvas = caption ? caption->canvas : inside;
@@ -99,14 +98,41 @@ QSize PictureInside(ExportRequest::Picture picture) {
           box.heightTwips / kTwipsPerPixel - 2 * kPictureFramePixels};
 }
 
+QSize DrawnInside(ExportRequest::Picture picture, const DisplayList& list) {
+  const QSize inside = PictureInside(picture);
+  double left = inside.width() * kTwipsPerPixel, top = inside.height() * kTwipsPerPixel;
+  double right = 0, bottom = 0;
+  for (const DrawOp& op : list.Ops()) {
+    if (op.kind == DrawOp::Kind::Clear || op.kind == DrawOp::Kind::FillStyle) continue;
+    // A circle's (x2) is its radius.
+    const bool circle = op.kind == DrawOp::Kind::Circle;
+    const double x1 = circle ? op.x1 - op.x2 : std::min(op.x1, op.x2);
+    const double x2 = circle ? op.x1 + op.x2 : std::max(op.x1, op.x2);
+    const double y1 = circle ? op.y1 - op.x2 : std::min(op.y1, op.y2);
+    const double y2 = circle ? op.y1 + op.x2 : std::max(op.y1, op.y2);
+    left = std::min(left, x1);
+    top = std::min(top, y1);
+    right = std::max(right, x2);
+    bottom = std::max(bottom, y2);
+  }
+  if (right <= 0 || bottom <= 0) return inside;
+  // The pixel of the last stroke, and the margin the drawing keeps on the left and at the top
+  // again on the right and at the bottom.
+  const auto pixel = [](double twips) {
+    return static_cast<int>(std::floor(std::max(0.0, twips) / kTwipsPerPixel));
+  };
+  return {std::min(inside.width(), pixel(right) + 1 + pixel(left)),
+          std::min(inside.height(), pixel(bottom) + 1 + pixel(top))};
+}
+
 QColor PictureBackground(ExportRequest::Picture picture) {
   return ToQColor(BackgroundOf(BoxOf(picture)));
 }
 
 // The inside of the box, at scale device pixels per logical pixel, as the window paints it.
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
-                                      double scale, const QString& label) {
-  const QSize inside = PictureInside(picture);
+                                      double scale, const QString& label, bool trim) {
+  const QSize inside = trim ? DrawnInside(picture, list) : PictureInside(picture);
   const QColor background = PictureBackground(picture);
   QImage image = RenderPicture(list.Ops(), background, inside, scale);
   if (image.isNull()) return std::nullopt;
@@ -150,8 +176,9 @@ namespace {
 std::optional<std::string> PictureBytes(const ExportRequest& request) {
   const DisplayList list = DrawPicture(request);
   const QString label = PictureCaption(request);
-  if (request.format == ExportRequest::Format::Svg) return PictureSvg(request.picture, list, label);
-  return PicturePng(request.picture, list, request.scale, label);
+  if (request.format == ExportRequest::Format::Svg)
+    return PictureSvg(request.picture, list, label, request.trim);
+  return PicturePng(request.picture, list, request.scale, label, request.trim);
 }
 
 }  // namespace

@@ -26,14 +26,19 @@ DisplayList DrawPicture(const ExportRequest& request);
 // The SVG and PNG files of a picture box of that kind showing list: the one writer of each
 // format, for velmora-export and the window alike. The PNG has scale device pixels per logical
 // pixel; no value when the image cannot be made. A label adds its caption line under the
-// picture (which needs a GUI application, for the font).
+// picture (which needs a GUI application, for the font). Trimmed, the picture is only its
+// drawn part: the box's empty right and bottom left out.
 std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
-                       const QString& label = QString());
+                       const QString& label = QString(), bool trim = false);
 std::optional<std::string> PicturePng(ExportRequest::Picture picture, const DisplayList& list,
-                                      double scale, const QString& label = QString());
+                                      double scale, const QString& label = QString(),
+                                      bool trim = false);
 
 // The inside of a picture box of that kind, in logical pixels, and the background it shows.
 QSize PictureInside(ExportRequest::Picture picture);
 QColor PictureBackground(ExportRequest::Picture picture);
+// The part of the inside that list draws on: from the top-left corner as far right and down as
+// the drawing reaches, with the margin it keeps on the left and at the top there too.
+QSize DrawnInside(ExportRequest::Picture picture, const DisplayList& list);
 
 }  // namespace velmora

@@ -61,6 +61,7 @@ std::vector<std::string> Spelled(const ExportRequest& request) {
     line.insert(line.end(), {"--view", std::to_string(request.view), "--format",
                              request.format == R::Format::Svg ? "svg" : "png", "--scale",
                              Number(request.scale), "--output", request.output});
+    if (request.trim) line.push_back("--trim");
   }
   if (request.command == R::Command::Handout) {
     line.insert(line.end(), {"--output", request.output});
@@ -92,7 +93,7 @@ bool Same(const ExportRequest& a, const ExportRequest& b) {
   const bool stages = a.command == ExportRequest::Command::Stages;
   return a.command == b.command && a.circuit == b.circuit && a.marked == b.marked &&
          (!picture || (a.picture == b.picture && a.view == b.view && a.format == b.format &&
-                       a.scale == b.scale && a.output == b.output)) &&
+                       a.scale == b.scale && a.output == b.output && a.trim == b.trim)) &&
          (!handout || (a.output == b.output && a.paper == b.paper && a.language == b.language &&
                        a.views == b.views && a.stripsPerPage == b.stripsPerPage &&
                        a.worksheet == b.worksheet)) &&

@@ -51,7 +51,7 @@ const std::vector<std::string_view>& OptionsOf(Command command) {
   return kTextOptions;
 }
 // Options that take no value.
-const std::vector<std::string_view> kPictureFlags = {"--label"};
+const std::vector<std::string_view> kPictureFlags = {"--label", "--trim"};
 const std::vector<std::string_view> kHandoutFlags = {"--worksheet"};
 const std::vector<std::string_view> kNoFlags = {};
 
@@ -197,7 +197,9 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     if (given[option]) return Bad(std::string(option) + " given twice");
     given[option] = true;
     if (flag) {
-      (option == "--label" ? request.label : request.worksheet) = true;
+      (option == "--label"  ? request.label
+       : option == "--trim" ? request.trim
+                            : request.worksheet) = true;
       continue;
     }
     if (next + 1 == arguments.size() || arguments[next + 1].starts_with("--")) {

@@ -13,7 +13,8 @@ constexpr UsageForm kForms[] = {
     {"table --circuit cz|cx --marked N", {}},
     {"worlds --circuit cz|cx --marked N", {}},
     {"picture strip|marked|view --circuit cz|cx --marked N --view V|all",
-     "--format svg|png [--scale S] [--label [--language ja|en]] --output FILE|-"},
+     "--format svg|png [--scale S] [--label [--language ja|en]] [--trim]\n"
+     "--output FILE|-"},
     {"handout --circuit cz|cx --marked N --output FILE|-",
      "[--paper a4|letter] [--language ja|en]\n"
      "[--views LIST] [--strips-per-page 2|4] [--worksheet]"},
@@ -83,6 +84,9 @@ constexpr UsageTerm kOptions[] = {
      "view, in English unless --language ja",
      "回路、印を付けた状態、表示中の世界を示す説明の行を図の下に付ける。--language ja "
      "でなければ英語"},
+    {"--trim",
+     "the picture's drawn part only: the box's empty right and bottom left out, as for a slide",
+     "図の描かれた部分だけ: スライド用に、枠の右と下の空いた部分を除く"},
     {"--output FILE|-",
      "the file to write the picture, handout or stages to, or - for standard output (the "
      "default of stages); a file is replaced whole or not at all",

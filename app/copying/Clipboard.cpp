@@ -25,12 +25,14 @@ double CopyScale(double devicePixelRatio) {
   return std::max(2.0, 2 * devicePixelRatio);
 }
 
-void CopyPictureToClipboard(ExportRequest::Picture picture, const PictureBox& box) {
+void CopyPictureToClipboard(ExportRequest::Picture picture, const PictureBox& box, bool trim) {
   auto* data = new QMimeData;
-  if (const auto png = PicturePng(picture, box.Display(), CopyScale(box.PictureScale()))) {
+  if (const auto png =
+          PicturePng(picture, box.Display(), CopyScale(box.PictureScale()), QString(), trim)) {
     data->setData(QStringLiteral("image/png"), Bytes(*png));
   }
-  data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureSvg(picture, box.Display())));
+  data->setData(QStringLiteral("image/svg+xml"),
+                Bytes(PictureSvg(picture, box.Display(), QString(), trim)));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 

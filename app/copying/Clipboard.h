@@ -13,8 +13,9 @@ class PictureBox;
 double CopyScale(double devicePixelRatio);
 
 // A picture on the clipboard in velmora-export's bytes: pixels for office programs, the drawing
-// itself for vector editors.
-void CopyPictureToClipboard(ExportRequest::Picture picture, const PictureBox& box);
+// itself for vector editors. Trimmed, only its drawn part: velmora-export picture --trim.
+void CopyPictureToClipboard(ExportRequest::Picture picture, const PictureBox& box,
+                            bool trim = false);
 
 // The table in Text5 on the clipboard as text, and as rows and columns in the language of the
 // window's texts.

@@ -68,6 +68,11 @@ CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form), saving_(for
 void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box) {
   auto* copy = new QAction(this);
   auto* save = new QAction(this);
+  if (picture == Picture::Strip) {
+    copyDrawnStrip_ = new QAction(this);
+    connect(copyDrawnStrip_, &QAction::triggered, this,
+            [this] { CopyPicture(Picture::Strip, true); });
+  }
   connect(copy, &QAction::triggered, this, [this, picture] { CopyPicture(picture); });
   connect(save, &QAction::triggered, this, [this, picture] { saving_.SavePictureAs(picture); });
   box->installEventFilter(this);
@@ -93,7 +98,10 @@ void CopyAndSave::MakeMenus() const {
   if (tableMenu_ != nullptr) return;
   for (PictureItems& items : pictures_) {
     items.menu = new QMenu(items.box);
-    items.menu->addActions({items.copy, items.save});
+    items.menu->addAction(items.copy);
+    if (&items == &pictures_[static_cast<std::size_t>(Picture::Strip)])
+      items.menu->addAction(copyDrawnStrip_);
+    items.menu->addAction(items.save);
   }
   tableMenu_ = new QMenu(form_.Text5);
   tableMenu_->addActions({copyTable_, saveTable_, saveWorlds_});
@@ -136,6 +144,9 @@ void CopyAndSave::Retranslate() {
     items.copy->setStatusTip(Tr(kPictureWords[i].copyTip));
     items.save->setStatusTip(Tr(kPictureWords[i].saveTip));
   }
+  copyDrawnStrip_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy picture (drawn part)")));
+  copyDrawnStrip_->setStatusTip(Tr(QT_TRANSLATE_NOOP(
+      "CopyAndSave", "Copy the world strip without the picture box's empty part, for a slide")));
   copyTable_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy table")));
   saveTable_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save table as…")));
   saveWorlds_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Save worlds as CSV…")));
@@ -152,6 +163,7 @@ void CopyAndSave::Refresh() {
   // The table, too, is a stop only while there is a run to read; a click selects in it. Set
   // before the pictures, which pass the focus on along the tab order when they stop taking it.
   form_.Text5->setFocusPolicy(shown_.run ? Qt::StrongFocus : Qt::NoFocus);
+  copyDrawnStrip_->setEnabled(shown_.run);
   for (const PictureItems& items : pictures_) {
     items.copy->setEnabled(shown_.run);
     items.save->setEnabled(shown_.run);
@@ -162,8 +174,8 @@ void CopyAndSave::Refresh() {
   for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(shown_.table);
 }
 
-void CopyAndSave::CopyPicture(Picture picture) {
-  if (shown_.run) CopyPictureToClipboard(picture, *ItemsOf(picture).box);
+void CopyAndSave::CopyPicture(Picture picture, bool trim) {
+  if (shown_.run) CopyPictureToClipboard(picture, *ItemsOf(picture).box, trim);
 }
 
 void CopyAndSave::CopyTable() {

@@ -39,8 +39,9 @@ class CopyAndSave : public QObject {
   // A run's pictures are on display, and the table it wrote is still in Text5.
   bool TableOnDisplay() const { return shown_.table; }
 
-  // The copy items: what is on display, onto the clipboard.
-  void CopyPicture(Picture picture);
+  // The copy items: what is on display, onto the clipboard; a picture whole or only its drawn
+  // part (the strip's menu has both).
+  void CopyPicture(Picture picture, bool trim = false);
   void CopyTable();
 
   // The save items' files and dialogs.
@@ -66,6 +67,7 @@ class CopyAndSave : public QObject {
   // More items, after a separator, at the end of the table's menu and the strip's.
   void AddToTableAndStripMenus(const QList<QAction*>& actions);
   QAction* CopyTableAction() const { return copyTable_; }
+  QAction* CopyDrawnStripAction() const { return copyDrawnStrip_; }
   QAction* SaveTableAction() const { return saveTable_; }
   QAction* SaveWorldsAction() const { return saveWorlds_; }
 
@@ -86,7 +88,8 @@ class CopyAndSave : public QObject {
   Saving saving_;
   mutable std::array<PictureItems, 3> pictures_{};  // their menus made on first use
   mutable QMenu* tableMenu_ = nullptr;
-  QList<QAction*> moreActions_;  // for the table's menu and the strip's
+  QList<QAction*> moreActions_;        // for the table's menu and the strip's
+  QAction* copyDrawnStrip_ = nullptr;  // the strip without the box's empty right third
   QAction* copyTable_ = nullptr;
   QAction* saveTable_ = nullptr;
   QAction* saveWorlds_ = nullptr;

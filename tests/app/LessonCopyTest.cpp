@@ -159,6 +159,9 @@ TEST_F(LessonCopyTest, NoMenuIsMadeUntilOneIsAskedFor) {
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(menu->parent(), form.Picture2);
   EXPECT_TRUE(menu->actions().contains(Lesson().ItemsOf(Picture::Strip).copy));
+  // The drawn part's copy right after the whole picture's.
+  EXPECT_EQ(menu->actions().indexOf(Lesson().CopyDrawnStripAction()),
+            menu->actions().indexOf(Lesson().ItemsOf(Picture::Strip).copy) + 1);
 }
 
 TEST_F(LessonCopyTest, NothingIsCopiedBeforeARun) {
@@ -192,6 +195,12 @@ TEST_F(LessonCopyTest, EachCopyHoldsTheExportersBytes) {
       // The offscreen screen has one device pixel per logical pixel; a copy has two.
       ASSERT_EQ(shown.Copying().ItemsOf(picture).box->devicePixelRatioF(), 1.0);
       EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "2"}));
+      if (picture == Picture::Strip) {
+        // The strip's drawn part, for a slide.
+        shown.Copying().CopyDrawnStripAction()->trigger();
+        EXPECT_EQ(Clipboard("image/svg+xml"), with({"svg", "--trim"}));
+        EXPECT_EQ(Clipboard("image/png"), with({"png", "--scale", "2", "--trim"}));
+      }
     }
     shown.Copying().CopyTableAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),

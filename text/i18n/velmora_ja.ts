@@ -192,6 +192,14 @@
         <translation>図をコピー</translation>
     </message>
     <message>
+        <source>Copy picture (drawn part)</source>
+        <translation>図をコピー（描かれた部分）</translation>
+    </message>
+    <message>
+        <source>Copy the world strip without the picture box&apos;s empty part, for a slide</source>
+        <translation>世界の図を、空いた部分を除いてスライド用にコピーします</translation>
+    </message>
+    <message>
         <source>Save picture as…</source>
         <translation>図に名前を付けて保存…</translation>
     </message>
