@@ -90,8 +90,9 @@ def copy_strip(program, exporter, ratio):
         rows = re.findall(r"<tr>(.*?)</tr>", html, re.S)
         labels = [re.sub(r"<[^>]*>", "", re.findall(r"<t[hd][^>]*>.*?</t[hd]>", row)[0])
                   for row in rows[1:]]
-        check(html.count("<table") == 1 and len(rows) == 5 and labels == ["00", "01", "10", "11"],
-              label + "text/html holds a table: a header row and the rows 00, 01, 10, 11 (%s)"
+        kets = ["|00\u27e9", "|01\u27e9", "|10\u27e9", "|11\u27e9"]
+        check(html.count("<table") == 1 and len(rows) == 5 and labels == kets,
+              label + "text/html holds a table: a header row and the rows |00⟩ to |11⟩ (%s)"
               % labels)
     finally:
         session.close()
