@@ -16,8 +16,8 @@ test_packages=("${run_packages[@]}" clang-format googletest libgtest-dev libgmoc
   openbox
   desktop-file-utils appstream dpkg-dev file python3 lintian man-db groff-base poppler-utils
   dbus at-spi2-core python3-pyatspi locales
-  emscripten chromium chromium-driver python3-selenium firefox-esr)
-# The copied table is read back by LibreOffice Calc, as a teacher pastes it.
+  emscripten chromium chromium-driver python3-selenium firefox-esr
+  libreoffice-calc-nogui)
 # CPackDeb needs file, and dpkg-shlibdeps (dpkg-dev) for the package's Depends.
 # The package holds the page in a browser, which emscripten builds.
 package_packages=("${run_packages[@]}" dpkg-dev file emscripten)
