@@ -28,13 +28,13 @@ const VelmoraCopying = (() => {
     }
   }
 
-  // A picture as PNG (the SVG drawn at scale times its size) with the SVG beside it where the
-  // browser takes both, else the PNG alone. Resolves to true when the clipboard took it.
-  async function copyPicture(svg, scale) {
+  // A picture as PNG (a promise of it, by default the SVG drawn at scale times its size) with
+  // the SVG beside it where the browser takes both, else the PNG alone. Resolves to true when
+  // the clipboard took it.
+  async function copyPicture(svg, scale, png = pngOf(svg, scale)) {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       return false;
     }
-    const png = pngOf(svg, scale);
     const svgBlob = new Blob([svg], {type: 'image/svg+xml'});
     const tries = [];
     if (!ClipboardItem.supports || ClipboardItem.supports('image/svg+xml')) {

@@ -11,13 +11,22 @@ const VelmoraPictures = (() => {
 
   const screenRatio = () => window.devicePixelRatio || 1;
 
+  // The module's pixels of a picture at a ratio as image data, or null.
+  function pixelsAt(index, at) {
+    const words = Module.ccall('velmora_picture_pixels', 'number', ['number', 'number'],
+                               [index, at]);
+    if (!words) return null;
+    const [width, height, pixels] = Module.HEAP32.subarray(words >> 2, (words >> 2) + 3);
+    const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
+    return new ImageData(new Uint8ClampedArray(bytes), width, height);
+  }
+
   // The module's pixels at the ratio into the box's canvas, sized in device pixels and laid out
   // at that size in CSS pixels, so that each of its pixels is one of the screen's.
   function draw(element, index, key) {
-    const at = Module.ccall('velmora_picture_pixels', 'number', ['number', 'number'],
-                            [index, ratio]);
-    if (!at) return;
-    const [width, height, pixels] = Module.HEAP32.subarray(at >> 2, (at >> 2) + 3);
+    const image = pixelsAt(index, ratio);
+    if (!image) return;
+    const {width, height} = image;
     let canvas = element.querySelector('canvas');
     if (!canvas) {
       canvas = document.createElement('canvas');
@@ -28,8 +37,7 @@ const VelmoraPictures = (() => {
     if (canvas.height !== height) canvas.height = height;
     canvas.style.width = `${width / ratio}px`;
     canvas.style.height = `${height / ratio}px`;
-    const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    canvas.getContext('2d').putImageData(image, 0, 0);
     canvas.dataset.key = key;
     canvas.dataset.ratio = String(ratio);
   }
@@ -55,6 +63,19 @@ const VelmoraPictures = (() => {
     return made;
   }
 
+  // The picture as a PNG at a scale, drawn as the window draws it: a promise of a Blob.
+  function png(index, scale) {
+    return new Promise((resolve, reject) => {
+      const image = pixelsAt(index, scale);
+      if (!image) return reject(new Error('no picture'));
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      canvas.getContext('2d').putImageData(image, 0, 0);
+      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png');
+    });
+  }
+
   // Calls redraw when the page moves to a screen of another ratio or is zoomed: the resolution
   // query tells a move between screens, a resize the browser's zoom (and a ratio emulated).
   function watchRatio(redraw) {
@@ -71,5 +92,5 @@ const VelmoraPictures = (() => {
     window.addEventListener('resize', changed);
   }
 
-  return {show, svg, watchRatio, ratio: () => ratio};
+  return {show, svg, png, watchRatio, ratio: () => ratio};
 })();

@@ -646,15 +646,16 @@ const VelmoraPage = (() => {
     if (!shown.runOnDisplay) return;
     const svg = pictureSvg('Picture2');
     const scale = Math.max(2, 2 * (window.devicePixelRatio || 1));
-    if (await VelmoraCopying.copyPicture(svg, scale)) {
+    // The PNG is the window's pixels at that ratio, as the window copies it.
+    const png = () => VelmoraPictures.png(indexOf('Picture2'), scale);
+    if (await VelmoraCopying.copyPicture(svg, scale, png())) {
       status(words('Picture copied'));
       return;
     }
     // No image on this clipboard: the PNG as a file instead, said so.
     try {
-      const png = await VelmoraCopying.pngOf(svg, scale);
       const name = `${stem()}-view${view()}-strip.png`;
-      if (VelmoraCopying.download(name, png, 'image/png')) {
+      if (VelmoraCopying.download(name, await png(), 'image/png')) {
         status(words('The browser does not let the page copy a picture; %1 was downloaded instead.', name));
       } else {
         status(downloadsRefused(name));

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 """The page's pictures in headless Chromium at device ratios 1, 1.25, 1.5 and 2: what the screen
 shows of the strip, the marked state and the view picture against velmora-export's PNG at the
-same scale, pixel for pixel; the canvases drawn again at a new ratio; a view step draws only the
+same scale, pixel for pixel; the strip copied as PNG at twice the ratio as the exporter's; the
+canvases drawn again at a new ratio; a view step draws only the
 pictures that changed and builds no SVG, which is made only when asked. Exits 77 when there is
 no browser."""
 import argparse
@@ -178,6 +179,24 @@ def check_drawing(check, driver, url):
                "the strip's SVG made once when asked: %r" % counted()["svg"])
 
 
+def check_copied_png(check, driver, url, exporter, pixels):
+    """The strip copied as PNG at twice the ratio is the exporter's PNG at that scale."""
+    run(driver, url, "cx", 4, 9)
+    data = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const index = VelmoraPage.controls().findIndex((c) => c.name === 'Picture2');
+        VelmoraPictures.png(index, 2).then((blob) => {
+          const reader = new FileReader();
+          reader.onload = () => done(reader.result);
+          reader.readAsDataURL(blob);
+        }, (e) => done(String(e)));""")
+    check.true(data.startswith("data:image/png;base64,"), "the strip as PNG: %r" % data[:40])
+    copied = pixels.file(base64.b64decode(data.split(",", 1)[1]))
+    wrong, count = pixels.differing(exporter.png("strip", "cx", 4, 9, 2), copied)
+    check.true(wrong == 0, "the copied PNG: %d of %d pixels differ from the exporter's at 2"
+               % (wrong, count))
+
+
 def check_new_ratio(check, driver, url):
     """Moved to a screen of ratio 2, the canvases are drawn again at twice the pixels."""
     run(driver, url, "cz", 1, 1)
@@ -220,6 +239,7 @@ def main():
             check_screen(check, driver, url, exporter, pixels, ratio)
             if ratio == 1:
                 check_drawing(check, driver, url)
+                check_copied_png(check, driver, url, exporter, pixels)
                 check_new_ratio(check, driver, url)
             print("ratio %s: %.1f s" % (ratio, time.time() - started), flush=True)
         finally:
