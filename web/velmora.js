@@ -787,6 +787,12 @@ const VelmoraPage = (() => {
     pictureSvg,
     controls: () => layout.controls,
     click: (name) => command(indexOf(name)),
+    // Every text in a language the text layer has, or its marking pseudo-translation
+    // ("x-marking"), by which a test finds a text that bypasses the translations.
+    useLanguage: (code) => {
+      asked = code;
+      applyLanguage();
+    },
     preparePrint,
     printedStrips: () => strips.slice(),
     tableFormats,

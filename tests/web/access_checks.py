@@ -131,6 +131,25 @@ def japanese(value):
     return bool(re.search("[\u3040-\u30ff\u4e00-\u9fff]", value or ""))
 
 
+def check_marking(check, page):
+    """Under the marking pseudo-translation every text the page shows but the captions (and
+    the values filled into a text) is marked: none bypasses the translations."""
+    import re
+    page.load("#cx/m3/v2")
+    page.js("VelmoraPage.useLanguage('x-marking')")
+    texts = page.js(JAPANESE_TEXTS)["texts"]
+    unmarked = {}
+    for key, value in texts.items():
+        rest = re.sub("\u27e6[^\u27e7]*\u27e7", "", value or "")
+        # What may stand outside a phrase: numbers, states, signs, the circuit's name, a
+        # Japanese caption quoted, file names, the help's key names and punctuation.
+        rest = re.sub(r"velmora-[\w.-]+|CZ|CX|[\u3040-\u30ff\u4e00-\u9fff]+|Ctrl|Shift|Enter|"
+                      r"Return|Tab|Space|PgDown|PgUp|Home|Left|Right|Esc|Menu", "", rest)
+        if "\u27e6" not in (value or "") or re.search(r"[A-Za-z]{3,}", rest):
+            unmarked[key] = (value or "")[:80]
+    check.equal(unmarked, {}, "every text through the translations")
+
+
 def check_reader_language(check, chrome, page_url):
     """Under a Japanese browser every text but the captions is Japanese; under an English one
     none is, but the captions and what names them."""

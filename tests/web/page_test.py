@@ -348,6 +348,7 @@ def main():
                           ("axe", lambda: access_checks.check_axe(check, page, args.axe)),
                           ("reader's language", lambda: access_checks.check_reader_language(
                               check, chrome, "file://" + os.path.abspath(args.page))),
+                          ("marking", lambda: access_checks.check_marking(check, page)),
                           ("reading",
                            lambda: access_checks.check_reading(check, page, args.desktop_tip)),
                           ("tab order", lambda: check_tab_order(check, page)),
