@@ -61,7 +61,6 @@ PUSHES = ("Command2", "Command15")
 def check_history(check, page, model_program, walk=None):
     """A lesson clicked through, then Back to its start and Forward to its end: at each entry
     the page is the model's state of that entry; the address names it."""
-    from pagekit import Model
     walk = walk or ["Command16", "Command2", "Command15", "Command15", "Command16", "Command16",
                     "Command2", "Command15", "Command1", "Command16", "Command2", "Command15",
                     "Command15", "Command15", "Command1", "Command2", "Command15"]
