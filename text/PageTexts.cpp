@@ -26,6 +26,8 @@ std::span<const Phrase> PagePhrases() {
       VELMORA_PHRASE("Page", "The link: %1"),
       VELMORA_PHRASE("Page", "%1 circuit"),
       VELMORA_PHRASE("Page", "View %1 of %2"),
+      // Two sentences of a result said one after the other.
+      VELMORA_PHRASE("Page", "%1. %2"),
   };
   return kPhrases;
 }

@@ -247,10 +247,16 @@ const VelmoraPage = (() => {
   // What a command did, said in the status region for a screen reader.
   function announce(name) {
     if (name === 'Command1') {
-      status(`${shown.controls[indexOf('Text6')].text}. ${describe('Picture1')}`);
+      status(words('%1. %2', shown.controls[indexOf('Text6')].text, describe('Picture1')));
     } else if (name === 'Command16') {
       status(describe('Picture1'));
-    } else if (name === 'Command2' || name === 'Command15') {
+    } else if (name === 'Command2') {
+      // The run's result: the end states whose sum is not 0, each with its amplitude and
+      // probability (the first line of their tips), then the view on display.
+      const sums = tableNumbers().map((row, line) => (row[row.length - 1] === 0 ? '' :
+          text('velmora_explain_table_line', ['number'], [line]).split('\n')[0]));
+      status([...sums.filter(Boolean), describe('Picture4')].reduce((a, b) => words('%1. %2', a, b)));
+    } else if (name === 'Command15') {
       status(describe('Picture4'));
     }
   }

@@ -689,6 +689,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>View %1 of %2</source>
         <translation>表示 %1（全%2）</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>
