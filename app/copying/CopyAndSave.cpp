@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/copying/CopyAndSave.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 
 #include "app/Form1.h"
 #include "app/copying/Clipboard.h"
+#include "export/QtTranslation.h"
+#include "text/MarkedStates.h"
 
 namespace velmora {
 
@@ -48,6 +51,7 @@ CopyAndSave::CopyAndSave(Form1& form) : QObject(&form), form_(form), saving_(for
   BuildPictureMenu(Picture::Marked, form.Picture1);
   BuildPictureMenu(Picture::View, form.Picture4);
   BuildTableMenu();
+  BuildMarkedStateItems();
   Retranslate();
 
   // Window-wide shortcuts: they work wherever the focus is, as the menus show them.
@@ -79,6 +83,24 @@ void CopyAndSave::BuildPictureMenu(Picture picture, PictureBox* box) {
   pictures_[static_cast<std::size_t>(picture)] = {box, nullptr, copy, save};
 }
 
+void CopyAndSave::BuildMarkedStateItems() {
+  auto* group = new QActionGroup(this);
+  for (std::size_t state = 0; state < markedStates_.size(); ++state) {
+    QAction* action = group->addAction(QString());
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this,
+            [this, state] { ChooseMarkedState(static_cast<Integer>(state)); });
+    markedStates_[state] = action;
+  }
+}
+
+void CopyAndSave::ChooseMarkedState(Integer markedState) {
+  // The button itself, pressed as often as a teacher would: every press does all it does.
+  const int presses = PressesBetween(form_.markedState, markedState);
+  for (int press = 0; press < presses; ++press) form_.Command16->click();
+  Refresh();
+}
+
 void CopyAndSave::BuildTableMenu() {
   copyTable_ = new QAction(this);
   saveTable_ = new QAction(this);
@@ -98,6 +120,10 @@ void CopyAndSave::MakeMenus() const {
   if (tableMenu_ != nullptr) return;
   for (PictureItems& items : pictures_) {
     items.menu = new QMenu(items.box);
+    if (&items == &pictures_[static_cast<std::size_t>(Picture::Marked)]) {
+      for (QAction* action : markedStates_) items.menu->addAction(action);
+      items.menu->addSeparator();
+    }
     items.menu->addAction(items.copy);
     if (&items == &pictures_[static_cast<std::size_t>(Picture::Strip)])
       items.menu->addAction(copyDrawnStrip_);
@@ -144,6 +170,11 @@ void CopyAndSave::Retranslate() {
     items.copy->setStatusTip(Tr(kPictureWords[i].copyTip));
     items.save->setStatusTip(Tr(kPictureWords[i].saveTip));
   }
+  const Translator words = InstalledTranslation();
+  for (std::size_t state = 0; state < markedStates_.size(); ++state) {
+    markedStates_[state]->setText(
+        QString::fromStdString(MarkedStateName(words, static_cast<Integer>(state))));
+  }
   copyDrawnStrip_->setText(Tr(QT_TRANSLATE_NOOP("CopyAndSave", "Copy picture (drawn part)")));
   copyDrawnStrip_->setStatusTip(Tr(QT_TRANSLATE_NOOP(
       "CopyAndSave", "Copy the world strip without the picture box's empty part, for a slide")));
@@ -171,6 +202,8 @@ void CopyAndSave::Refresh() {
     // take the focus from the buttons, which alone change what is on display.
     items.box->SetFocusable(shown_.run);
   }
+  for (std::size_t state = 0; state < markedStates_.size(); ++state)
+    markedStates_[state]->setChecked(static_cast<Integer>(state) == form_.markedState);
   for (QAction* action : {copyTable_, saveTable_, saveWorlds_}) action->setEnabled(shown_.table);
 }
 

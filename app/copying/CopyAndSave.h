@@ -66,6 +66,11 @@ class CopyAndSave : public QObject {
   }
   // More items, after a separator, at the end of the table's menu and the strip's.
   void AddToTableAndStripMenus(const QList<QAction*>& actions);
+  // The marked-state picture's eight marked states, in Command16's order; the one on display is
+  // checked.
+  const std::array<QAction*, 8>& MarkedStateActions() const { return markedStates_; }
+  // What that many presses of Command16 do, to reach the marked state.
+  void ChooseMarkedState(Integer markedState);
   QAction* CopyTableAction() const { return copyTable_; }
   QAction* CopyDrawnStripAction() const { return copyDrawnStrip_; }
   QAction* SaveTableAction() const { return saveTable_; }
@@ -77,6 +82,7 @@ class CopyAndSave : public QObject {
  private:
   void BuildPictureMenu(Picture picture, PictureBox* box);
   void BuildTableMenu();
+  void BuildMarkedStateItems();
   void MakeMenus() const;
   // The menus' titles in the language in use, once they are made.
   void TitleMenus() const;
@@ -90,6 +96,7 @@ class CopyAndSave : public QObject {
   mutable QMenu* tableMenu_ = nullptr;
   QList<QAction*> moreActions_;        // for the table's menu and the strip's
   QAction* copyDrawnStrip_ = nullptr;  // the strip without the box's empty right third
+  std::array<QAction*, 8> markedStates_{};
   QAction* copyTable_ = nullptr;
   QAction* saveTable_ = nullptr;
   QAction* saveWorlds_ = nullptr;

@@ -620,6 +620,17 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
 </context>
 <context>
+    <name>MarkedStates</name>
+    <message>
+        <source>%1, minus on the first qubit</source>
+        <translation>%1、マイナスは 1 番目の量子ビット</translation>
+    </message>
+    <message>
+        <source>%1, minus on the second qubit</source>
+        <translation>%1、マイナスは 2 番目の量子ビット</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Reading, copy and save</source>
