@@ -46,6 +46,8 @@ void MultiLineTextBox::SetText(const std::string& text) {
       layout->ensureBlockLayout(block);
     }
   }
+  // The caret too starts at the top, so that a reader entering the box hears its first line.
+  moveCursor(QTextCursor::Start);
   verticalScrollBar()->setValue(0);
 }
 

@@ -36,6 +36,19 @@ std::string ExplainTableLine(const Translator& words, const FormState& form, int
   return ExplainTableLine(words, form.circuitKind, line, sum);
 }
 
+ShownChoices ShownChoicesOf(const FormState& form) {
+  ShownChoices shown{.circuitKind = form.circuitKind,
+                     .markedState = form.markedState,
+                     .runOnDisplay = form.RunOnDisplay()};
+  if (!shown.runOnDisplay) return shown;
+  shown.view = form.circuitKind == 0 ? form.czViewIndex : form.cxViewIndex;
+  for (std::size_t t = 0; t < 4; ++t) {
+    shown.sums[t] = form.circuitKind == 0 ? EndStateSum(CzEndBranchSigns(form.czWorldCodes), t)
+                                          : EndStateSum(CxEndBranchSigns(form.cxWorldCodes), t);
+  }
+  return shown;
+}
+
 std::string DescribeMarkedState(const Translator& words, const FormState& form) {
   if (form.Picture1.IsBlank()) return DescribeEmpty(words);
   return DescribeMarkedState(words, form.markedState);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form/FormState.h"
+#include "text/Announcements.h"
 #include "text/Phrase.h"
 
 namespace velmora {
@@ -31,5 +32,8 @@ std::string DescribeStrip(const Translator& words, const FormState& form);
 // The tooltips of Picture1 and Picture4: their names and descriptions.
 std::string ExplainMarkedState(const Translator& words, const FormState& form);
 std::string ExplainView(const Translator& words, const FormState& form);
+
+// What the announcements tell of the state: the choices, and the run on display with its sums.
+ShownChoices ShownChoicesOf(const FormState& form);
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/ControlTexts.h"
 
+#include "text/Tip.h"
+
 namespace velmora {
 
 namespace {
@@ -59,6 +61,9 @@ std::string ButtonName(const Translator& words, std::string_view control,
                        std::string_view caption) {
   const ButtonTexts* button = ButtonOf(control);
   if (button == nullptr) return {};
+  // A caption in the reader's own letters says its sense itself; a Japanese one is followed by
+  // its sense in the reader's language.
+  if (!HasFullWidth(caption)) return std::string(caption);
   const std::string sense = words(button->meaning);
   return sense == caption
              ? sense

@@ -59,6 +59,13 @@ bool IsFullWidth(char32_t u) {
          (u >= 0xFFE0 && u <= 0xFFE6);
 }
 
+bool HasFullWidth(std::string_view text) {
+  for (const Character& c : Characters(text)) {
+    if (IsFullWidth(c.code)) return true;
+  }
+  return false;
+}
+
 std::string AsTip(std::string_view plain) {
   std::string tip;
   bool firstLine = true;

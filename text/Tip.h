@@ -12,5 +12,7 @@ std::string AsTip(std::string_view plain);
 
 // A code point of the East Asian wide blocks (kana, kanji, full-width forms).
 bool IsFullWidth(char32_t c);
+// A UTF-8 text holds such a code point.
+bool HasFullWidth(std::string_view text);
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "app/access/ReadOnlyTextAccessible.h"
 #include "export/QtTranslation.h"
 #include "form/Explanations.h"
+#include "text/Announcements.h"
 #include "text/ControlTexts.h"
 
 namespace velmora {
@@ -126,7 +127,11 @@ void LabelControls(Form1& form) {
     const std::string control = button->objectName().toStdString();
     button->setAccessibleName(FromText(ButtonName(words, control, button->text().toStdString())));
     button->setToolTip(FromText(ButtonTip(words, control)));
+    // Set apart from the tooltip, which gains line breaks and, with English captions, the
+    // Japanese caption: a reader hears one sentence in the reader's language.
+    button->setAccessibleDescription(FromText(ButtonTip(words, control)));
   }
+  DescribeChoices(form);
   for (QWidget* control :
        {static_cast<QWidget*>(form.Text5), static_cast<QWidget*>(form.Text6),
         static_cast<QWidget*>(form.Picture1), static_cast<QWidget*>(form.Picture2),
@@ -135,7 +140,40 @@ void LabelControls(Form1& form) {
   }
 }
 
+void DescribeChoices(Form1& form) {
+  const Translator words = InstalledTranslation();
+  // The choice first: Tabbing onto the button tells what it will change.
+  form.Command1->setAccessibleDescription(FromText(
+      DescribeCircuitChoice(words, form.state.circuitKind) + ' ' + ButtonTip(words, "Command1")));
+  form.Command16->setAccessibleDescription(FromText(
+      DescribeMarkedChoice(words, form.state.markedState) + ' ' + ButtonTip(words, "Command16")));
+}
+
+QString TableCopiedText() {
+  return FromText(AnnounceTableCopied(InstalledTranslation()));
+}
+
+QString PictureCopiedText(const QWidget& picture) {
+  return FromText(
+      AnnouncePictureCopied(InstalledTranslation(), picture.accessibleName().toStdString()));
+}
+
+void DescribeTableLine(Form1& form) {
+  const int line = form.Text5->textCursor().blockNumber();
+  QString text = FromText(ExplainTableLine(InstalledTranslation(), form.state, line));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // Empty before a run: the box's own tooltip describes it then.
+  form.Text5->setAccessibleDescription(text);
+}
+
+void FollowTableCaret(Form1& form) {
+  QObject::connect(form.Text5, &QPlainTextEdit::cursorPositionChanged, form.Text5,
+                   [&form] { DescribeTableLine(form); });
+}
+
 void DescribePictures(Form1& form) {
+  DescribeChoices(form);
+  DescribeTableLine(form);
   const Translator words = InstalledTranslation();
   form.Picture1->setAccessibleDescription(FromText(DescribeMarkedState(words, form.state)));
   form.Picture4->setAccessibleDescription(FromText(DescribeView(words, form.state)));

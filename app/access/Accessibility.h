@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QString>
+
 class QLineEdit;
 class QWidget;
 
@@ -28,5 +30,17 @@ void LabelControls(Form1& form);
 // Accessible descriptions of the three pictures, brought up to date after every command. Each
 // says in words what its picture box shows now, or that it is empty.
 void DescribePictures(Form1& form);
+// The accessible descriptions of Command1 and Command16: the current choice, then what the
+// button does.
+void DescribeChoices(Form1& form);
+
+// The table's accessible description: the explanation of the line the caret is on, kept up to
+// date as the caret moves (FollowTableCaret, once).
+void DescribeTableLine(Form1& form);
+void FollowTableCaret(Form1& form);
+
+// What a reader hears after a copy to the clipboard.
+QString TableCopiedText();
+QString PictureCopiedText(const QWidget& picture);
 
 }  // namespace velmora

@@ -148,7 +148,22 @@ QAccessible::State ReadOnlyPlainTextAccessible::state() const {
 }
 
 QString ReadOnlyPlainTextAccessible::All() const {
-  return Box()->toPlainText();
+  return SpokenNumbers(Box()->toPlainText());
+}
+
+QString SpokenNumbers(QString text) {
+  // The table sets a sum's sign apart from its digits ("-  8"), which a voice reads as a dash:
+  // the sign moves up to the digits, the blanks before it, so that every offset stays.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != QLatin1Char('-')) continue;
+    qsizetype digit = i + 1;
+    while (digit < text.size() && text[digit] == QLatin1Char(' ')) ++digit;
+    if (digit == text.size() || !text[digit].isDigit()) continue;
+    for (qsizetype k = i; k + 1 < digit; ++k) text[k] = QLatin1Char(' ');
+    text[digit - 1] = QChar(0x2212);
+    i = digit;
+  }
+  return text;
 }
 
 int ReadOnlyPlainTextAccessible::Caret() const {

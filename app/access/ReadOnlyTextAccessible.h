@@ -95,4 +95,8 @@ class ReadOnlyLineAccessible : public ReadOnlyTextAccessible {
   QLineEdit* Box() const;
 };
 
+// A text as a voice should read it, of the same length, so that every offset stays: each minus
+// sign stands next to its digits, as the true minus sign U+2212 ("-  8" becomes "  −8").
+QString SpokenNumbers(QString text);
+
 }  // namespace velmora

@@ -208,11 +208,15 @@ void CopyAndSave::Refresh() {
 }
 
 void CopyAndSave::CopyPicture(Picture picture, bool trim) {
-  if (shown_.run) CopyPictureToClipboard(picture, *ItemsOf(picture).box, trim);
+  if (!shown_.run) return;
+  CopyPictureToClipboard(picture, *ItemsOf(picture).box, trim);
+  emit PictureCopied(ItemsOf(picture).box);
 }
 
 void CopyAndSave::CopyTable() {
-  if (shown_.table) CopyTableToClipboard(form_);
+  if (!shown_.table) return;
+  CopyTableToClipboard(form_);
+  emit TableCopied();
 }
 
 QMenu* CopyAndSave::MenuFor(QObject* control) const {

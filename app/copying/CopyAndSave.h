@@ -76,6 +76,11 @@ class CopyAndSave : public QObject {
   QAction* SaveTableAction() const { return saveTable_; }
   QAction* SaveWorldsAction() const { return saveWorlds_; }
 
+ signals:
+  // After a copy item put what is on display onto the clipboard.
+  void TableCopied();
+  void PictureCopied(PictureBox* box);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

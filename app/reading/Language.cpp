@@ -85,8 +85,6 @@ void WindowLanguage::Apply(LanguageChoice choice) {
       // English captions still name the Japanese ones, so that the two can be matched.
       const std::string source = Japanese(button).toStdString();
       tip += '\n' + AsTip(JapaneseCaptionNote(words, source));
-      button->setAccessibleName(
-          FromText(CaptionWithJapanese(words, button->text().toStdString(), source)));
     }
     button->setToolTip(FromText(tip));
   }

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/access/Accessibility.h"
+#include "app/access/Announcer.h"
 #include "app/copying/CopyAndSave.h"
 #include "app/copying/HandoutPrinting.h"
 #include "app/reading/ReadingAids.h"
@@ -21,7 +22,9 @@ Window::Window() {
   }
   AnnounceAsDisplay(Text6);
   LabelControls(*this);
+  FollowTableCaret(*this);
 
+  announcer_ = new Announcer(*this);
   copying_ = std::make_unique<CopyAndSave>(*this);
   printing_ = std::make_unique<HandoutPrinting>(*this, *copying_);
   const auto refresh = [this] {
@@ -30,6 +33,11 @@ Window::Window() {
     printing_->Refresh();
   };
   connect(this, &Form1::CommandDone, this, refresh);
+  connect(this, &Form1::CommandDone, announcer_, &Announcer::CommandDone);
+  connect(copying_.get(), &CopyAndSave::TableCopied, announcer_,
+          [this] { announcer_->Announce(TableCopiedText()); });
+  connect(copying_.get(), &CopyAndSave::PictureCopied, announcer_,
+          [this](PictureBox* box) { announcer_->Announce(PictureCopiedText(*box)); });
   refresh();  // the start's command was shown before the copying was here
 
   reading_ = std::make_unique<ReadingAids>(*this);
@@ -37,6 +45,7 @@ Window::Window() {
   connect(&language, &WindowLanguage::CaptionsChanged, this, [this] { LabelControls(*this); });
   connect(&language, &WindowLanguage::Changed, this, [this] {
     DescribePictures(*this);
+    announcer_->Rebase();
     copying_->Retranslate();
     printing_->Retranslate();
   });

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class Announcer;
 class CopyAndSave;
 class HandoutPrinting;
 class ReadingAids;
@@ -29,11 +30,13 @@ class Window : private detail::AccessibleInterfacesFirst, public Form1 {
   ReadingAids& Reading() const { return *reading_; }
   CopyAndSave& Copying() const { return *copying_; }
   HandoutPrinting& Printing() const { return *printing_; }
+  Announcer& Announcements() const { return *announcer_; }
 
  private:
   std::unique_ptr<CopyAndSave> copying_;
   std::unique_ptr<HandoutPrinting> printing_;
   std::unique_ptr<ReadingAids> reading_;
+  Announcer* announcer_;  // a child of the window
 };
 
 }  // namespace velmora

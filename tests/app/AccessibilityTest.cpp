@@ -6,12 +6,16 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "QtApp.h"
 #include "app/access/Accessibility.h"
+#include "app/access/Announcer.h"
+#include "app/access/ReadOnlyTextAccessible.h"
+#include "app/copying/CopyAndSave.h"
 #include "app/shell/Window.h"
 #include "sim/Circuits.h"
 
@@ -49,15 +53,19 @@ class AccessibilityTest : public ::testing::Test {
 };
 
 TEST_F(AccessibilityTest, VisibleButtonsExplainTheirCaptionsInEnglish) {
+  // The buttons that choose say the choice first, so that Tabbing onto one tells what it changes.
   const struct {
     QPushButton* button;
     const char* caption;
     const char* meaning;
+    const char* now;
   } rows[] = {
-      {form.Command1, "CZ回路 か CX回路 を選択", "select the CZ circuit or the CX circuit"},
-      {form.Command16, "マイナスにするビットを選択", "select the bit to negate"},
-      {form.Command2, "実行", "execute"},
-      {form.Command15, "表示する回路を選択", "select the circuit to display"},
+      {form.Command1, "CZ回路 か CX回路 を選択", "select the CZ circuit or the CX circuit",
+       "Now the CZ circuit. "},
+      {form.Command16, "マイナスにするビットを選択", "select the bit to negate",
+       "Now marked state 00, minus on the first qubit. "},
+      {form.Command2, "実行", "execute", ""},
+      {form.Command15, "表示する回路を選択", "select the circuit to display", ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.meaning);
@@ -65,8 +73,15 @@ TEST_F(AccessibilityTest, VisibleButtonsExplainTheirCaptionsInEnglish) {
     EXPECT_TRUE(row.button->toolTip().startsWith(QLatin1String(row.meaning), Qt::CaseInsensitive))
         << row.button->toolTip().toStdString();
     EXPECT_EQ(Name(row.button), QString::fromUtf8(row.caption) + " (" + row.meaning + ")");
-    EXPECT_EQ(Description(row.button), row.button->toolTip());
+    // One line for speech: the tooltip's line breaks are blanks.
+    EXPECT_EQ(Description(row.button), row.now + QString(row.button->toolTip()).replace('\n', ' '));
   }
+  form.Command16->click();
+  form.Command1->click();
+  EXPECT_TRUE(Description(form.Command1).startsWith("Now the CX circuit. "));
+  form.Command16->click();
+  EXPECT_TRUE(
+      Description(form.Command16).startsWith("Now marked state 00, minus on the second qubit. "));
 }
 
 TEST_F(AccessibilityTest, EveryShownControlHasItsOwnName) {
@@ -139,7 +154,7 @@ TEST_F(AccessibilityTest, TheDisplaysCanBeReadButNotChanged) {
     QWidget* box;
     QString shown;
   } displays[] = {
-      {form.Text5, QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n")},
+      {form.Text5, SpokenNumbers(QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n"))},
       {form.Text6, QStringLiteral("CX")},
   };
   for (const auto& [box, shown] : displays) {
@@ -163,7 +178,8 @@ TEST_F(AccessibilityTest, TheDisplaysCanBeReadButNotChanged) {
     text->setSelection(0, 0, 1);
     EXPECT_EQ(read(), before);
   }
-  EXPECT_EQ(QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n"), displays[0].shown);
+  EXPECT_EQ(SpokenNumbers(QString::fromStdString(form.Text5->Text()).replace("\r\n", "\n")),
+            displays[0].shown);
   EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
 }
 
@@ -347,6 +363,67 @@ INSTANTIATE_TEST_SUITE_P(Circuits, DescribedRunTest,
                            return std::string(info.param.circuitKind == 0 ? "Cz" : "Cx") +
                                   "MarkedState" + std::to_string(info.param.markedState);
                          });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every command says its result once, briefly; a command that changes nothing a reader hears
+// says nothing new.
+TEST_F(AccessibilityTest, EveryCommandAnnouncesItsResult) {
+  Announcer& announcer = form.Announcements();
+  const struct {
+    const char* what;
+    std::function<void()> command;
+    const char* said;
+  } steps[] = {
+      {"marked state", [&] { form.Command16->click(); },
+       "Marked state 00, minus on the second qubit."},
+      {"CX", [&] { form.Command1->click(); },
+       "CX circuit, 64 worlds, marked state back to 00, minus on the first qubit."},
+      {"CZ", [&] { form.Command1->click(); },
+       "CZ circuit, 16 worlds, marked state back to 00, minus on the first qubit."},
+      {"run", [&] { form.Command2->click(); },
+       "CZ run, marked state 00, minus on the first qubit. sum for 00 is \u22128, the others 0. "
+       "view 1 of 4, input state 00."},
+      {"view", [&] { form.Command15->click(); }, "view 2 of 4, input state 01."},
+      {"table copied", [&] { form.Copying().CopyTable(); }, "Table copied."},
+      {"strip copied", [&] { form.Copying().CopyPicture(CopyAndSave::Picture::Strip); },
+       "World strip copied."},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const QString before = announcer.Last();
+    step.command();
+    EXPECT_EQ(announcer.Last(), QString::fromUtf8(step.said));
+    EXPECT_NE(announcer.Last(), before);
+  }
+}
+
+// The table's sums are spoken as numbers: a sign set apart from its digits would be heard as a
+// dash. The text a reader gets has the visible text's length, so every offset stays.
+TEST_F(AccessibilityTest, TheTableIsReadWithItsMinusSignsOnTheirDigits) {
+  form.Command2->click();
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(form.Text5)->textInterface();
+  const QString read = text->text(0, text->characterCount());
+  const QString shown = form.Text5->toPlainText();
+  EXPECT_EQ(read.size(), shown.size());
+  EXPECT_TRUE(shown.section('\n', 0, 0).endsWith("-  8"));
+  EXPECT_TRUE(read.section('\n', 0, 0).endsWith("  \u22128")) << read.toStdString();
+  EXPECT_FALSE(read.contains('-'));
+  EXPECT_EQ(SpokenNumbers("1  -1   0  -  16"), QString::fromUtf8("1  \u22121   0    \u221216"));
+  // Entered on its first line, which the description explains.
+  EXPECT_EQ(form.Text5->textCursor().blockNumber(), 0);
+  const QString description = Description(form.Text5);
+  EXPECT_TRUE(description.startsWith("End state 00: sum \u22128")) << description.toStdString();
+  EXPECT_FALSE(description.contains('\n'));
+  form.Text5->moveCursor(QTextCursor::Down);
+  EXPECT_TRUE(Description(form.Text5).startsWith("End state 01"))
+      << Description(form.Text5).toStdString();
+}
 
 }  // namespace
 }  // namespace velmora

@@ -262,7 +262,7 @@ std::vector<QPushButton*> Captioned(const Window& form) {
   return {form.Command1, form.Command16, form.Command15, form.Command2};
 }
 
-TEST_F(ReadingAidsTest, EnglishCaptionsComeFromTheTranslationAndGiveTheJapaneseInTheirTips) {
+TEST_F(ReadingAidsTest, EnglishCaptionsComeFromTheTranslationAndGiveTheJapaneseInTheirTipsAlone) {
   const auto buttons = Captioned(form);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kJapanese[i])) << "Japanese by default";
@@ -273,7 +273,7 @@ TEST_F(ReadingAidsTest, EnglishCaptionsComeFromTheTranslationAndGiveTheJapaneseI
     SCOPED_TRACE(kEnglish[i]);
     EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kEnglish[i]));
     EXPECT_TRUE(buttons[i]->toolTip().contains(QString::fromUtf8(kJapanese[i])));
-    EXPECT_TRUE(buttons[i]->accessibleName().contains(QString::fromUtf8(kJapanese[i])));
+    EXPECT_FALSE(buttons[i]->accessibleName().contains(QString::fromUtf8(kJapanese[i])));
   }
   Aids().Translation().Apply({Language::English, Language::Japanese});
   for (std::size_t i = 0; i < buttons.size(); ++i) {

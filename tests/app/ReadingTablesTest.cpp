@@ -135,12 +135,16 @@ TEST_F(ReadingTablesTest, OnlyTheTablesLinesHaveTooltips) {
   }
 }
 
-// A screen reader reads a button by the caption on it, in either language; an English caption's
-// name also gives the Japanese one, so that the two can be matched.
+// A screen reader reads a button by the caption on it, in either language. An English caption's
+// name is that caption alone, and an English reader's description holds no Japanese caption:
+// an English voice reads Japanese letters one by one as "Japanese letter".
 TEST_F(ReadingTablesTest, ButtonsAreNamedByTheirCaptionInBothLanguages) {
   WindowLanguage& translation = form.Reading().Translation();
   auto name = [](QPushButton* button) {
     return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+  };
+  auto description = [](QPushButton* button) {
+    return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
   };
   const Language E = Language::English, J = Language::Japanese;
   const LanguageChoice choices[] = {{E, E}, {E, J}, {J, E}, {J, J}, {E, E}, {J, J}};
@@ -155,8 +159,10 @@ TEST_F(ReadingTablesTest, ButtonsAreNamedByTheirCaptionInBothLanguages) {
       ASSERT_NE(english, japanese) << "an English caption to switch to";
       EXPECT_EQ(button->text(), choice.captions == E ? english : japanese);
       EXPECT_TRUE(name(button).startsWith(button->text())) << name(button).toStdString();
-      if (choice.captions == E) {
-        EXPECT_TRUE(name(button).contains(japanese)) << name(button).toStdString();
+      if (choice.captions == E) EXPECT_EQ(name(button), english);
+      if (choice.text == E) {
+        EXPECT_FALSE(description(button).contains(japanese)) << description(button).toStdString();
+        EXPECT_FALSE(description(button).isEmpty());
       }
     }
   }

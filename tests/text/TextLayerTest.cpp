@@ -142,7 +142,7 @@ TEST(TextLayerTest, EveryPhraseHasItsJapaneseInThePagesCatalog) {
   // The Japanese is the .ts file's, as the window shows it.
   const Translator page = TranslatorFor(Language::Japanese);
   EXPECT_EQ(DescribeView(page, 1, 5),
-            "CX の表示 6／16：入力状態 01、最初のアダマールゲートの分岐 01。");
+            "CX の表示、16 のうち 6 番目。入力状態 01、最初のアダマールゲートの分岐 01。");
   EXPECT_EQ(ViewLabel(page, 1, 7, 5),
             "CX回路 · 印を付けた状態 11、マイナスは2 番目の量子ビット · 世界 21–24（全64）");
   // The captions' English, whose sources are the Japanese captions.

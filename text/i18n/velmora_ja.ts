@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>World %1 (%2): end signs not computed.</source>
-        <translation>世界 %1（%2）：終端の符号はまだ計算されていません。</translation>
+        <translation>世界 %1、%2。終端の符号はまだ計算されていません。</translation>
     </message>
     <message>
         <source>%1 plus</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>World %1 (%2): end signs %3.</source>
-        <translation>世界 %1（%2）：終端の符号は %3。</translation>
+        <translation>世界 %1、%2。終端の符号は %3。</translation>
     </message>
     <message>
         <source>Marked basis state %1 (first qubit %2, second qubit %3); the minus sign is on the first qubit, the upper arrow.</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>CZ view %1 of 4: the worlds of input state %2.</source>
-        <translation>CZ の表示 %1／4：入力状態 %2 の世界。</translation>
+        <translation>CZ の表示、4 つのうち %1 つ目。入力状態 %2 の世界。</translation>
     </message>
     <message>
         <source>CX view %1 of 16: input state %2, first Hadamard branch %3.</source>
-        <translation>CX の表示 %1／16：入力状態 %2、最初のアダマールゲートの分岐 %3。</translation>
+        <translation>CX の表示、16 のうち %1 番目。入力状態 %2、最初のアダマールゲートの分岐 %3。</translation>
     </message>
     <message>
         <source>CZ worlds %1 to %2, input state %3.</source>
-        <translation>CZ の世界 %1～%2、入力状態 %3。</translation>
+        <translation>CZ の世界 %1 から %2 まで、入力状態 %3。</translation>
     </message>
     <message>
         <source>first Hadamard branch %1</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>CX worlds %1 to %2, input state %3, first Hadamard branch %4.</source>
-        <translation>CX の世界 %1～%2、入力状態 %3、最初のアダマールゲートの分岐 %4。</translation>
+        <translation>CX の世界 %1 から %2 まで、入力状態 %3、最初のアダマールゲートの分岐 %4。</translation>
     </message>
     <message>
         <source>second-qubit Hadamard branches %1 and %2</source>
@@ -115,6 +115,86 @@
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>%1, minus on the first qubit</source>
+        <translation>%1、1 番目の量子ビットにマイナス</translation>
+    </message>
+    <message>
+        <source>%1, minus on the second qubit</source>
+        <translation>%1、2 番目の量子ビットにマイナス</translation>
+    </message>
+    <message>
+        <source>view %1 of %2, input state %3</source>
+        <translation>表示は %2 つのうち %1 つ目、入力状態 %3</translation>
+    </message>
+    <message>
+        <source>view %1 of %2, input state %3, first Hadamard branch %4</source>
+        <translation>表示は %2 のうち %1 番目、入力状態 %3、最初のアダマールゲートの分岐 %4</translation>
+    </message>
+    <message>
+        <source>Marked state %1.</source>
+        <translation>印は %1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>sum for %1 is %2</source>
+        <translation>%1 の和は %2</translation>
+    </message>
+    <message>
+        <source>every sum is 0</source>
+        <translation>和はどれも 0</translation>
+    </message>
+    <message>
+        <source>, the others 0</source>
+        <translation>、ほかは 0</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Table copied.</source>
+        <translation>表をコピーしました。</translation>
+    </message>
+    <message>
+        <source>%1 copied.</source>
+        <translation>%1をコピーしました。</translation>
+    </message>
+    <message>
+        <source>Now marked state %1.</source>
+        <translation>いまの印は %1。</translation>
+    </message>
+    <message>
+        <source>CZ circuit, %1 worlds, marked state back to 00, minus on the first qubit.</source>
+        <translation>CZ 回路、世界は %1 個。印は 00、1 番目の量子ビットにマイナスに戻りました。</translation>
+    </message>
+    <message>
+        <source>CX circuit, %1 worlds, marked state back to 00, minus on the first qubit.</source>
+        <translation>CX 回路、世界は %1 個。印は 00、1 番目の量子ビットにマイナスに戻りました。</translation>
+    </message>
+    <message>
+        <source>CZ run, marked state %1. %2. %3.</source>
+        <translation>CZ 回路を実行しました。印は %1。%2。%3。</translation>
+    </message>
+    <message>
+        <source>CX run, marked state %1. %2. %3.</source>
+        <translation>CX 回路を実行しました。印は %1。%2。%3。</translation>
+    </message>
+    <message>
+        <source>Now the CZ circuit.</source>
+        <translation>いまは CZ 回路。</translation>
+    </message>
+    <message>
+        <source>Now the CX circuit.</source>
+        <translation>いまは CX 回路。</translation>
     </message>
 </context>
 <context>

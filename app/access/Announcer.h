@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "text/Announcements.h"
+
+namespace velmora {
+
+class Form1;
+
+// Tells a screen reader what a command did. Qt here sends a changed name or description in a
+// form the reader cannot speak, so each announcement is a notification of the window that
+// appears with the text as its name (readers speak a notification when it appears); where Qt has
+// an announcement event, that is sent instead. Nothing on screen changes.
+class Announcer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(Form1& form);
+
+  // Announces what the last command changed, if a reader would hear it; called after every
+  // command.
+  void CommandDone();
+  // Takes the state as it is now without a word, as after a change of language.
+  void Rebase();
+  // Says a text now.
+  void Announce(const QString& text);
+
+  // The last text announced, for tests.
+  QString Last() const { return last_; }
+
+ private:
+  Form1& form_;
+  QObject* notification_;
+  ShownChoices shown_;
+  QString last_;
+};
+
+}  // namespace velmora

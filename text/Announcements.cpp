@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "text/Announcements.h"
+
+#include "sim/Circuits.h"
+
+namespace velmora {
+
+namespace {
+
+// "00, minus on the first qubit": a marked state as the indicator shows it.
+std::string MarkedWords(const Translator& words, Integer markedState) {
+  return Say(words,
+             markedState % 2 == 0
+                 ? VELMORA_PHRASE("Announcements", "%1, minus on the first qubit")
+                 : VELMORA_PHRASE("Announcements", "%1, minus on the second qubit"),
+             {Basis(markedState / 2)});
+}
+
+std::string ViewWords(const Translator& words, Byte circuitKind, Integer view) {
+  const CircuitFacts& circuit = CircuitOf(circuitKind);
+  if (circuitKind == 0) {
+    return Say(words, VELMORA_PHRASE("Announcements", "view %1 of %2, input state %3"),
+               {std::to_string(view + 1), std::to_string(circuit.views), Basis(view)});
+  }
+  return Say(
+      words,
+      VELMORA_PHRASE("Announcements", "view %1 of %2, input state %3, first Hadamard branch %4"),
+      {std::to_string(view + 1), std::to_string(circuit.views), Basis(view / 4), Basis(view % 4)});
+}
+
+}  // namespace
+
+// The circuit's name is in each of its phrases, as a translation may place it anywhere.
+std::string AnnounceCircuit(const Translator& words, Byte circuitKind) {
+  return Say(words,
+             circuitKind == 0
+                 ? VELMORA_PHRASE("Announcements",
+                                  "CZ circuit, %1 worlds, marked state back to 00, minus on the "
+                                  "first qubit.")
+                 : VELMORA_PHRASE("Announcements",
+                                  "CX circuit, %1 worlds, marked state back to 00, minus on the "
+                                  "first qubit."),
+             {std::to_string(CircuitOf(circuitKind).worlds)});
+}
+
+std::string AnnounceMarkedState(const Translator& words, Integer markedState) {
+  return Say(words, VELMORA_PHRASE("Announcements", "Marked state %1."),
+             {MarkedWords(words, markedState)});
+}
+
+std::string AnnounceRun(const Translator& words, const ShownChoices& shown) {
+  // The states whose sum is not 0 are named with it; the rest are told together.
+  std::string sums;
+  int zeros = 0;
+  for (int state = 0; state < 4; ++state) {
+    const int sum = shown.sums[static_cast<std::size_t>(state)];
+    if (sum == 0) {
+      ++zeros;
+      continue;
+    }
+    if (!sums.empty()) {
+      sums += words(VELMORA_PHRASE3("Announcements", ", ", "between the items of a list"));
+    }
+    sums += Say(words, VELMORA_PHRASE("Announcements", "sum for %1 is %2"),
+                {Basis(state), Signed(sum)});
+  }
+  if (zeros == 4) {
+    sums = words(VELMORA_PHRASE("Announcements", "every sum is 0"));
+  } else if (zeros > 0) {
+    sums += words(VELMORA_PHRASE("Announcements", ", the others 0"));
+  }
+  return Say(words,
+             shown.circuitKind == 0
+                 ? VELMORA_PHRASE("Announcements", "CZ run, marked state %1. %2. %3.")
+                 : VELMORA_PHRASE("Announcements", "CX run, marked state %1. %2. %3."),
+             {MarkedWords(words, shown.markedState), sums,
+              ViewWords(words, shown.circuitKind, shown.view)});
+}
+
+std::string AnnounceView(const Translator& words, Byte circuitKind, Integer view) {
+  return Say(words, VELMORA_PHRASE("Announcements", "%1."), {ViewWords(words, circuitKind, view)});
+}
+
+std::string AnnounceTableCopied(const Translator& words) {
+  return words(VELMORA_PHRASE("Announcements", "Table copied."));
+}
+
+std::string AnnouncePictureCopied(const Translator& words, const std::string& picture) {
+  return Say(words, VELMORA_PHRASE("Announcements", "%1 copied."), {picture});
+}
+
+std::string AnnounceCommand(const Translator& words, const ShownChoices& before,
+                            const ShownChoices& after) {
+  if (after.circuitKind != before.circuitKind) return AnnounceCircuit(words, after.circuitKind);
+  if (after.runOnDisplay && (!before.runOnDisplay || after.sums != before.sums)) {
+    return AnnounceRun(words, after);
+  }
+  if (after.markedState != before.markedState) {
+    return AnnounceMarkedState(words, after.markedState);
+  }
+  if (after.runOnDisplay && after.view != before.view) {
+    return AnnounceView(words, after.circuitKind, after.view);
+  }
+  return {};
+}
+
+std::string DescribeCircuitChoice(const Translator& words, Byte circuitKind) {
+  return words(circuitKind == 0 ? VELMORA_PHRASE("Announcements", "Now the CZ circuit.")
+                                : VELMORA_PHRASE("Announcements", "Now the CX circuit."));
+}
+
+std::string DescribeMarkedChoice(const Translator& words, Integer markedState) {
+  return Say(words, VELMORA_PHRASE("Announcements", "Now marked state %1."),
+             {MarkedWords(words, markedState)});
+}
+
+}  // namespace velmora
