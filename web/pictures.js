@@ -8,8 +8,11 @@ const VelmoraPictures = (() => {
   const shown = {};  // picture box name -> the key of the display list its canvas shows
   const svgs = {};   // picture box name -> {key, svg} of the last SVG made
   let ratio = 0;     // the ratio the canvases are drawn at
+  let zoom = 1;      // the window's scale on the page
 
-  const screenRatio = () => window.devicePixelRatio || 1;
+  // The screen's device pixels to a CSS pixel of the window as it is shown: the pictures are
+  // drawn at the window's zoom times the screen's ratio, as the window draws them.
+  const wanted = () => (window.devicePixelRatio || 1) * zoom;
 
   // The module's pixels of a picture at a ratio as image data, or null.
   function pixelsAt(index, at) {
@@ -37,16 +40,40 @@ const VelmoraPictures = (() => {
     if (canvas.height !== height) canvas.height = height;
     canvas.style.width = `${width / ratio}px`;
     canvas.style.height = `${height / ratio}px`;
+    // Under the window's scale a canvas maps onto the screen one for one only up to rounding,
+    // which smoothing would blur.
+    canvas.style.imageRendering = zoom !== 1 ? 'pixelated' : '';
     canvas.getContext('2d').putImageData(image, 0, 0);
     canvas.dataset.key = key;
     canvas.dataset.ratio = String(ratio);
+    snap(canvas);
+  }
+
+  // The canvas moved by less than a device pixel onto the screen's pixel grid, where a scaled
+  // window would put it between two: its pixels are then the screen's, one for one. Unscaled,
+  // the browser's layout puts it on the grid itself.
+  function snap(canvas) {
+    canvas.style.transform = '';
+    if (zoom === 1) return;
+    const box = canvas.getBoundingClientRect();
+    const device = window.devicePixelRatio || 1;
+    const dx = Math.round(box.left * device) - box.left * device;
+    const dy = Math.round(box.top * device) - box.top * device;
+    if (Math.abs(dx) > 1e-3 || Math.abs(dy) > 1e-3) {
+      canvas.style.transform = `translate(${dx / ratio}px, ${dy / ratio}px)`;
+    }
+  }
+
+  // Every canvas onto the grid again, as after the window moved or was scaled.
+  function snapAll() {
+    for (const canvas of document.querySelectorAll('.picture canvas')) snap(canvas);
   }
 
   // A picture box's picture, drawn again only when its display list changed: key names the list
   // ("clears/ops", which every drawing changes).
   function show(element, index, key) {
-    if (ratio !== screenRatio()) {
-      ratio = screenRatio();
+    if (ratio !== wanted()) {
+      ratio = wanted();
       for (const name of Object.keys(shown)) delete shown[name];
     }
     if (shown[element.id] === key) return;
@@ -80,10 +107,10 @@ const VelmoraPictures = (() => {
   // query tells a move between screens, a resize the browser's zoom (and a ratio emulated).
   function watchRatio(redraw) {
     const changed = () => {
-      if (screenRatio() !== ratio) redraw();
+      if (wanted() !== ratio) redraw();
     };
     const watch = () => {
-      window.matchMedia(`(resolution: ${screenRatio()}dppx)`).addEventListener('change', () => {
+      window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
         changed();
         watch();
       }, {once: true});
@@ -92,5 +119,10 @@ const VelmoraPictures = (() => {
     window.addEventListener('resize', changed);
   }
 
-  return {show, svg, png, watchRatio, ratio: () => ratio};
+  // The window shown at a scale (a transform of the page's): the next show draws at it.
+  const setZoom = (scale) => {
+    zoom = scale > 0 && Number.isFinite(scale) ? scale : 1;
+  };
+
+  return {show, svg, png, watchRatio, setZoom, snapAll, ratio: () => ratio};
 })();

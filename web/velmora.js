@@ -444,6 +444,7 @@ const VelmoraPage = (() => {
     win.style.width = '';
     if (narrow) {
       win.style.width = '100%';
+      zoomPictures(1);
       return;
     }
     const width = win.offsetWidth;
@@ -464,6 +465,15 @@ const VelmoraPage = (() => {
         frame.style.height = `${height * scale}px`;
       }
     }
+    zoomPictures(scale);
+  }
+
+  // The pictures drawn again for the window at a scale, crisp on the screen.
+  function zoomPictures(scale) {
+    VelmoraPictures.setZoom(scale);
+    if (!layout) return;
+    redrawPictures();
+    VelmoraPictures.snapAll();
   }
 
   // ---- Tooltips: the window's explanation of the strip point or the table line under the

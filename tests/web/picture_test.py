@@ -4,7 +4,7 @@
 shows of the strip, the marked state and the view picture against velmora-export's PNG at the
 same scale, pixel for pixel; the strip copied as PNG at twice the ratio as the exporter's; the
 canvases drawn again at a new ratio; a view step draws only the
-pictures that changed and builds no SVG, which is made only when asked. Exits 77 when there is
+pictures that changed and builds no SVG; a scaled window's pictures drawn at its scale, which is made only when asked. Exits 77 when there is
 no browser."""
 import argparse
 import base64
@@ -197,6 +197,25 @@ def check_copied_png(check, driver, url, exporter, pixels):
                % (wrong, count))
 
 
+def check_scaled_window(check, driver, url, exporter, pixels, ratio):
+    """In a frame narrower than the window the window is scaled: its pictures are drawn at the
+    scale times the ratio, on the screen's pixel grid, as the window draws them when zoomed."""
+    driver.set_window_size(1000, 900)
+    run(driver, url, "cx", 3, 2)
+    scale, left, top = driver.execute_script("""
+        const box = document.querySelector('#Picture2 canvas').getBoundingClientRect();
+        return [VelmoraPictures.ratio(), box.left * devicePixelRatio,
+                box.top * devicePixelRatio];""")
+    check.true(0.5 < scale / ratio < 0.9, "the window scaled: pictures at %r" % scale)
+    wrong, count = pixels.differing(exporter.png("strip", "cx", 3, 2, repr(scale)),
+                                    screenshot(driver, pixels), round(left), round(top))
+    print("ratio %s, window scaled to %.3f: %.3f %% of the strip's pixels differ on the screen"
+          % (ratio, scale / ratio, 100 * wrong / count), flush=True)
+    check.true(wrong <= LIMIT * count, "the scaled window's strip at %r: %d of %d pixels differ"
+               % (scale, wrong, count))
+    driver.set_window_size(1400, 900)
+
+
 def check_new_ratio(check, driver, url):
     """Moved to a screen of ratio 2, the canvases are drawn again at twice the pixels."""
     run(driver, url, "cz", 1, 1)
@@ -237,6 +256,8 @@ def main():
         try:
             started = time.time()
             check_screen(check, driver, url, exporter, pixels, ratio)
+            if ratio in (1, 2):
+                check_scaled_window(check, driver, url, exporter, pixels, ratio)
             if ratio == 1:
                 check_drawing(check, driver, url)
                 check_copied_png(check, driver, url, exporter, pixels)
