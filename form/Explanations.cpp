@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "form/Explanations.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "draw/HitTest.h"
+#include "sim/StageLedger.h"
 #include "sim/StateTable.h"
 #include "text/ControlTexts.h"
 #include "text/Descriptions.h"
@@ -24,7 +26,13 @@ std::string ExplainStripAt(const Translator& words, const FormState& form, doubl
         form.circuitKind == 0 ? form.czWorldCodes[w][s][other] : form.cxWorldCodes[w][s][other];
     return ExplainArrow(words, *arrow, form.circuitKind, otherCode);
   }
-  if (const auto* gate = std::get_if<GateHit>(&hit)) return ExplainGate(words, *gate);
+  if (const auto* gate = std::get_if<GateHit>(&hit)) {
+    // And what the gate has made: the ledger of the stage after it.
+    const StageLedger ledger =
+        form.circuitKind == 0 ? CzStageLedger(form.czWorldCodes) : CxStageLedger(form.cxWorldCodes);
+    const auto after = std::min(static_cast<std::size_t>(gate->column) + 1, ledger.size() - 1);
+    return ExplainGate(words, *gate) + "\n\n" + ExplainStage(words, ledger[after]);
+  }
   return {};
 }
 

@@ -134,6 +134,35 @@ std::string ExplainGate(const Translator& words, const GateHit& gate) {
              {Qubit(words, gate.qubit), HadamardMap()});
 }
 
+std::string ExplainStage(const Translator& words, const LedgerStage& stage) {
+  // 1/2, 1/4, 1/8 and 1/16 where the paths are a square, else 1/√32.
+  int root = 1;
+  while ((root + 1) * (root + 1) <= stage.paths) ++root;
+  const std::string weight = root * root == stage.paths ? "1/" + std::to_string(root)
+                                                        : "1/\u221a" + std::to_string(stage.paths);
+  std::string text =
+      stage.end
+          ? Say(words,
+                VELMORA_PHRASE("Explanations",
+                               "After this gate, at the end: %1 end branches, each weighing %2."),
+                {std::to_string(stage.paths), weight})
+          : Say(words,
+                VELMORA_PHRASE("Explanations",
+                               "After this gate, stage %1: %2 paths, each weighing %3."),
+                {std::to_string(stage.stage), std::to_string(stage.paths), weight});
+  for (int b = 0; b < 4; ++b) {
+    const LedgerEntry& entry = stage.states[static_cast<std::size_t>(b)];
+    text += '\n';
+    text += entry.paths == 1
+                ? Say(words, VELMORA_PHRASE("Explanations", "|%1\u27e9 %2: 1 path, sign %3"),
+                      {Basis(b), ExactText(entry.amplitude), Signed(entry.signSum)})
+                : Say(words, VELMORA_PHRASE("Explanations", "|%1\u27e9 %2: %3 paths, sum %4"),
+                      {Basis(b), ExactText(entry.amplitude), std::to_string(entry.paths),
+                       Signed(entry.signSum)});
+  }
+  return text;
+}
+
 std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line, int sum) {
   const int branches = CircuitOf(circuitKind).worlds;
   const int divisor = CircuitOf(circuitKind).branchWeight;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "draw/HitTest.h"
+#include "sim/StageLedger.h"
 #include "text/Phrase.h"
 
 namespace velmora {
@@ -18,6 +19,10 @@ std::string ExplainArrow(const Translator& words, const ArrowHit& arrow, Byte ci
                          Byte otherCode);
 // What a gate of the strip does to a code.
 std::string ExplainGate(const Translator& words, const GateHit& gate);
+
+// The stage after a gate, from its paths: how many there are and what each weighs, then each
+// basis state's amplitude in exact form with its paths and their signs' sum.
+std::string ExplainStage(const Translator& words, const LedgerStage& stage);
 
 // Line 0..3 of the table: its end state, sign sum, amplitude and probability, and how the line
 // is read.

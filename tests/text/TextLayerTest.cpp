@@ -59,6 +59,12 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
       }
     }
   }
+  for (Integer marked : {Integer{0}, Integer{5}}) {
+    for (const LedgerStage& stage : CzStageLedger(CzWorldsFor(marked)))
+      take(ExplainStage(words, stage));
+    for (const LedgerStage& stage : CxStageLedger(CxWorldsFor(marked)))
+      take(ExplainStage(words, stage));
+  }
   take(DescribeEmpty(words));
   for (Integer marked = 0; marked < 8; ++marked) {
     take(DescribeMarkedState(words, marked));

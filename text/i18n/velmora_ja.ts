@@ -448,6 +448,22 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>X (NOT) on the %1: swaps the value and keeps the sign (+0 ↔ +1, −0 ↔ −1).</source>
         <translation>%1への X（NOT）：符号を保ったまま値を入れ替えます（+0 ↔ +1、−0 ↔ −1）。</translation>
     </message>
+    <message>
+        <source>After this gate, at the end: %1 end branches, each weighing %2.</source>
+        <translation>このゲートの後（終わり）：終端の分岐は %1 本、それぞれの重みは %2。</translation>
+    </message>
+    <message>
+        <source>After this gate, stage %1: %2 paths, each weighing %3.</source>
+        <translation>このゲートの後（段階 %1）：経路は %2 本、それぞれの重みは %3。</translation>
+    </message>
+    <message>
+        <source>|%1⟩ %2: 1 path, sign %3</source>
+        <translation>|%1⟩ %2：経路 1 本、符号 %3</translation>
+    </message>
+    <message>
+        <source>|%1⟩ %2: %3 paths, sum %4</source>
+        <translation>|%1⟩ %2：経路 %3 本、符号の和 %4</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>
