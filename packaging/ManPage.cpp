@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writes a manual page from its source in packaging/man: the prose is the source's, the synopsis
 // and the options come from the tables that --help is written from, so the two cannot drift.
-//   velmora-manpage velmora|velmora-export SOURCE.1.in OUT.1 DATE [ja]
+//   velmora-manpage velmora|velmora-export SOURCE.1.in OUT.1 DATE [ja WINDOW.qm]
 // With ja the page is the Japanese one: its prose is its own source's, the options' texts the
-// tables' Japanese column. The source's lines @SYNOPSIS@, @OPTIONS@, @COMMANDS@ and @MARKED_STATES@
-// are replaced; @VERSION@ and @DATE@ anywhere.
+// tables' Japanese column, the keys' the window's translation. The source's lines @SYNOPSIS@,
+// @OPTIONS@, @COMMANDS@, @KEYS@ and @MARKED_STATES@ are replaced; @VERSION@ and @DATE@ anywhere.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,8 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include <QTranslator>
+
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "text/HelpPage.h"
 #include "tools/ExportUsage.h"
 
 namespace {
@@ -178,6 +181,17 @@ std::string MarkedStates() {
   return roff + ".TE\n";
 }
 
+// The window's key list, the one its help shows, with what each key does in the page's language.
+std::string Keys(const QTranslator* translation) {
+  std::vector<Term> keys;
+  for (const velmora::KeyUse& use : velmora::KeyList()) {
+    const std::string japanese =
+        translation != nullptr ? translation->translate("Keys", use.what).toStdString() : "";
+    keys.push_back({use.keys, Meaning(use.keys, use.what, japanese)});
+  }
+  return TermList(keys);
+}
+
 struct Page {
   std::string synopsis, options, commands;
 };
@@ -230,11 +244,17 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 && !(argc == 6 && std::string_view(argv[5]) == "ja")) {
-    std::fprintf(stderr, "usage: velmora-manpage velmora|velmora-export SOURCE OUT DATE [ja]\n");
+  if (argc != 5 && !(argc == 7 && std::string_view(argv[5]) == "ja")) {
+    std::fprintf(stderr,
+                 "usage: velmora-manpage velmora|velmora-export SOURCE OUT DATE [ja WINDOW.qm]\n");
     return 2;
   }
-  japanese = argc == 6;
+  japanese = argc == 7;
+  QTranslator translation;
+  if (japanese && !translation.load(QString::fromLocal8Bit(argv[6]))) {
+    std::fprintf(stderr, "velmora-manpage: cannot read the translation %s\n", argv[6]);
+    return 1;
+  }
   const std::string program = argv[1];
   if (program != "velmora" && program != "velmora-export") {
     std::fprintf(stderr, "velmora-manpage: no manual page for %s\n", argv[1]);
@@ -246,10 +266,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Page page = program == "velmora" ? VelmoraPage() : ExportPage();
-  const std::pair<std::string_view, std::string> kBlocks[] = {{"@SYNOPSIS@", page.synopsis},
-                                                              {"@OPTIONS@", page.options},
-                                                              {"@COMMANDS@", page.commands},
-                                                              {"@MARKED_STATES@", MarkedStates()}};
+  const std::pair<std::string_view, std::string> kBlocks[] = {
+      {"@SYNOPSIS@", page.synopsis},
+      {"@OPTIONS@", page.options},
+      {"@COMMANDS@", page.commands},
+      {"@KEYS@", Keys(japanese ? &translation : nullptr)},
+      {"@MARKED_STATES@", MarkedStates()}};
   std::string text;
   for (std::string line; std::getline(source, line);) {
     bool replaced = false;
