@@ -168,7 +168,7 @@ std::string SynopsisLine(std::string_view program, std::string_view form) {
 // text before it ends.
 std::string MarkedStates() {
   std::string roff = std::string(".ne 12\n.TS\ntab(;);\nc c c c l\nn n n n l.\n\\fImarked\\fR;") +
-                     (japanese ? "基底状態;1 番目;2 番目;マイナスの符号"
+                     (japanese ? "計算基底の状態;1 番目;2 番目;マイナスの符号"
                                : "basis state;first;second;minus sign on") +
                      "\n_\n";
   const char* const qubits[] = {japanese ? "1 番目の量子ビット" : "the first qubit",

@@ -31,8 +31,8 @@ constexpr UsageTerm kCommands[] = {
     {"picture",
      "a picture as the window draws it: the world strip (strip), the marked-state arrows "
      "(marked) or the view arrows (view)",
-     "ウィンドウが描くとおりの図: 世界の帯 (strip)、印を付けた状態の矢印 "
-     "(marked)、表示中のビューの矢印 "
+     "ウィンドウが描くとおりの図: 世界の図 (strip)、印を付けた状態の矢印 "
+     "(marked)、表示中の組の矢印 "
      "(view)"},
     {"handout",
      "the whole run as a PDF handout: page one the circuit, the marked state, the sign table "
@@ -40,13 +40,13 @@ constexpr UsageTerm kCommands[] = {
      "how to read the arrows; then every view's strip, labelled, two to a page",
      "実行全体を PDF の配布資料に: 1 "
      "ページ目に回路、印を付けた状態、各終状態の和・振幅・確率を添えた符号の表、"
-     "矢印の読み方。続いて各ビューの帯を、ラベル付きで 1 ページに 2 つずつ"},
+     "矢印の読み方。続いて各表示の世界の図を、ラベル付きで 1 ページに 2 つずつ"},
     {"stages",
      "the amplitudes stage by stage, from the paths: for every stage before the final Hadamard "
      "pair and the end, each basis state's paths, their signs' sum, its amplitude and its "
      "probability",
      "経路から求めた段階ごとの振幅: 最後の 2 つのアダマールゲートより前の各段階と終わりについて、"
-     "基底状態ごとの経路の数、符号の和、振幅、確率"},
+     "計算基底の状態ごとの経路の数、符号の和、振幅、確率"},
 };
 
 constexpr UsageTerm kOptions[] = {
@@ -58,7 +58,7 @@ constexpr UsageTerm kOptions[] = {
     {"--marked N",
      "the marked state, 0 to 7: twice the marked basis state (0 to 3) plus the qubit that "
      "carries the minus sign (0 the first, 1 the second)",
-     "印を付けた状態、0 から 7: 印を付けた基底状態 (0 から 3) の 2 "
+     "印を付けた状態、0 から 7: 印を付けた計算基底の状態 (0 から 3) の 2 "
      "倍に、マイナスの符号を持つ量子ビット "
      "(0 は 1 番目、1 は 2 番目) を足した数"},
     {"--view V|all",
@@ -67,8 +67,8 @@ constexpr UsageTerm kOptions[] = {
      "--output names with {view} replaced by the view's number, such as 'strip-{view}.svg'",
      "表示する 4 つの世界の組、cz では 0 から 3、cx では 0 から 15。marked の図には要らない。all "
      "なら "
-     "strip または view の図のすべてのビューを、--output の名前の {view} "
-     "をビューの番号に置き換えた "
+     "strip または view の図のすべての表示を、--output の名前の {view} "
+     "を表示の番号に置き換えた "
      "ファイル ('strip-{view}.svg' など) にそれぞれ書く"},
     {"--format svg|png|csv|text",
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
@@ -107,15 +107,16 @@ constexpr UsageTerm kOptions[] = {
     {"--views LIST",
      "the views whose strips the handout holds, counted as --view counts them: views and ranges "
      "joined by commas, such as 0-3,8 (default: every view)",
-     "配布資料に帯を載せるビュー。--view と同じ数え方で、ビューと範囲をコンマでつなぐ (0-3,8 "
-     "など。既定はすべてのビュー)"},
+     "配布資料に世界の図を載せる表示。--view と同じ数え方で、表示の番号と範囲をコンマでつなぐ "
+     "(0-3,8 "
+     "など。既定はすべての表示)"},
     {"--strips-per-page 2|4", "how many strips a page of the handout holds (default 2)",
-     "配布資料の 1 ページに載せる帯の数 (既定は 2)"},
+     "配布資料の 1 ページに載せる世界の図の数 (既定は 2)"},
     {"--worksheet",
      "a worksheet: the handout with the sign table's signs, the sums and the stage table's "
      "amplitudes left as boxes to fill in, each strip on a page of its own with one world's end "
      "arrows left out, then the whole handout as the answer key",
-     "ワークシート: 符号の表の符号、和、段階ごとの振幅を書き込む枠にし、各帯を 1 "
+     "ワークシート: 符号の表の符号、和、段階ごとの振幅を書き込む枠にし、各世界の図を 1 "
      "ページに 1 つずつ、1 つの世界の終端の矢印を省いて載せ、続けて配布資料全体を解答として付ける"},
     {"-h, --help", "show this help and exit", "このヘルプを表示して終了する"},
     {"--version", "show the version and exit", "バージョンを表示して終了する"},

@@ -157,9 +157,9 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
        "Sums, amplitudes and probabilities", "View %1 of %2 · input state %3"},
       {"cx", "2", "en", "CX circuit · marked 01, minus on the first qubit", "worlds %1–%2 of 64",
        "How to read the strips", "View %1 of %2 · input state %3"},
-      {"cz", "4", "ja", "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット",
+      {"cz", "4", "ja", "CZ回路 · 印を付けた状態 10、マイナスは 1 番目の量子ビット",
        "世界 %1–%2（全16）", "符号の表", "表示 %1／%2 · 入力状態 %3"},
-      {"cx", "1", "ja", "CX回路 · 印を付けた状態 00、マイナスは2 番目の量子ビット",
+      {"cx", "1", "ja", "CX回路 · 印を付けた状態 00、マイナスは 2 番目の量子ビット",
        "世界 %1–%2（全64）", "和・振幅・確率", "表示 %1／%2 · 入力状態 %3"},
   };
   for (const TextCase& c : cases) {
@@ -446,10 +446,10 @@ TEST(HandoutTest, WithoutALanguageTheLocaleChooses) {
   const struct {
     std::string locale, firstLine;
   } cases[] = {
-      {"export LC_ALL=ja_JP.UTF-8", "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット"},
+      {"export LC_ALL=ja_JP.UTF-8", "CZ回路 · 印を付けた状態 10、マイナスは 1 番目の量子ビット"},
       {"export LC_ALL=C.UTF-8", "CZ circuit · marked 10, minus on the first qubit"},
       {"unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=ja_JP.UTF-8",
-       "CZ回路 · 印を付けた状態 10、マイナスは1 番目の量子ビット"},
+       "CZ回路 · 印を付けた状態 10、マイナスは 1 番目の量子ビット"},
       {"unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=en_US.UTF-8",
        "CZ circuit · marked 10, minus on the first qubit"},
   };

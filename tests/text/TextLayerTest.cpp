@@ -150,7 +150,7 @@ TEST(TextLayerTest, EveryPhraseHasItsJapaneseInThePagesCatalog) {
   EXPECT_EQ(DescribeView(page, 1, 5),
             "CX の表示、16 のうち 6 番目。入力状態 01、最初のアダマールゲートの分岐 01。");
   EXPECT_EQ(ViewLabel(page, 1, 7, 5),
-            "CX回路 · 印を付けた状態 11、マイナスは2 番目の量子ビット · 世界 21–24（全64）");
+            "CX回路 · 印を付けた状態 11、マイナスは 2 番目の量子ビット · 世界 21–24（全64）");
   // The captions' English, whose sources are the Japanese captions.
   EXPECT_EQ(Find(CatalogOf(Language::English), Phrase{"Form1", "\u5b9f\u884c"}), "Execute");
 }

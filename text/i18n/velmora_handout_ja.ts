@@ -27,15 +27,15 @@
     </message>
     <message>
         <source>Each panel of a strip is one world: the upper wire is the first qubit, the lower wire the second. At every stage an arrow shows a qubit's value.</source>
-        <translation>図の各パネルが1つの世界です。上の線が1 番目の量子ビット、下の線が2 番目の量子ビットです。各段階の矢印が量子ビットの値を示します。</translation>
+        <translation>世界の図の各パネルが 1 つの世界です。上の線が 1 番目の量子ビット、下の線が 2 番目の量子ビットです。各段階の矢印が量子ビットの値を示します。</translation>
     </message>
     <message>
         <source>Up arrow: the qubit's value is 0.</source>
-        <translation>上向きの矢印：量子ビットの値は0。</translation>
+        <translation>上向きの矢印：量子ビットの値は 0。</translation>
     </message>
     <message>
         <source>Down arrow: the qubit's value is 1.</source>
-        <translation>下向きの矢印：量子ビットの値は1。</translation>
+        <translation>下向きの矢印：量子ビットの値は 1。</translation>
     </message>
     <message>
         <source>Bold blue arrow: the qubit carries the minus sign of its branch.</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>One iteration of Grover's search on two qubits, without amplitudes: every branch of every Hadamard gate is followed as a separate world.</source>
-        <translation>2量子ビットのグローバー探索の1回の反復を、振幅を使わずに示します。すべてのアダマールゲートのすべての分岐を、別々の世界として追います。</translation>
+        <translation>2 量子ビットのグローバー探索の 1 回の反復を、振幅を使わずに示します。すべてのアダマールゲートのすべての分岐を、別々の世界として追います。</translation>
     </message>
     <message>
         <source>Circuit</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>%1 worlds, shown four at a time in %2 views.</source>
-        <translation>%1個の世界を、4つずつ%2画面に分けて示します。</translation>
+        <translation>%1 個の世界を、4 つずつ %2 画面に分けて示します。</translation>
     </message>
     <message>
         <source>Marked state</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>The oracle makes the basis state %1 negative. The arrows show its bits, the first qubit's above; the blue, doubled arrow is the qubit that carries the minus sign.</source>
-        <translation>オラクルは基底状態 %1 を負にします。矢印はそのビットを示し、上が1 番目の量子ビットです。青い二重の矢印が、マイナス符号を持つ量子ビットです。</translation>
+        <translation>オラクルは計算基底の状態 %1 を負にします。矢印はそのビットを示し、上が 1 番目の量子ビットです。青い二重の矢印が、マイナス符号を持つ量子ビットです。</translation>
     </message>
     <message>
         <source>Sign table</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>The sign of every world's end branch, as the window's table gives them: a row for each end state, a column for each group of four worlds.</source>
-        <translation>各世界の終端の分岐の符号です（ウィンドウの表と同じ）。行が終状態、列が4つの世界のまとまりです。</translation>
+        <translation>各世界の終端の分岐の符号です（ウィンドウの表と同じ）。行が終状態、列が 4 つの世界のまとまりです。</translation>
     </message>
     <message>
         <source>Sums, amplitudes and probabilities</source>
@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>The amplitude of an end state is the sum of its signs times the weight of one end branch, 1/%1; its probability is the amplitude squared.</source>
-        <translation>終状態の振幅は、符号の和に終端の分岐1つの重み 1/%1 を掛けたものです。確率は振幅の2乗です。</translation>
+        <translation>終状態の振幅は、符号の和に終端の分岐 1 つの重み 1/%1 を掛けたものです。確率は振幅の 2 乗です。</translation>
     </message>
     <message>
         <source>How to read the strips</source>
-        <translation>図の読み方</translation>
+        <translation>世界の図の読み方</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Worksheet: fill in every box, and draw the end arrows that each strip page leaves out. The answer key starts on page %1.</source>
-        <translation>ワークシート：すべての枠を埋め、図のページごとに省いてある終端の矢印を描き入れてください。解答は %1 ページからです。</translation>
+        <translation>ワークシート：すべての枠を埋め、世界の図のページごとに省いてある終端の矢印を描き入れてください。解答は %1 ページからです。</translation>
     </message>
     <message>
         <source>View %1 of %2 · input state %3 · %4</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Draw the end arrows of world %1: its four branches after the final Hadamard pair, left out above.</source>
-        <translation>世界 %1 の終端の矢印（最後の両方への H の後の 4 つの分岐。上の図では省いてあります）を描き入れてください。</translation>
+        <translation>世界 %1 の終端の矢印（最後の両方への H の後の 4 つの分岐。上の世界の図では省いてあります）を描き入れてください。</translation>
     </message>
 </context>
 <context>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>%1 circuit · marked %2, minus on %3</source>
-        <translation>%1回路 · 印を付けた状態 %2、マイナスは%3</translation>
+        <translation>%1回路 · 印を付けた状態 %2、マイナスは %3</translation>
     </message>
 </context>
 </TS>

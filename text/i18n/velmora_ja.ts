@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Marked basis state %1 (first qubit %2, second qubit %3); the minus sign is on the first qubit, the upper arrow.</source>
-        <translation>印を付けた基底状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 1 番目の量子ビット、上の矢印にあります。</translation>
+        <translation>印を付けた計算基底の状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 1 番目の量子ビット、上の矢印にあります。</translation>
     </message>
     <message>
         <source>Marked basis state %1 (first qubit %2, second qubit %3); the minus sign is on the second qubit, the lower arrow.</source>
-        <translation>印を付けた基底状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 2 番目の量子ビット、下の矢印にあります。</translation>
+        <translation>印を付けた計算基底の状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 2 番目の量子ビット、下の矢印にあります。</translation>
     </message>
     <message>
         <source>CZ view %1 of 4: the worlds of input state %2.</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Select the bit to negate: each press moves the oracle&apos;s minus sign to the other qubit, and every second press moves on to the next marked basis state (eight choices).</source>
-        <translation>マイナスにするビットを選択：押すたびにオラクルのマイナスの符号がもう一方の量子ビットに移り、2 回押すごとに次の基底状態に印が移ります（8 通り）。</translation>
+        <translation>マイナスにするビットを選択：押すたびにオラクルのマイナスの符号がもう一方の量子ビットに移り、2 回押すごとに次の計算基底の状態に印が移ります（8 通り）。</translation>
     </message>
     <message>
         <source>execute</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>at the input (after the oracle)</source>
-        <translation>入力（オラクルの後）</translation>
+        <translation>最初の段階（オラクルの後）</translation>
     </message>
     <message>
         <source>after the first Hadamard</source>
@@ -473,11 +473,11 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
     <message>
         <source>Velmora runs one iteration of Grover&apos;s search for a marked basis state on two qubits. It keeps no amplitudes: every branch of every Hadamard gate is followed as a separate &lt;b&gt;world&lt;/b&gt;, and each world records, at every stage of the circuit, the value (0 or 1) and the sign (+ or −) of both qubits.</source>
-        <translation>Velmora は、2 量子ビットで印を付けた基底状態を探すグローバーの探索を 1 回だけ実行します。振幅は保持しません。すべてのアダマールゲートのすべての分岐を別々の&lt;b&gt;世界&lt;/b&gt;としてたどり、各世界は回路の各段階で、2 つの量子ビットの値（0 または 1）と符号（+ または −）を記録します。</translation>
+        <translation>Velmora は、2 量子ビットで印を付けた計算基底の状態を探すグローバーの探索を 1 回だけ実行します。振幅は保持しません。すべてのアダマールゲートのすべての分岐を別々の&lt;b&gt;世界&lt;/b&gt;としてたどり、各世界は回路の各段階で、2 つの量子ビットの値（0 または 1）と符号（+ または −）を記録します。</translation>
     </message>
     <message>
         <source>Every world ends in all four basis states, one end branch each. Adding up, for one end state, the signs of the end branches that end in it gives 8 times that state&apos;s amplitude for CZ, and 16 times for CX.</source>
-        <translation>どの世界も、4 つの基底状態すべてに 1 つずつ終端の分岐を持ちます。ある終状態について、そこで終わる終端分岐の符号を足し合わせると、その状態の振幅の 8 倍（CZ の場合）、16 倍（CX の場合）になります。</translation>
+        <translation>どの世界も、4 つの計算基底の状態すべてに 1 つずつ終端の分岐を持ちます。ある終状態について、そこで終わる終端分岐の符号を足し合わせると、その状態の振幅の 8 倍（CZ の場合）、16 倍（CX の場合）になります。</translation>
     </message>
     <message>
         <source>A world</source>
@@ -613,7 +613,7 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
     <message>
         <source>&lt;b&gt;Choose the marked state&lt;/b&gt; ({caption Command16}): eight choices, four basis states times the qubit that carries the minus sign. Each press moves the minus sign to the other qubit; every second press moves on to the next basis state.</source>
-        <translation>&lt;b&gt;印を付けた状態を選ぶ&lt;/b&gt;（{caption Command16}）：基底状態 4 つ × マイナスの符号を持つ量子ビットで、8 通りあります。押すたびにマイナスの符号がもう一方の量子ビットに移り、2 回押すごとに次の基底状態に進みます。</translation>
+        <translation>&lt;b&gt;印を付けた状態を選ぶ&lt;/b&gt;（{caption Command16}）：計算基底の状態 4 つ × マイナスの符号を持つ量子ビットで、8 通りあります。押すたびにマイナスの符号がもう一方の量子ビットに移り、2 回押すごとに次の計算基底の状態に進みます。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Execute&lt;/b&gt; ({caption Command2}): the table and the first four worlds appear.</source>
@@ -672,7 +672,7 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
     <message>
         <source>While a run is on display: print its handout, the table with its sums and every view&apos;s strip.</source>
-        <translation>実行結果の表示中：配布資料（和を添えた表と、すべての表示の図）を印刷します。</translation>
+        <translation>実行結果の表示中：配布資料（和を添えた表と、すべての表示の世界の図）を印刷します。</translation>
     </message>
     <message>
         <source>Open the menu of the focused table or picture; on a button, the window&apos;s menu.</source>
@@ -704,7 +704,7 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
     <message>
         <source>While a run is on display: the next view; Space does it on the world strip.</source>
-        <translation>実行結果の表示中：次の表示に進みます。Space は世界の図の上で。</translation>
+        <translation>実行結果の表示中：次の表示に進みます。Space キーは世界の図にフォーカスがあるときに使えます。</translation>
     </message>
     <message>
         <source>While a run is on display: the view before.</source>
