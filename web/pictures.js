@@ -7,12 +7,14 @@
 const VelmoraPictures = (() => {
   const shown = {};  // picture box name -> the key of the display list its canvas shows
   const svgs = {};   // picture box name -> {key, svg} of the last SVG made
-  let ratio = 0;     // the ratio the canvases are drawn at
+  const ratios = {};  // picture box name -> the ratio its canvas is drawn at
   let zoom = 1;      // the window's scale on the page
+  let own = {};      // picture box name -> its own scale, where the page lays it out scaled
 
-  // The screen's device pixels to a CSS pixel of the window as it is shown: the pictures are
+  // The screen's device pixels to a CSS pixel of a picture as it is shown: the pictures are
   // drawn at the window's zoom times the screen's ratio, as the window draws them.
-  const wanted = () => (window.devicePixelRatio || 1) * zoom;
+  const scaleOf = (name) => own[name] || zoom;
+  const wanted = (name) => (window.devicePixelRatio || 1) * scaleOf(name);
 
   // The module's pixels of a picture at a ratio as image data, or null.
   function pixelsAt(index, at) {
@@ -27,6 +29,7 @@ const VelmoraPictures = (() => {
   // The module's pixels at the ratio into the box's canvas, sized in device pixels and laid out
   // at that size in CSS pixels, so that each of its pixels is one of the screen's.
   function draw(element, index, key) {
+    const ratio = wanted(element.id);
     const image = pixelsAt(index, ratio);
     if (!image) return;
     const {width, height} = image;
@@ -42,41 +45,42 @@ const VelmoraPictures = (() => {
     canvas.style.height = `${height / ratio}px`;
     // Under the window's scale a canvas maps onto the screen one for one only up to rounding,
     // which smoothing would blur.
-    canvas.style.imageRendering = zoom !== 1 ? 'pixelated' : '';
+    canvas.style.imageRendering = scaleOf(element.id) !== 1 ? 'pixelated' : '';
     canvas.getContext('2d').putImageData(image, 0, 0);
     canvas.dataset.key = key;
     canvas.dataset.ratio = String(ratio);
-    snap(canvas);
+    ratios[element.id] = ratio;
+    snap(canvas, ratio);
   }
 
   // The canvas moved by less than a device pixel onto the screen's pixel grid, where a scaled
   // window would put it between two: its pixels are then the screen's, one for one. Unscaled,
   // the browser's layout puts it on the grid itself.
-  function snap(canvas) {
+  function snap(canvas, ratio) {
     canvas.style.transform = '';
-    if (zoom === 1) return;
+    if (ratio === (window.devicePixelRatio || 1)) return;
     const box = canvas.getBoundingClientRect();
     const device = window.devicePixelRatio || 1;
     const dx = Math.round(box.left * device) - box.left * device;
     const dy = Math.round(box.top * device) - box.top * device;
     if (Math.abs(dx) > 1e-3 || Math.abs(dy) > 1e-3) {
-      canvas.style.transform = `translate(${dx / ratio}px, ${dy / ratio}px)`;
+      // In the CSS pixels of the window, which its zoom scales.
+      const local = device * zoom;
+      canvas.style.transform = `translate(${dx / local}px, ${dy / local}px)`;
     }
   }
 
   // Every canvas onto the grid again, as after the window moved or was scaled.
   function snapAll() {
-    for (const canvas of document.querySelectorAll('.picture canvas')) snap(canvas);
+    for (const canvas of document.querySelectorAll('.picture canvas')) {
+      snap(canvas, Number(canvas.dataset.ratio));
+    }
   }
 
   // A picture box's picture, drawn again only when its display list changed: key names the list
   // ("clears/ops", which every drawing changes).
   function show(element, index, key) {
-    if (ratio !== wanted()) {
-      ratio = wanted();
-      for (const name of Object.keys(shown)) delete shown[name];
-    }
-    if (shown[element.id] === key) return;
+    if (shown[element.id] === key && ratios[element.id] === wanted(element.id)) return;
     shown[element.id] = key;
     draw(element, index, key);
   }
@@ -107,7 +111,7 @@ const VelmoraPictures = (() => {
   // query tells a move between screens, a resize the browser's zoom (and a ratio emulated).
   function watchRatio(redraw) {
     const changed = () => {
-      if (wanted() !== ratio) redraw();
+      if (Object.keys(ratios).some((name) => ratios[name] !== wanted(name))) redraw();
     };
     const watch = () => {
       window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
@@ -119,10 +123,13 @@ const VelmoraPictures = (() => {
     window.addEventListener('resize', changed);
   }
 
-  // The window shown at a scale (a transform of the page's): the next show draws at it.
-  const setZoom = (scale) => {
-    zoom = scale > 0 && Number.isFinite(scale) ? scale : 1;
+  // The window shown at a scale (a transform of the page's), and pictures that the page lays
+  // out at a scale of their own (name -> scale): the next show draws at them.
+  const setZoom = (scale, pictures = {}) => {
+    const sound = (value) => value > 0 && Number.isFinite(value);
+    zoom = sound(scale) ? scale : 1;
+    own = Object.fromEntries(Object.entries(pictures).filter(([, value]) => sound(value)));
   };
 
-  return {show, svg, png, watchRatio, setZoom, snapAll, ratio: () => ratio};
+  return {show, svg, png, watchRatio, setZoom, snapAll, ratio: () => wanted('')};
 })();

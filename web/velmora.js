@@ -444,7 +444,10 @@ const VelmoraPage = (() => {
     win.style.width = '';
     if (narrow) {
       win.style.width = '100%';
-      zoomPictures(1);
+      // The strip at the screen's width, drawn at that width.
+      const strip = elements.Picture2;
+      const inside = layout.controls[indexOf('Picture2')].width / TWIPS_PER_PIXEL - 2;
+      zoomPictures(1, {Picture2: (strip.getBoundingClientRect().width - 2) / inside});
       return;
     }
     const width = win.offsetWidth;
@@ -469,8 +472,8 @@ const VelmoraPage = (() => {
   }
 
   // The pictures drawn again for the window at a scale, crisp on the screen.
-  function zoomPictures(scale) {
-    VelmoraPictures.setZoom(scale);
+  function zoomPictures(scale, pictures = {}) {
+    VelmoraPictures.setZoom(scale, pictures);
     if (!layout) return;
     redrawPictures();
     VelmoraPictures.snapAll();
@@ -503,7 +506,7 @@ const VelmoraPage = (() => {
     const canvas = elements.Picture2.querySelector('canvas');
     if (!canvas) return '';
     const box = canvas.getBoundingClientRect();
-    const scale = box.width / (canvas.width / VelmoraPictures.ratio());
+    const scale = box.width / (canvas.width / Number(canvas.dataset.ratio));
     const x = Math.floor((event.clientX - box.left) / scale);
     const y = Math.floor((event.clientY - box.top) / scale);
     return text('velmora_explain_strip', ['number', 'number'],

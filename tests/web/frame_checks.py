@@ -125,7 +125,7 @@ def check_phone(check, page):
         page.load("#cz/m0/v1")
         x, y = page.js("""const canvas = document.querySelector('#Picture2 canvas');
             const r = canvas.getBoundingClientRect();
-            const s = r.width / (canvas.width / VelmoraPictures.ratio());
+            const s = r.width / (canvas.width / Number(canvas.dataset.ratio));
             return [r.left + 33.5 * s, r.top + 22.5 * s];""")
         tap = lambda px, py: [driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": kind, "touchPoints": [{"x": px, "y": py}] if kind == "touchStart" else []})

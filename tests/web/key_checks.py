@@ -256,8 +256,8 @@ def check_tip_sweep(check, page, desktop_tip):
     from selenium.webdriver.common.action_chains import ActionChains
     for circuit, marked, view, rows in (("cz", 0, 0, (22, 36, 77)), ("cx", 3, 5, (22, 78, 260))):
         page.load("#%s/m%d/v%d" % (circuit, marked, view + 1))
-        width = page.js("return document.querySelector('#Picture2 canvas').width"
-                        " / VelmoraPictures.ratio()")
+        width = page.js("const canvas = document.querySelector('#Picture2 canvas');"
+                        "return Math.round(canvas.width / Number(canvas.dataset.ratio))")
         for y in rows:
             # The window's pixels count from its frame's outer corner, one pixel out.
             points = "".join("%d %d\n" % (x + 1, y + 1) for x in range(width))

@@ -4,7 +4,8 @@
 shows of the strip, the marked state and the view picture against velmora-export's PNG at the
 same scale, pixel for pixel; the strip copied as PNG at twice the ratio as the exporter's; the
 canvases drawn again at a new ratio; a view step draws only the
-pictures that changed and builds no SVG; a scaled window's pictures drawn at its scale, which is made only when asked. Exits 77 when there is
+pictures that changed and builds no SVG; a scaled window's pictures drawn at its scale,
+and a phone's strip at the phone's width, which is made only when asked. Exits 77 when there is
 no browser."""
 import argparse
 import base64
@@ -216,6 +217,25 @@ def check_scaled_window(check, driver, url, exporter, pixels, ratio):
     driver.set_window_size(1400, 900)
 
 
+def check_phone(check, driver, url, exporter, pixels):
+    """On a phone the strip is laid out at the screen's width and drawn at that width."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    run(driver, url, "cz", 6, 1)
+    scale, left, top = driver.execute_script("""
+        const canvas = document.querySelector('#Picture2 canvas');
+        const box = canvas.getBoundingClientRect();
+        return [Number(canvas.dataset.ratio), box.left * devicePixelRatio,
+                box.top * devicePixelRatio];""")
+    check.true(1.5 < scale < 2, "the phone's strip drawn at %r" % scale)
+    wrong, count = pixels.differing(exporter.png("strip", "cz", 6, 1, repr(scale)),
+                                    screenshot(driver, pixels), round(left), round(top))
+    print("a phone at ratio 3, its strip at %.3f: %.3f %% of the strip's pixels differ on the "
+          "screen" % (scale, 100 * wrong / count), flush=True)
+    check.true(wrong <= LIMIT * count, "the phone's strip: %d of %d pixels differ" % (wrong, count))
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def check_new_ratio(check, driver, url):
     """Moved to a screen of ratio 2, the canvases are drawn again at twice the pixels."""
     run(driver, url, "cz", 1, 1)
@@ -262,6 +282,7 @@ def main():
                 check_drawing(check, driver, url)
                 check_copied_png(check, driver, url, exporter, pixels)
                 check_new_ratio(check, driver, url)
+                check_phone(check, driver, url, exporter, pixels)
             print("ratio %s: %.1f s" % (ratio, time.time() - started), flush=True)
         finally:
             driver.quit()
