@@ -643,6 +643,18 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>The table keeps the spacing of the window&apos;s own text: in the CZ table the marked state&apos;s sum is written “&lt;tt&gt;-&amp;nbsp;&amp;nbsp;8&lt;/tt&gt;”, a minus sign and two blanks before the 8, and it means −8.</source>
         <translation>表はウィンドウ本来のテキストの間隔をそのまま保っています。CZ の表では印を付けた状態の和が「&lt;tt&gt;-&amp;nbsp;&amp;nbsp;8&lt;/tt&gt;」と、マイナス記号と 8 の間に空白 2 つを入れて書かれますが、これは −8 を表します。</translation>
     </message>
+    <message>
+        <source>With a screen reader</source>
+        <translation>スクリーンリーダーで使うとき</translation>
+    </message>
+    <message>
+        <source>Every command says what it did, once: a run says its sums and its first view, a view step the view now on display, the two choice buttons the circuit or the marked state now chosen, a copy that it is done. Tabbing onto a choice button says the current choice first.</source>
+        <translation>どの操作も、したことを一度だけ読み上げます。実行は和と最初の表示を、表示の切り替えはいま表示している組を、二つの選択ボタンはいま選んでいる回路や印を付けた状態を、コピーはコピーしたことを伝えます。選択ボタンに Tab で移ると、まずいまの選択を読み上げます。</translation>
+    </message>
+    <message>
+        <source>To hear the view again, press Shift+Tab from the button that shows the next view: the focus moves onto the picture of the view, which says it. Tab into the table to read it line by line: each line is read with its sum, and its description explains the line the caret is on. The table is entered on its first line.</source>
+        <translation>表示をもう一度聞くには、次の組を表示するボタンから Shift+Tab を押します。フォーカスが表示の図に移り、その内容を読み上げます。表は Tab で入って 1 行ずつ読めます。各行は和とともに読み上げられ、説明にはキャレットのある行の読み方が入っています。表には最初の行から入ります。</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
