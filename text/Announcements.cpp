@@ -19,12 +19,12 @@ std::string MarkedWords(const Translator& words, Integer markedState) {
 std::string ViewWords(const Translator& words, Byte circuitKind, Integer view) {
   const CircuitFacts& circuit = CircuitOf(circuitKind);
   if (circuitKind == 0) {
-    return Say(words, VELMORA_PHRASE("Announcements", "view %1 of %2, input state %3"),
+    return Say(words, VELMORA_PHRASE("Announcements", "View %1 of %2, input state %3"),
                {std::to_string(view + 1), std::to_string(circuit.views), Basis(view)});
   }
   return Say(
       words,
-      VELMORA_PHRASE("Announcements", "view %1 of %2, input state %3, first Hadamard branch %4"),
+      VELMORA_PHRASE("Announcements", "View %1 of %2, input state %3, first Hadamard branch %4"),
       {std::to_string(view + 1), std::to_string(circuit.views), Basis(view / 4), Basis(view % 4)});
 }
 
@@ -58,14 +58,18 @@ std::string AnnounceRun(const Translator& words, const ShownChoices& shown) {
       ++zeros;
       continue;
     }
-    if (!sums.empty()) {
+    // The first starts the sentence.
+    if (sums.empty()) {
+      sums = Say(words, VELMORA_PHRASE("Announcements", "The sum for %1 is %2"),
+                 {Basis(state), Signed(sum)});
+    } else {
       sums += words(VELMORA_PHRASE3("Announcements", ", ", "between the items of a list"));
+      sums += Say(words, VELMORA_PHRASE("Announcements", "for %1 it is %2"),
+                  {Basis(state), Signed(sum)});
     }
-    sums += Say(words, VELMORA_PHRASE("Announcements", "sum for %1 is %2"),
-                {Basis(state), Signed(sum)});
   }
   if (zeros == 4) {
-    sums = words(VELMORA_PHRASE("Announcements", "every sum is 0"));
+    sums = words(VELMORA_PHRASE("Announcements", "Every sum is 0"));
   } else if (zeros > 0) {
     sums += words(VELMORA_PHRASE("Announcements", ", the others 0"));
   }
@@ -102,6 +106,22 @@ std::string AnnounceCommand(const Translator& words, const ShownChoices& before,
     return AnnounceView(words, after.circuitKind, after.view);
   }
   return {};
+}
+
+std::string OneLine(const Translator& words, std::string_view text) {
+  const std::string between =
+      words(VELMORA_PHRASE3("Announcements", ". ", "between two sentences"));
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') {
+      line += text[i];
+      continue;
+    }
+    // A line that ends its sentence is followed by a blank, one that does not by a full stop.
+    const bool ended = !line.empty() && (line.back() == '.' || line.ends_with("\u3002"));
+    line += ended ? std::string(" ") : between;
+  }
+  return line;
 }
 
 std::string DescribeCircuitChoice(const Translator& words, Byte circuitKind) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "sim/Types.h"
 #include "text/Phrase.h"
@@ -36,6 +37,10 @@ std::string AnnounceView(const Translator& words, Byte circuitKind, Integer view
 // A copy to the clipboard: of the table, or of a picture named as its accessible name.
 std::string AnnounceTableCopied(const Translator& words);
 std::string AnnouncePictureCopied(const Translator& words, const std::string& picture);
+
+// A text of several lines as one line for speech: each line that does not end its sentence gets
+// a full stop in the reader's language, the line breaks become blanks.
+std::string OneLine(const Translator& words, std::string_view text);
 
 // The current choice a button changes, for its accessible description: "Now: CZ circuit."
 std::string DescribeCircuitChoice(const Translator& words, Byte circuitKind);

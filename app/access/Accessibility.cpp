@@ -6,9 +6,11 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidgetList>
 
 #include "app/Form1.h"
+#include "app/access/HelpTextAccessible.h"
 #include "app/access/ReadOnlyTextAccessible.h"
 #include "export/QtTranslation.h"
 #include "form/Explanations.h"
@@ -86,6 +88,10 @@ QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* objec
   if (className == QLatin1String("QLineEdit") && widget->property(kDisplayProperty).toBool()) {
     return new ReadOnlyLineAccessible(static_cast<QLineEdit*>(widget));
   }
+  // The help page, the program's one text browser, is read with its pictures' alternatives.
+  if (className == QLatin1String("QTextBrowser")) {
+    return new HelpTextAccessible(static_cast<QTextEdit*>(widget));
+  }
   // A picture box is announced as a picture, not as a plain frame.
   if (className == QLatin1String("velmora::PictureBox")) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
@@ -129,7 +135,7 @@ void LabelControls(Form1& form) {
     button->setToolTip(FromText(ButtonTip(words, control)));
     // Set apart from the tooltip, which gains line breaks and, with English captions, the
     // Japanese caption: a reader hears one sentence in the reader's language.
-    button->setAccessibleDescription(FromText(ButtonTip(words, control)));
+    button->setAccessibleDescription(FromText(OneLine(words, ButtonTip(words, control))));
   }
   DescribeChoices(form);
   for (QWidget* control :
@@ -160,8 +166,8 @@ QString PictureCopiedText(const QWidget& picture) {
 
 void DescribeTableLine(Form1& form) {
   const int line = form.Text5->textCursor().blockNumber();
-  QString text = FromText(ExplainTableLine(InstalledTranslation(), form.state, line));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const Translator words = InstalledTranslation();
+  const QString text = FromText(OneLine(words, ExplainTableLine(words, form.state, line)));
   // Empty before a run: the box's own tooltip describes it then.
   form.Text5->setAccessibleDescription(text);
 }

@@ -386,9 +386,10 @@ TEST_F(AccessibilityTest, EveryCommandAnnouncesItsResult) {
       {"CZ", [&] { form.Command1->click(); },
        "CZ circuit, 16 worlds, marked state back to 00, minus on the first qubit."},
       {"run", [&] { form.Command2->click(); },
-       "CZ run, marked state 00, minus on the first qubit. sum for 00 is \u22128, the others 0. "
-       "view 1 of 4, input state 00."},
-      {"view", [&] { form.Command15->click(); }, "view 2 of 4, input state 01."},
+       "CZ run, marked state 00, minus on the first qubit. The sum for 00 is \u22128, the others "
+       "0. "
+       "View 1 of 4, input state 00."},
+      {"view", [&] { form.Command15->click(); }, "View 2 of 4, input state 01."},
       {"table copied", [&] { form.Copying().CopyTable(); }, "Table copied."},
       {"strip copied", [&] { form.Copying().CopyPicture(CopyAndSave::Picture::Strip); },
        "World strip copied."},

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QTextBrowser>
 #include <string>
 #include <vector>
 
 #include "QtApp.h"
+#include "app/reading/HelpDialog.h"
 #include "app/shell/Window.h"
 
 namespace velmora {
@@ -243,6 +245,31 @@ TEST_F(AccessibleTextTest, OnlyPointsInsideABoxHaveAnOffset) {
     const int inside = text->offsetAtPoint(first.center());
     EXPECT_EQ(inside, 0) << "the first character's own middle";
   }
+}
+
+// The help is read with each picture's text alternative where Qt would give an object
+// replacement character, which a reader says nothing for; the caret and the text still agree.
+TEST_F(AccessibleTextTest, TheHelpIsReadWithItsPicturesAlternatives) {
+  HelpDialog help(&form);
+  QAccessibleTextInterface* text = TextOf(help.Page());
+  ASSERT_NE(text, nullptr);
+  const QString read = text->text(0, text->characterCount());
+  EXPECT_FALSE(read.contains(QChar::ObjectReplacementCharacter));
+  const QString alternative = QStringLiteral("The marked state 00, minus on the first qubit");
+  const int at = static_cast<int>(read.indexOf(alternative));
+  ASSERT_GE(at, 0) << read.toStdString();
+  EXPECT_TRUE(read.contains(QStringLiteral("The CZ view of input state 01")));
+  // After the picture, the caret is where the reader put it, in the page's own text too.
+  const int after = at + static_cast<int>(alternative.size()) + 1;
+  text->setCursorPosition(after);
+  EXPECT_EQ(text->cursorPosition(), after);
+  const QString page = help.Page()->toPlainText();
+  const int position = help.Page()->textCursor().position();
+  EXPECT_EQ(page.at(position - 2), QChar::ObjectReplacementCharacter) << position;
+  EXPECT_EQ(read.mid(after, 40), page.mid(position, 40));  // up to the next picture
+  // Inside the alternative, the caret stands on the picture.
+  text->setCursorPosition(at + 3);
+  EXPECT_EQ(page.at(help.Page()->textCursor().position()), QChar::ObjectReplacementCharacter);
 }
 
 }  // namespace

@@ -129,6 +129,11 @@ class Orca:
         return said
 
 
+def heard(said):
+    """What Orca spoke, each utterance quoted, for the transcript."""
+    return " ".join("«%s»" % line.strip() for line in said) if said else "(silence)"
+
+
 def has_japanese(text):
     return any(0x3040 <= ord(c) <= 0x30FF or 0x4E00 <= ord(c) <= 0x9FFF for c in text)
 
@@ -143,14 +148,14 @@ STEPS = [
     ("Tab onto the circuit button", "Tab",
      {"ja": "いまは CZ 回路", "en": "Now the CZ circuit."}),
     ("Space: the CX circuit", "space",
-     {"ja": "CX 回路、世界は 64 個", "en": "CX circuit, 64 worlds, marked state back to 00"}),
+     {"ja": "CX 回路、世界は 64 個。印は 00 に戻り", "en": "CX circuit, 64 worlds, marked state back to 00"}),
     ("Space: the CZ circuit again", "space",
      {"ja": "CZ 回路、世界は 16 個", "en": "CZ circuit, 16 worlds"}),
     ("Tab onto the execute button", "Tab", {"ja": "実行", "en": "Execute"}),
     ("Space: the run", "space",
-     {"ja": "00 の和は −8、ほかは 0。表示は 4 つのうち 1 つ目、入力状態 00。", "en": "sum for 00 is −8, the others 0. view 1 of 4, input state 00."}),
+     {"ja": "00 の和は −8、ほかは 0。表示は 4 つのうち 1 つ目、入力状態 00。", "en": "The sum for 00 is −8, the others 0. View 1 of 4, input state 00."}),
     ("Space: the next view", "space",
-     {"ja": "表示は 4 つのうち 2 つ目、入力状態 01。", "en": "view 2 of 4, input state 01."}),
+     {"ja": "表示は 4 つのうち 2 つ目、入力状態 01。", "en": "View 2 of 4, input state 01."}),
     ("Ctrl+C: copy the table", "ctrl+c", {"ja": "表をコピーしました", "en": "Table copied."}),
     ("Ctrl+Shift+C: copy the strip", "ctrl+shift+c",
      {"ja": "をコピーしました", "en": "World strip copied."}),
@@ -177,11 +182,11 @@ def walk(session, orca, language, transcript):
           "%s, the window opens: Orca says %r (heard %r)" % (language, OPENING[language], said))
     transcript.append("\n## %s\n" % ("Japanese (LANG=ja_JP.UTF-8)" if language == "ja"
                                       else "English (--language en)"))
-    transcript.append("1. The window opens: " + " / ".join(said))
+    transcript.append("1. The window opens. " + heard(said))
     orca.mark()
     for what, keys, wanted in STEPS:
         said = orca.after(window, keys, wanted[language])
-        transcript.append("1. %s: %s" % (what, " / ".join(said) or "(silence)"))
+        transcript.append("1. %s. %s" % (what, heard(said)))
         check(any(wanted[language] in line for line in said),
               "%s, %s: Orca says %r (heard %r)" % (language, what, wanted[language], said))
         check(not any(re.search(r"-\s+\d", line) for line in said),
@@ -202,5 +207,11 @@ finally:
     session.close()
 if TRANSCRIPT:
     with open(TRANSCRIPT, "w", encoding="utf-8") as out:
-        out.write("\n".join(transcript) + "\n")
+        out.write("# A CZ run by ear\n\n"
+                  "What a blind student hears from Orca 43 (espeak-ng) in a whole CZ run by keyboard, "
+                  "step by step, as Orca's debug log records it (its `SPEECH OUTPUT:` lines, each "
+                  "utterance in «»; \"tab\", \"space\" and the like are Orca echoing the key). "
+                  "Made by `tests/e2e/orca_e2e.py build-default/app/velmora --transcript "
+                  "docs/screen-reader-cz-run.md`; `ctest -R e2e.orca` checks the same walk.\n"
+                  + "\n".join(transcript) + "\n")
 sys.exit(check.exit_code())

@@ -128,14 +128,6 @@
         <translation>%1、2 番目の量子ビットにマイナス</translation>
     </message>
     <message>
-        <source>view %1 of %2, input state %3</source>
-        <translation>表示は %2 つのうち %1 つ目、入力状態 %3</translation>
-    </message>
-    <message>
-        <source>view %1 of %2, input state %3, first Hadamard branch %4</source>
-        <translation>表示は %2 のうち %1 番目、入力状態 %3、最初のアダマールゲートの分岐 %4</translation>
-    </message>
-    <message>
         <source>Marked state %1.</source>
         <translation>印は %1。</translation>
     </message>
@@ -143,14 +135,6 @@
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>、</translation>
-    </message>
-    <message>
-        <source>sum for %1 is %2</source>
-        <translation>%1 の和は %2</translation>
-    </message>
-    <message>
-        <source>every sum is 0</source>
-        <translation>和はどれも 0</translation>
     </message>
     <message>
         <source>, the others 0</source>
@@ -174,11 +158,11 @@
     </message>
     <message>
         <source>CZ circuit, %1 worlds, marked state back to 00, minus on the first qubit.</source>
-        <translation>CZ 回路、世界は %1 個。印は 00、1 番目の量子ビットにマイナスに戻りました。</translation>
+        <translation>CZ 回路、世界は %1 個。印は 00 に戻り、マイナスは 1 番目の量子ビットです。</translation>
     </message>
     <message>
         <source>CX circuit, %1 worlds, marked state back to 00, minus on the first qubit.</source>
-        <translation>CX 回路、世界は %1 個。印は 00、1 番目の量子ビットにマイナスに戻りました。</translation>
+        <translation>CX 回路、世界は %1 個。印は 00 に戻り、マイナスは 1 番目の量子ビットです。</translation>
     </message>
     <message>
         <source>CZ run, marked state %1. %2. %3.</source>
@@ -195,6 +179,31 @@
     <message>
         <source>Now the CX circuit.</source>
         <translation>いまは CX 回路。</translation>
+    </message>
+    <message>
+        <source>View %1 of %2, input state %3</source>
+        <translation>表示は %2 つのうち %1 つ目、入力状態 %3</translation>
+    </message>
+    <message>
+        <source>View %1 of %2, input state %3, first Hadamard branch %4</source>
+        <translation>表示は %2 のうち %1 番目、入力状態 %3、最初のアダマールゲートの分岐 %4</translation>
+    </message>
+    <message>
+        <source>The sum for %1 is %2</source>
+        <translation>%1 の和は %2</translation>
+    </message>
+    <message>
+        <source>for %1 it is %2</source>
+        <translation>%1 は %2</translation>
+    </message>
+    <message>
+        <source>Every sum is 0</source>
+        <translation>和はどれも 0</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two sentences</comment>
+        <translation>。</translation>
     </message>
 </context>
 <context>
