@@ -407,9 +407,8 @@ double StageTable(PageWriter& page, double x, double y, const HandoutRequest& re
   page.Rule(x, y, right, y);
   const QString note =
       blank ? Tr(request, QT_TRANSLATE_NOOP("Handout",
-                                            "After each gate, every path so far weighs "
-                                            "1/\u221a(the number of paths): an amplitude is the "
-                                            "sum of its paths' signs times that weight."))
+                                            "Every path weighs 1/\u221a(the number of paths at "
+                                            "its stage)."))
             : Tr(request, QT_TRANSLATE_NOOP("Handout",
                                             "After each gate, every path so far weighs "
                                             "1/\u221a(the number of paths): an amplitude is the "
@@ -477,9 +476,8 @@ void PageOne(PageWriter& page, const HandoutRequest& request, bool blank, int ke
   if (blank) {
     y = Paragraph(page, y,
                   Tr(request, QT_TRANSLATE_NOOP("Handout",
-                                                "Worksheet: fill in every box, and draw the end "
-                                                "arrows that each strip page leaves out. The "
-                                                "answer key starts on page %1."))
+                                                "Worksheet: fill in every box and draw the end "
+                                                "arrows left out. Answers from page %1."))
                       .arg(keyPage));
   }
 

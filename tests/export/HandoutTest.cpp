@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -563,7 +564,7 @@ TEST(HandoutTest, AWorksheetHoldsNoAnswerAndItsKeyIsTheHandout) {
   const std::string one = PageText(worksheet, 1);
   std::string flowing = PageText(worksheet, 1, "");
   std::replace(flowing.begin(), flowing.end(), '\n', ' ');
-  EXPECT_NE(flowing.find("The answer key starts on page 4."), std::string::npos) << flowing;
+  EXPECT_NE(flowing.find("Answers from page 4."), std::string::npos) << flowing;
   std::istringstream lines(one);
   int stateLines = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -596,6 +597,42 @@ TEST(HandoutTest, AWorksheetHoldsNoAnswerAndItsKeyIsTheHandout) {
   }
   std::remove(handout.c_str());
   std::remove(worksheet.c_str());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The lowest word of page one above its footer: the stage table beside the sums and a
+// worksheet's note leave the legend on the page, on the tightest paper and in both languages.
+TEST(HandoutTest, PageOneKeepsClearOfItsFooter) {
+  const std::regex word(
+      R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re");
+  for (const char* language : {"en", "ja"}) {
+    for (const bool worksheet : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (worksheet ? " worksheet" : ""));
+      std::vector<std::string> options = {"--paper", "letter", "--language", language};
+      if (worksheet) options.push_back("--worksheet");
+      const std::string pdf = Handout("cx", "0", options);
+      const std::string boxes = PageText(pdf, 1, "-bbox");
+      std::vector<std::pair<double, double>> words;
+      for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
+           it != std::sregex_iterator(); ++it) {
+        words.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+      }
+      ASSERT_FALSE(words.empty());
+      double footer = 0;
+      for (const auto& w : words) footer = std::max(footer, w.first);
+      double body = 0;
+      for (const auto& w : words) {
+        if (w.first < footer - 2) body = std::max(body, w.second);
+      }
+      EXPECT_LT(body, footer - 4) << boxes.substr(boxes.size() - 600);
+      std::remove(pdf.c_str());
+    }
+  }
 }
 
 }  // namespace

@@ -134,16 +134,16 @@
         <translation>段階ごとの振幅</translation>
     </message>
     <message>
-        <source>After each gate, every path so far weighs 1/√(the number of paths): an amplitude is the sum of its paths' signs times that weight.</source>
-        <translation>各ゲートの後、それまでの経路はどれも 1/√(経路の数) の重みを持ちます。振幅は、その状態の経路の符号の和にこの重みを掛けたものです。</translation>
+        <source>Every path weighs 1/√(the number of paths at its stage).</source>
+        <translation>経路の重みはどれも 1/√(その段階の経路の数) です。</translation>
     </message>
     <message>
         <source>After each gate, every path so far weighs 1/√(the number of paths): an amplitude is the sum of its paths' signs times that weight. %1 marks a stage where the amplitude of %2 grows.</source>
         <translation>各ゲートの後、それまでの経路はどれも 1/√(経路の数) の重みを持ちます。振幅は、その状態の経路の符号の和にこの重みを掛けたものです。%1 は %2 の振幅が大きくなる段階の印です。</translation>
     </message>
     <message>
-        <source>Worksheet: fill in every box, and draw the end arrows that each strip page leaves out. The answer key starts on page %1.</source>
-        <translation>ワークシート：すべての枠を埋め、世界の図のページごとに省いてある終端の矢印を描き入れてください。解答は %1 ページからです。</translation>
+        <source>Worksheet: fill in every box and draw the end arrows left out. Answers from page %1.</source>
+        <translation>ワークシート：すべての枠を埋め、省いてある終端の矢印を世界の図に描き入れてください。解答は %1 ページから。</translation>
     </message>
     <message>
         <source>View %1 of %2 · input state %3 · %4</source>
