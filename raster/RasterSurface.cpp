@@ -72,14 +72,20 @@ void RasterSurface::Circle(double x, double y, double radius, Colour colour) {
 RasterPicture DrawPixels(const std::vector<DrawOp>& ops, Colour background, int width, int height,
                          double devicePixelRatio, PixelOrder order) {
   RasterPicture picture;
+  DrawPixelsInto(picture, ops, background, width, height, devicePixelRatio, order);
+  return picture;
+}
+
+void DrawPixelsInto(RasterPicture& picture, const std::vector<DrawOp>& ops, Colour background,
+                    int width, int height, double devicePixelRatio, PixelOrder order) {
   picture.width = std::max(0, DeviceLength(width, devicePixelRatio));
   picture.height = std::max(0, DeviceLength(height, devicePixelRatio));
-  picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+  // Every pixel is drawn below, the clear first: what the last picture left is not seen.
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
   const PixelImage image{picture.pixels.data(), picture.width, picture.height, picture.width};
   RasterSurface surface(image, background, width, height, devicePixelRatio, order);
   if (ops.empty() || ops.front().kind != DrawOp::Kind::Clear) surface.Cls();
   Replay(ops, surface);
-  return picture;
 }
 
 }  // namespace velmora

@@ -54,5 +54,9 @@ struct RasterPicture {
 // the background under it.
 RasterPicture DrawPixels(const std::vector<DrawOp>& ops, Colour background, int width, int height,
                          double devicePixelRatio, PixelOrder order);
+// The same into a picture whose pixels are kept from call to call, as the page draws on every
+// view step.
+void DrawPixelsInto(RasterPicture& picture, const std::vector<DrawOp>& ops, Colour background,
+                    int width, int height, double devicePixelRatio, PixelOrder order);
 
 }  // namespace velmora

@@ -239,9 +239,10 @@ EMSCRIPTEN_KEEPALIVE const int* velmora_picture_pixels(int index, double ratio) 
   if (!list) return nullptr;
   const PictureBoxLayout& box = *BoxOf(control);
   static RasterPicture picture;
-  picture = DrawPixels(
-      list->Ops(), BackgroundOf(box), box.widthTwips / kTwipsPerPixel - 2 * kPictureFramePixels,
-      box.heightTwips / kTwipsPerPixel - 2 * kPictureFramePixels, ratio, PixelOrder::Rgba);
+  DrawPixelsInto(picture, list->Ops(), BackgroundOf(box),
+                 box.widthTwips / kTwipsPerPixel - 2 * kPictureFramePixels,
+                 box.heightTwips / kTwipsPerPixel - 2 * kPictureFramePixels, ratio,
+                 PixelOrder::Rgba);
   static int words[3];
   words[0] = picture.width;
   words[1] = picture.height;

@@ -16,14 +16,15 @@ const VelmoraPictures = (() => {
   const scaleOf = (name) => own[name] || zoom;
   const wanted = (name) => (window.devicePixelRatio || 1) * scaleOf(name);
 
-  // The module's pixels of a picture at a ratio as image data, or null.
+  // The module's pixels of a picture at a ratio as image data, or null: a view of the module's
+  // memory, not a copy, valid until the module is called again (putImageData copies it).
   function pixelsAt(index, at) {
     const words = Module.ccall('velmora_picture_pixels', 'number', ['number', 'number'],
                                [index, at]);
     if (!words) return null;
     const [width, height, pixels] = Module.HEAP32.subarray(words >> 2, (words >> 2) + 3);
     const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
-    return new ImageData(new Uint8ClampedArray(bytes), width, height);
+    return new ImageData(bytes, width, height);
   }
 
   // The module's pixels at the ratio into the box's canvas, sized in device pixels and laid out
