@@ -114,15 +114,8 @@ def save_dialog_keeps_nothing(label, tmpdir, home, end_with_dialog_open, as_nobo
             wait_for(lambda: not session.run("xdotool", "search", "--onlyvisible", "--name",
                                              "^Save picture as$", check=False).stdout.strip(), 30)
             time.sleep(0.5)
-        app = window.app
-        session.apps.remove(app)
-        app.send_signal(end)
-        try:
-            status = app.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            app.kill()
-            status = app.wait()
-        check(status == 128 + end, "%s: %s ends the window (%d)"
+        status = window.stop(end)
+        check(status == 128 + end, "%s: %s ends the window (%s)"
               % (label, signal.Signals(end).name, status))
     finally:
         session.close()
@@ -148,10 +141,7 @@ def killed_runs_folder_goes_at_next_start(tmpdir, home):
     try:
         window = session.launch(program, timeout=60, env=env)
         check(open_save_dialog(session, window), "killed run: the save dialog opens")
-        killed = window.app
-        session.apps.remove(killed)
-        killed.kill()
-        killed.wait()
+        window.stop(signal.SIGKILL)
         left = [name for name in os.listdir(tmpdir) if name.startswith("velmora-")]
         check(len(left) == 1, "killed run: SIGKILL leaves its folder (%s)" % left)
         living = session.launch(program, timeout=60, env=env)

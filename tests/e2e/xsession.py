@@ -3,6 +3,7 @@
 way every end-to-end test starts a server, a window manager and the program."""
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -318,12 +319,12 @@ class Window:
             last = now
         return last
 
-    def stop(self, timeout=30):
-        """Ends the program with SIGTERM and waits until its window is gone, so that the next
-        launch cannot find it; its exit status (None after a kill)."""
+    def stop(self, end=signal.SIGTERM, timeout=30):
+        """Ends the program with the signal end and waits until its window is gone, so that the
+        next launch cannot find it; its exit status (None when it had to be killed)."""
         app = self.app
         self.session.apps.remove(app)
-        app.terminate()
+        app.send_signal(end)
         try:
             status = app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
