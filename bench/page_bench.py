@@ -5,13 +5,16 @@ click and the layout it forces, taken within one script call, so that no WebDriv
 in it. Beside each, in the same run and the same page, the floor: a click whose handler only writes
 one text box. Unthrottled at 1400 x 900, ratio 1, and as Chromium's mid-range phone: 4x CPU
 throttling, 412 x 823, ratio 2.625. Also the load to Ready (navigation start to the page's
-"velmora-ready" mark) and the page's size raw and gzipped.
+"velmora-ready" mark) beside a page that only sets that mark, and the page's size raw and gzipped
+beside the same page without its WebAssembly module.
     bench/page_bench.py PAGE [SAMPLES]          (SAMPLES per figure, default 60)"""
 import gzip
 import json
 import os
+import re
 import statistics
 import sys
+import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -66,6 +69,12 @@ return mark ? mark.startTime : null;
 PHONE = {"width": 412, "height": 823, "deviceScaleFactor": 2.625, "mobile": True}
 
 
+# The floor of the load: a page that only marks itself ready.
+BLANK = b"""<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>floor</title></head>
+<body><script>performance.mark('velmora-ready');</script></body></html>
+"""
+
+
 def load(driver, page):
     driver.get("file://" + os.path.abspath(page))
     while True:
@@ -74,21 +83,35 @@ def load(driver, page):
             return ready
 
 
-def figures(driver, page, samples):
-    ready = [load(driver, page) for _ in range(max(5, samples // 6))]
+def figures(driver, page, blank, samples):
+    loads = max(5, samples // 6)
+    ready, bare = [], []
+    for _ in range(loads):
+        ready.append(load(driver, page))
+        bare.append(load(driver, blank))
     # Each kind in its own fresh page: a later kind starts from the same state as an earlier one.
     timed = {}
     for what in ("floor", "run", "view", "floor"):
         load(driver, page)
         timed.setdefault(what, []).extend(driver.execute_script(TIMED, what, samples))
-    return ready, timed
+    return (ready, bare), timed
 
 
 def main():
     page = sys.argv[1]
     samples = int(sys.argv[2]) if len(sys.argv) > 2 else 60
     raw = open(page, "rb").read()
-    print("page: %d bytes, %d gzipped (-9)" % (len(raw), len(gzip.compress(raw, 9))))
+    # The module is the one long string literal handed to wasmBinary (web/PackWasm.py).
+    shell = re.sub(rb'Module\.wasmBinary=.*?\}\)\("(?:[^"\\]|\\.)*"\);', b"", raw, count=1,
+                   flags=re.S)
+    if shell == raw:
+        sys.exit("page_bench.py: no WebAssembly module found in %s" % page)
+    print("page: %d bytes, %d gzipped (-9); without its module %d bytes, %d gzipped" %
+          (len(raw), len(gzip.compress(raw, 9)), len(shell), len(gzip.compress(shell, 9))))
+    blank_file = tempfile.NamedTemporaryFile(suffix=".html")
+    blank_file.write(BLANK)
+    blank_file.flush()
+    blank = blank_file.name
 
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -102,19 +125,20 @@ def main():
     results = {}
     try:
         driver.set_script_timeout(120)
-        results["unthrottled, ratio 1"] = figures(driver, page, samples)
+        results["unthrottled, ratio 1"] = figures(driver, page, blank, samples)
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", PHONE)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-        results["4x throttling, 412 x 823, ratio 2.625"] = figures(driver, page, samples)
+        results["4x throttling, 412 x 823, ratio 2.625"] = figures(driver, page, blank, samples)
     finally:
         driver.quit()
 
     print("median (fastest) in ms, %d samples each; floor: a click that writes one text box" %
           samples)
-    for setting, (ready, timed) in results.items():
+    for setting, ((ready, bare), timed) in results.items():
         floor = statistics.median(timed["floor"])
         print("\n%s" % setting)
-        print("  load to Ready      %7.1f  (%.1f)" % (statistics.median(ready), min(ready)))
+        print("  load to Ready      %7.1f  (%.1f)  a page that only marks itself ready %.1f (%.1f)" %
+              (statistics.median(ready), min(ready), statistics.median(bare), min(bare)))
         print("  floor              %7.3f  (%.3f)" % (floor, min(timed["floor"])))
         for what, name in (("run", "CX run"), ("view", "view step")):
             median = statistics.median(timed[what])
@@ -125,7 +149,7 @@ def main():
     out = os.environ.get("VELMORA_PAGE_BENCH_JSON")
     if out:
         with open(out, "w") as f:
-            json.dump({k: {"ready": r, **t} for k, (r, t) in results.items()}, f)
+            json.dump({k: {"ready": r, "blank": b, **t} for k, ((r, b), t) in results.items()}, f)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "draw/PictureBoxSvg.h"
 
-#include <sstream>
+#include <string>
 
 #include "draw/SvgWriter.h"
 
@@ -9,12 +9,12 @@ namespace velmora {
 
 std::string PictureBoxSvg(const PictureBoxLayout& box, const std::vector<DrawOp>& ops) {
   constexpr int kFrameTwips = kPictureFramePixels * kTwipsPerPixel;
-  std::ostringstream text;
+  std::string text;
   SvgWriter svg(text, box.widthTwips - 2 * kFrameTwips, box.heightTwips - 2 * kFrameTwips,
                 BackgroundOf(box));
   Replay(ops, svg);
   svg.Finish();
-  return text.str();
+  return text;
 }
 
 }  // namespace velmora

@@ -55,39 +55,38 @@ std::string SvgNumber(double value) {
 #endif
 }
 
-SvgWriter::SvgWriter(std::ostream& out, int widthTwips, int heightTwips, Colour background)
+SvgWriter::SvgWriter(std::string& out, int widthTwips, int heightTwips, Colour background)
     : out_(out), width_(widthTwips), height_(heightTwips), background_(background) {
-  out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-       << "<svg xmlns=\"http://www.w3.org/2000/svg\""
-       << Attribute("width", static_cast<double>(width_) / kTwipsPerPixel)
-       << Attribute("height", static_cast<double>(height_) / kTwipsPerPixel) << " viewBox=\""
-       << SvgNumber(-kEdgeNudge) << ' ' << SvgNumber(-kEdgeNudge) << ' ' << width_ << ' ' << height_
-       << "\">\n";
+  out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  out_ += Attribute("width", static_cast<double>(width_) / kTwipsPerPixel);
+  out_ += Attribute("height", static_cast<double>(height_) / kTwipsPerPixel);
+  out_ += " viewBox=\"" + SvgNumber(-kEdgeNudge) + ' ' + SvgNumber(-kEdgeNudge) + ' ' +
+          std::to_string(width_) + ' ' + std::to_string(height_) + "\">\n";
 }
 
 void SvgWriter::Cls() {
-  out_ << "<rect" << Attribute("x", -kEdgeNudge) << Attribute("y", -kEdgeNudge)
-       << Attribute("width", width_) << Attribute("height", height_) << " fill=\""
-       << SvgColour(background_) << "\"/>\n";
+  out_ += "<rect" + Attribute("x", -kEdgeNudge) + Attribute("y", -kEdgeNudge) +
+          Attribute("width", width_) + Attribute("height", height_) + " fill=\"" +
+          SvgColour(background_) + "\"/>\n";
 }
 
 void SvgWriter::Segment(double x1, double y1, double x2, double y2, Colour colour) {
-  out_ << "<line" << Attribute("x1", x1) << Attribute("y1", y1) << Attribute("x2", x2)
-       << Attribute("y2", y2);
+  out_ += "<line" + Attribute("x1", x1) + Attribute("y1", y1) + Attribute("x2", x2) +
+          Attribute("y2", y2);
   // An axis-parallel stroke covers the pixels of both its ends in the window, square caps here;
   // a slanted one runs between them.
   if (x1 == x2 || y1 == y2) {
-    out_ << Stroke(colour, true) << " stroke-linecap=\"square\"/>\n";
+    out_ += Stroke(colour, true) + " stroke-linecap=\"square\"/>\n";
   } else {
-    out_ << Stroke(colour, false) << "/>\n";
+    out_ += Stroke(colour, false) + "/>\n";
   }
 }
 
 void SvgWriter::Box(double x1, double y1, double x2, double y2, const std::string& fill,
                     Colour colour) {
-  out_ << "<rect" << Attribute("x", std::min(x1, x2)) << Attribute("y", std::min(y1, y2))
-       << Attribute("width", std::abs(x2 - x1)) << Attribute("height", std::abs(y2 - y1))
-       << " fill=\"" << fill << "\"" << Stroke(colour, true) << "/>\n";
+  out_ += "<rect" + Attribute("x", std::min(x1, x2)) + Attribute("y", std::min(y1, y2)) +
+          Attribute("width", std::abs(x2 - x1)) + Attribute("height", std::abs(y2 - y1)) +
+          " fill=\"" + fill + "\"" + Stroke(colour, true) + "/>\n";
 }
 
 void SvgWriter::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {
@@ -100,8 +99,8 @@ void SvgWriter::FilledBox(double x1, double y1, double x2, double y2, Colour col
 
 void SvgWriter::Circle(double x, double y, double radius, Colour colour) {
   const std::string fill = fillStyle_ == kFillSolid ? SvgColour(kFillColour) : "none";
-  out_ << "<circle" << Attribute("cx", x) << Attribute("cy", y) << Attribute("r", radius)
-       << " fill=\"" << fill << "\"" << Stroke(colour, false) << "/>\n";
+  out_ += "<circle" + Attribute("cx", x) + Attribute("cy", y) + Attribute("r", radius) +
+          " fill=\"" + fill + "\"" + Stroke(colour, false) + "/>\n";
 }
 
 std::string XmlEscaped(const std::string& text) {
@@ -128,13 +127,13 @@ std::string XmlEscaped(const std::string& text) {
 }
 
 void SvgWriter::Text(double x, double y, double fontSize, const std::string& utf8) {
-  out_ << "<text" << Attribute("x", x) << Attribute("y", y) << " font-family=\"sans-serif\""
-       << Attribute("font-size", fontSize) << " fill=\"" << SvgColour(kBlack) << "\">"
-       << XmlEscaped(utf8) << "</text>\n";
+  out_ += "<text" + Attribute("x", x) + Attribute("y", y) + " font-family=\"sans-serif\"" +
+          Attribute("font-size", fontSize) + " fill=\"" + SvgColour(kBlack) + "\">" +
+          XmlEscaped(utf8) + "</text>\n";
 }
 
 void SvgWriter::Finish() {
-  out_ << "</svg>\n";
+  out_ += "</svg>\n";
 }
 
 }  // namespace velmora

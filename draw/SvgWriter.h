@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "draw/Surface.h"
@@ -15,8 +14,8 @@ namespace velmora {
 // background colour.
 class SvgWriter : public Surface {
  public:
-  // Writes the opening of the document; Finish writes its end.
-  SvgWriter(std::ostream& out, int widthTwips, int heightTwips, Colour background);
+  // Appends the opening of the document to out; Finish appends its end.
+  SvgWriter(std::string& out, int widthTwips, int heightTwips, Colour background);
 
   void Cls() override;
   void Segment(double x1, double y1, double x2, double y2, Colour colour) override;
@@ -34,7 +33,7 @@ class SvgWriter : public Surface {
  private:
   void Box(double x1, double y1, double x2, double y2, const std::string& fill, Colour colour);
 
-  std::ostream& out_;
+  std::string& out_;
   int width_;
   int height_;
   Colour background_;

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,13 +82,13 @@ std::string PictureSvg(ExportRequest::Picture picture, const DisplayList& list,
   const std::optional<CaptionLayout> caption =
       label.isEmpty() ? std::nullopt : std::optional(LayOutCaption(inside, label));
   const QSize canvas = caption ? caption->canvas : inside;
-  std::ostringstream text;
+  std::string text;
   SvgWriter svg(text, canvas.width() * kTwipsPerPixel, canvas.height() * kTwipsPerPixel,
                 BackgroundOf(box));
   Replay(list.Ops(), svg);
   if (caption) WriteCaption(svg, *caption, label);
   svg.Finish();
-  return text.str();
+  return text;
 }
 
 QSize PictureInside(ExportRequest::Picture picture) {

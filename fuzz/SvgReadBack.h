@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,11 +149,11 @@ inline void RequireSvgOf(const std::string& svg, const std::vector<DrawOp>& ops,
 // The operations replayed onto an SvgWriter, read back.
 inline void RequireSvgRoundTrip(const std::vector<DrawOp>& ops, int widthTwips, int heightTwips,
                                 Colour background) {
-  std::ostringstream text;
+  std::string text;
   SvgWriter svg(text, widthTwips, heightTwips, background);
   Replay(ops, svg);
   svg.Finish();
-  RequireSvgOf(text.str(), ops, widthTwips, heightTwips, background);
+  RequireSvgOf(text, ops, widthTwips, heightTwips, background);
 }
 
 }  // namespace velmora::fuzz

@@ -11,11 +11,15 @@
 #   run with its repaint on the user's path against the replay floor, the expose of a quarter
 #   of Picture2 against a memcpy of as many bytes; at device pixel ratio 1, and 1.5 and 2 for
 #   what the ratio changes; thirty short repetitions interleaved at random;
-# - instruction counts from callgrind beside the times, which the machine's load does not move.
+# - instruction counts from callgrind beside the times, which the machine's load does not move;
+# - the page (built by scripts/web.sh into build-benchmark/web-page/) in headless Chromium, timed
+#   inside the page by bench/page_bench.py: a CX run, a view step and the load to Ready,
+#   unthrottled and at 4x throttling, each beside its floor; its size raw and gzipped.
 # Ratios are of the fastest repetitions (other work on the machine only adds time), the ratio
 # of the medians beside them. A missed target is reported, not failed; a missing or failed
 # benchmark fails. Output and JSON are kept in build-benchmark/bench/.
-#   scripts/bench.sh                    REPS=N for N start-up repetitions (default 20)
+#   scripts/bench.sh                    REPS=N for N start-up repetitions (default 20),
+#                                       PAGE_SAMPLES=N for N samples a page figure (default 60)
 # To compare with an earlier build, VELMORA_BEFORE=FOLDER names its build folder (with velmora and
 # a velmora-bench of these benchmarks): it is measured in the same run, each part right after
 # this build's, and its figures are printed beside.
@@ -26,6 +30,8 @@ build=build-benchmark
 reps=${REPS:-20}
 velmora_configure benchmark
 cmake --build --preset benchmark -j "$VELMORA_JOBS" >/dev/null
+page=$build/web-page
+scripts/web.sh "$page" >/dev/null
 out=$build/bench
 bench=$out/velmora-bench
 common=(--benchmark_repetitions=30 --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true
@@ -268,3 +274,8 @@ for scale in scales:
     print("  ratio %s: expose of the whole Picture2 %.3f ms against a memcpy of as many bytes %.3f ms" %
           (scale, ms("BM_Expose/CX_whole", scale, "min"), ms("BM_CopyFloor/whole", scale, "min")))
 PY
+
+# The page, after the window's figures; Debian's python3 has Debian's selenium.
+echo
+VELMORA_PAGE_BENCH_JSON=$out/page.json /usr/bin/python3 bench/page_bench.py "$page/web/velmora.html" "${PAGE_SAMPLES:-60}" |
+  tee "$out/page.txt"

@@ -1,21 +1,85 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/HelpPage.h"
 
-#include <regex>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-// The same rules as cmake/HelpTexts.cmake, which hands the texts to lupdate.
-const std::regex& TextLine() {
-  static const std::regex line("^<(h2|h3|p|li|td)>(.*)</(h2|h3|p|li|td)>((</[a-z0-9]+>)*)$");
-  return line;
+// The same rules as cmake/HelpTexts.cmake, which hands the texts to lupdate, matched by hand
+// so that the page carries no regular expressions and their locale code.
+constexpr std::string_view kTextTags[] = {"h2", "h3", "p", "li", "td"};
+
+// "<TAG>" with TAG one of the text tags at `at`; its length, or 0.
+std::size_t TagAt(std::string_view line, std::size_t at, std::string_view open) {
+  if (line.substr(at, open.size()) != open) return 0;
+  for (std::string_view tag : kTextTags) {
+    const std::size_t after = at + open.size();
+    if (line.substr(after, tag.size()) == tag && line.substr(after + tag.size(), 1) == ">") {
+      return open.size() + tag.size() + 1;
+    }
+  }
+  return 0;
 }
 
-const std::regex& PictureLine() {
-  static const std::regex line("^\\{picture ([a-z0-9-]+): (.*)\\}$");
-  return line;
+// Whether `rest` is nothing but closing tags of lower-case letters and digits.
+bool OnlyClosingTags(std::string_view rest) {
+  while (!rest.empty()) {
+    if (rest.substr(0, 2) != "</") return false;
+    std::size_t i = 2;
+    while (i < rest.size() &&
+           ((rest[i] >= 'a' && rest[i] <= 'z') || (rest[i] >= '0' && rest[i] <= '9'))) {
+      ++i;
+    }
+    if (i == 2 || i == rest.size() || rest[i] != '>') return false;
+    rest.remove_prefix(i + 1);
+  }
+  return true;
+}
+
+// The parts of a text line: the opening tag, the text, the closing tag and the closing tags
+// after it. The text is the longest that leaves a closing text tag and closing tags only.
+struct TextLineParts {
+  std::string_view open, text, close, after;
+};
+
+std::optional<TextLineParts> MatchTextLine(std::string_view line) {
+  const std::size_t open = TagAt(line, 0, "<");
+  if (open == 0) return std::nullopt;
+  for (std::size_t at = line.size(); at-- > open;) {
+    const std::size_t close = TagAt(line, at, "</");
+    if (close != 0 && OnlyClosingTags(line.substr(at + close))) {
+      return TextLineParts{line.substr(1, open - 2), line.substr(open, at - open),
+                           line.substr(at + 2, close - 3), line.substr(at + close)};
+    }
+  }
+  return std::nullopt;
+}
+
+// "{picture NAME: ALT}": the name and the alternative text.
+std::optional<std::pair<std::string_view, std::string_view>> MatchPictureLine(
+    std::string_view line) {
+  constexpr std::string_view kStart = "{picture ";
+  if (line.substr(0, kStart.size()) != kStart || line.size() < kStart.size() + 1 ||
+      line.back() != '}') {
+    return std::nullopt;
+  }
+  std::size_t i = kStart.size();
+  while (i < line.size() && ((line[i] >= 'a' && line[i] <= 'z') ||
+                             (line[i] >= '0' && line[i] <= '9') || line[i] == '-')) {
+    ++i;
+  }
+  if (i == kStart.size() || line.substr(i, 2) != ": " || i + 2 > line.size() - 1) {
+    return std::nullopt;
+  }
+  return std::pair(line.substr(kStart.size(), i - kStart.size()),
+                   line.substr(i + 2, line.size() - 1 - (i + 2)));
+}
+
+bool IsCaptionNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 std::vector<std::string> Lines(std::string_view page) {
@@ -33,16 +97,21 @@ std::string Translated(const Translator& words, const std::string& text) {
 }
 
 std::string FillCaptions(const std::string& text, const HelpParts& parts) {
-  static const std::regex caption("\\{caption ([A-Za-z0-9]+)\\}");
+  constexpr std::string_view kStart = "{caption ";
   std::string filled;
-  auto done = text.cbegin();
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), caption);
-       match != std::sregex_iterator(); ++match) {
-    filled.append(done, (*match)[0].first);
-    filled += HtmlEscaped(parts.caption((*match)[1].str()));
-    done = (*match)[0].second;
+  std::size_t done = 0;
+  for (std::size_t at = 0; (at = text.find(kStart, at)) != std::string::npos;) {
+    std::size_t end = at + kStart.size();
+    while (end < text.size() && IsCaptionNameCharacter(text[end])) ++end;
+    if (end == at + kStart.size() || end == text.size() || text[end] != '}') {
+      ++at;
+      continue;
+    }
+    filled.append(text, done, at - done);
+    filled += HtmlEscaped(parts.caption(text.substr(at + kStart.size(), end - at - kStart.size())));
+    done = at = end + 1;
   }
-  return filled.append(done, text.cend());
+  return filled.append(text, done);
 }
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
@@ -96,12 +165,13 @@ std::string FillHelpPage(const Translator& words, std::string_view page, const H
   for (std::string& line : Lines(page)) {
     if (!first) filled += '\n';
     first = false;
-    std::smatch m;
-    if (std::regex_match(line, m, TextLine())) {
-      filled += "<" + m[1].str() + ">" + FillCaptions(Translated(words, m[2].str()), parts) + "</" +
-                m[3].str() + ">" + m[4].str();
-    } else if (std::regex_match(line, m, PictureLine())) {
-      filled += parts.picture(m[1].str(), Translated(words, m[2].str()));
+    if (const auto text = MatchTextLine(line)) {
+      filled += "<" + std::string(text->open) + ">" +
+                FillCaptions(Translated(words, std::string(text->text)), parts) + "</" +
+                std::string(text->close) + ">" + std::string(text->after);
+    } else if (const auto picture = MatchPictureLine(line)) {
+      filled += parts.picture(std::string(picture->first),
+                              Translated(words, std::string(picture->second)));
     } else {
       ReplaceAll(line, "{table}", parts.table);
       ReplaceAll(line, "{keys}", parts.keys);
@@ -114,9 +184,10 @@ std::string FillHelpPage(const Translator& words, std::string_view page, const H
 std::vector<std::string> HelpTexts(std::string_view page) {
   std::vector<std::string> texts;
   for (const std::string& line : Lines(page)) {
-    std::smatch m;
-    if (std::regex_match(line, m, TextLine()) || std::regex_match(line, m, PictureLine())) {
-      texts.push_back(m[2].str());
+    if (const auto text = MatchTextLine(line)) {
+      texts.emplace_back(text->text);
+    } else if (const auto picture = MatchPictureLine(line)) {
+      texts.emplace_back(picture->second);
     }
   }
   return texts;

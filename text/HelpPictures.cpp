@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/HelpPictures.h"
 
-#include <sstream>
+#include <string>
 
 #include "draw/BranchGlyphs.h"
 #include "draw/CxWorldPanel.h"
@@ -75,13 +75,13 @@ std::vector<HelpPicture> HelpPictures() {
 }
 
 std::string HelpPictureSvg(const HelpPicture& picture, Colour face) {
-  std::ostringstream text;
+  std::string text;
   SvgWriter svg(text, picture.widthTwips, picture.heightTwips,
                 picture.onFace ? face : Rgb(255, 255, 255));
   svg.Cls();  // on its background, as the window's image of it is
   Replay(picture.ops.Ops(), svg);
   svg.Finish();
-  return text.str();
+  return text;
 }
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <sstream>
 #include <string>
 
 #include "draw/SvgWriter.h"
@@ -25,7 +24,7 @@ TEST(SvgWriterTest, NumbersAreShortestAndReadBackExactly) {
 }
 
 TEST(SvgWriterTest, OneElementPerOperation) {
-  std::ostringstream out;
+  std::string out;
   SvgWriter svg(out, 735, 1215, Rgb(239, 239, 239));
   svg.Cls();
   svg.Segment(150, 100, 150, 400, kBlack);
@@ -58,7 +57,7 @@ TEST(SvgWriterTest, OneElementPerOperation) {
       R"(<circle cx="2832.8" cy="500" r="80" fill="none" stroke="#000000" )" + smooth + "/>\n" +
       R"(<circle cx="2832.8" cy="500" r="80" fill="#000000" stroke="#000000" )" + smooth +
       "/>\n</svg>\n";
-  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(out, expected);
 }
 
 }  // namespace
