@@ -2,6 +2,7 @@
 #include "export/StageTable.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 #include "sim/Circuits.h"
@@ -15,16 +16,21 @@ namespace {
 
 using Circuit = ExportRequest::Circuit;
 
-// The gate before each stage of the ledger, the end's last; stage 0 is the diffusion's input.
-constexpr const char* kCzGates[] = {
-    QT_TRANSLATE_NOOP("Handout", "the oracle"), QT_TRANSLATE_NOOP("Handout", "H on both"),
-    QT_TRANSLATE_NOOP("Handout", "X on both"),  QT_TRANSLATE_NOOP("Handout", "controlled-Z"),
-    QT_TRANSLATE_NOOP("Handout", "X on both"),  QT_TRANSLATE_NOOP("Handout", "H on both")};
-constexpr const char* kCxGates[] = {
-    QT_TRANSLATE_NOOP("Handout", "the oracle"),     QT_TRANSLATE_NOOP("Handout", "H on both"),
-    QT_TRANSLATE_NOOP("Handout", "X on both"),      QT_TRANSLATE_NOOP("Handout", "H on the second"),
-    QT_TRANSLATE_NOOP("Handout", "controlled-NOT"), QT_TRANSLATE_NOOP("Handout", "H on the second"),
-    QT_TRANSLATE_NOOP("Handout", "X on both"),      QT_TRANSLATE_NOOP("Handout", "H on both")};
+// A gate of the circuits' table in the handout's words.
+const char* GateWords(const CircuitGate& gate) {
+  switch (gate.kind) {
+    case GateKind::Hadamard:
+      return gate.qubits == GateQubits::Both ? QT_TRANSLATE_NOOP("Handout", "H on both")
+                                             : QT_TRANSLATE_NOOP("Handout", "H on the second");
+    case GateKind::Not:
+      return QT_TRANSLATE_NOOP("Handout", "X on both");
+    case GateKind::ControlledZ:
+      return QT_TRANSLATE_NOOP("Handout", "controlled-Z");
+    case GateKind::ControlledNot:
+      return QT_TRANSLATE_NOOP("Handout", "controlled-NOT");
+  }
+  return "";
+}
 
 QString StateName(int state) {
   const std::string_view basis = BasisText(state);
@@ -43,9 +49,12 @@ StageLedger LedgerOf(Circuit circuit, Integer marked) {
 }
 
 QString GateBefore(Circuit circuit, const LedgerStage& stage, Language language) {
-  const auto index = static_cast<std::size_t>(stage.stage);
-  const char* source = circuit == Circuit::Cz ? kCzGates[index] : kCxGates[index];
-  return HandoutTr(language, source);
+  // Stage 0 is the diffusion's input; stage k (the end's is one past the last recorded) follows
+  // the diffusion's gate k - 1.
+  if (stage.stage == 0) return HandoutTr(language, QT_TRANSLATE_NOOP("Handout", "the oracle"));
+  const auto& gates = CircuitOf(circuit).gates;
+  const auto index = std::min(static_cast<std::size_t>(stage.stage - 1), gates.size() - 1);
+  return HandoutTr(language, GateWords(gates[index]));
 }
 
 bool MarkedRises(const StageLedger& ledger, std::size_t stage, Integer marked) {
