@@ -85,6 +85,15 @@ std::string AnnounceView(const Translator& words, Byte circuitKind, Integer view
   return Say(words, VELMORA_PHRASE("Announcements", "%1."), {ViewWords(words, circuitKind, view)});
 }
 
+std::string AnnounceTableLine(const Translator& words, const ShownChoices& shown, int line) {
+  if (!shown.runOnDisplay || line < 0 || line > 3) return {};
+  const int sum = shown.sums[static_cast<std::size_t>(line)];
+  const double amplitude = static_cast<double>(sum) / CircuitOf(shown.circuitKind).branchWeight;
+  return Say(words,
+             VELMORA_PHRASE("Announcements", "End state %1, sum %2, amplitude %3, probability %4."),
+             {Basis(line), Signed(sum), Decimal(amplitude), Decimal(amplitude * amplitude)});
+}
+
 std::string AnnounceTableCopied(const Translator& words) {
   return words(VELMORA_PHRASE("Announcements", "Table copied."));
 }

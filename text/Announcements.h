@@ -34,6 +34,9 @@ std::string AnnounceCircuit(const Translator& words, Byte circuitKind);
 std::string AnnounceMarkedState(const Translator& words, Integer markedState);
 std::string AnnounceRun(const Translator& words, const ShownChoices& shown);
 std::string AnnounceView(const Translator& words, Byte circuitKind, Integer view);
+// A line of the table reached by the caret: its end state, sum, amplitude and probability, the
+// row's header that its numbers alone do not say.
+std::string AnnounceTableLine(const Translator& words, const ShownChoices& shown, int line);
 // A copy to the clipboard: of the table, or of a picture named as its accessible name.
 std::string AnnounceTableCopied(const Translator& words);
 std::string AnnouncePictureCopied(const Translator& words, const std::string& picture);

@@ -17,7 +17,7 @@ std::string DescribeWorldEnds(const Translator& words, const WorldCodes& codes, 
     const auto& stage =
         codes[static_cast<std::size_t>(world)][static_cast<std::size_t>(firstEndStage + end)];
     if (!IsComputed(stage[0]) || !IsComputed(stage[1])) {
-      return Say(words, VELMORA_PHRASE("Accessibility", "World %1 (%2): end signs not computed."),
+      return Say(words, VELMORA_PHRASE("Accessibility", "World %1, %2. End signs not computed."),
                  {std::to_string(world + 1), branch});
     }
     if (end > 0) {
@@ -28,7 +28,7 @@ std::string DescribeWorldEnds(const Translator& words, const WorldCodes& codes, 
                                                   : VELMORA_PHRASE("Accessibility", "%1 minus"),
                 {Basis(end)});
   }
-  return Say(words, VELMORA_PHRASE("Accessibility", "World %1 (%2): end signs %3."),
+  return Say(words, VELMORA_PHRASE("Accessibility", "World %1, %2. End signs %3."),
              {std::to_string(world + 1), branch, ends});
 }
 
@@ -44,23 +44,23 @@ std::string DescribeMarkedState(const Translator& words, Integer markedState) {
   return Say(words,
              markedState % 2 == 0
                  ? VELMORA_PHRASE("Accessibility",
-                                  "Marked basis state %1 (first qubit %2, second qubit %3); the "
-                                  "minus sign is on the first qubit, the upper arrow.")
+                                  "Marked basis state %1, first qubit %2, second qubit %3. "
+                                  "The minus sign is on the first qubit, the upper arrow.")
                  : VELMORA_PHRASE("Accessibility",
-                                  "Marked basis state %1 (first qubit %2, second qubit %3); the "
-                                  "minus sign is on the second qubit, the lower arrow."),
+                                  "Marked basis state %1, first qubit %2, second qubit %3. "
+                                  "The minus sign is on the second qubit, the lower arrow."),
              {Basis(state), std::to_string((state >> 1) & 1), std::to_string(state & 1)});
 }
 
 std::string DescribeView(const Translator& words, Byte circuitKind, Integer view) {
   if (circuitKind == 0) {
     return Say(words,
-               VELMORA_PHRASE("Accessibility", "CZ view %1 of 4: the worlds of input state %2."),
+               VELMORA_PHRASE("Accessibility", "CZ view %1 of 4, the worlds of input state %2."),
                {std::to_string(view + 1), Basis(view)});
   }
   return Say(words,
              VELMORA_PHRASE("Accessibility",
-                            "CX view %1 of 16: input state %2, first Hadamard branch %3."),
+                            "CX view %1 of 16, input state %2, first Hadamard branch %3."),
              {std::to_string(view + 1), Basis(view / 4), Basis(view % 4)});
 }
 

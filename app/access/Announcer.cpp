@@ -69,6 +69,18 @@ void Announcer::CommandDone() {
   if (!text.empty()) Announce(FromText(text));
 }
 
+void Announcer::FollowTable() {
+  connect(form_.Text5, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    const int line = form_.Text5->textCursor().blockNumber();
+    if (line == tableLine_) return;
+    tableLine_ = line;
+    if (!form_.Text5->hasFocus()) return;
+    const std::string text =
+        AnnounceTableLine(InstalledTranslation(), ShownChoicesOf(form_.state), line);
+    if (!text.empty()) Announce(FromText(text));
+  });
+}
+
 void Announcer::Announce(const QString& text) {
   last_ = text;
   if (!QAccessible::isActive()) return;

@@ -25,6 +25,9 @@ class Announcer : public QObject {
   void CommandDone();
   // Takes the state as it is now without a word, as after a change of language.
   void Rebase();
+  // Says the header of each line of the table that the caret moves onto while the table has the
+  // focus; set up once.
+  void FollowTable();
   // Says a text now.
   void Announce(const QString& text);
 
@@ -36,6 +39,7 @@ class Announcer : public QObject {
   QObject* notification_;
   ShownChoices shown_;
   QString last_;
+  int tableLine_ = 0;
 };
 
 }  // namespace velmora

@@ -25,6 +25,7 @@ Window::Window() {
   FollowTableCaret(*this);
 
   announcer_ = new Announcer(*this);
+  announcer_->FollowTable();
   copying_ = std::make_unique<CopyAndSave>(*this);
   printing_ = std::make_unique<HandoutPrinting>(*this, *copying_);
   const auto refresh = [this] {

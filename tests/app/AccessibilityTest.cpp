@@ -200,7 +200,7 @@ TEST_F(AccessibilityTest, TheTableIsReachedInTheWindowsOrder) {
 
 TEST_F(AccessibilityTest, AtStartOnlyTheMarkedStateIsDescribed) {
   ExpectDescriptions(
-      "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the first "
+      "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the first "
       "qubit, the upper arrow.",
       "Empty.", "Empty.");
 }
@@ -211,16 +211,16 @@ TEST_F(AccessibilityTest, MarkedStateDescriptionFollowsEveryStep) {
     const char* text;
   } rows[] = {
       {1,
-       "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the "
+       "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the "
        "second qubit, the lower arrow."},
       {5,
-       "Marked basis state 10 (first qubit 1, second qubit 0); the minus sign is on the "
+       "Marked basis state 10, first qubit 1, second qubit 0. The minus sign is on the "
        "second qubit, the lower arrow."},
       {6,
-       "Marked basis state 11 (first qubit 1, second qubit 1); the minus sign is on the "
+       "Marked basis state 11, first qubit 1, second qubit 1. The minus sign is on the "
        "first qubit, the upper arrow."},
       {0,
-       "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the "
+       "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the "
        "first qubit, the upper arrow."},
   };
   for (const auto& row : rows) {
@@ -232,23 +232,23 @@ TEST_F(AccessibilityTest, MarkedStateDescriptionFollowsEveryStep) {
 TEST_F(AccessibilityTest, ViewDescriptionFollowsRunsStepsAndToggles) {
   form.Command2->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CZ view 1 of 4: the worlds of input state 00."));
+            QStringLiteral("CZ view 1 of 4, the worlds of input state 00."));
   form.Command15->click();
   form.Command15->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CZ view 3 of 4: the worlds of input state 10."));
+            QStringLiteral("CZ view 3 of 4, the worlds of input state 10."));
 
   form.Command1->click();  // to CX: everything but the marked state is cleared
   ExpectDescriptions(
-      "Marked basis state 00 (first qubit 0, second qubit 0); the minus sign is on the first "
+      "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the first "
       "qubit, the upper arrow.",
       "Empty.", "Empty.");
   form.Command2->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CX view 1 of 16: input state 00, first Hadamard branch 00."));
+            QStringLiteral("CX view 1 of 16, input state 00, first Hadamard branch 00."));
   for (int step = 0; step < 6; ++step) form.Command15->click();
   EXPECT_EQ(Description(form.Picture4),
-            QStringLiteral("CX view 7 of 16: input state 01, first Hadamard branch 10."));
+            QStringLiteral("CX view 7 of 16, input state 01, first Hadamard branch 10."));
 
   form.Command16->click();
   EXPECT_EQ(Description(form.Picture4), QStringLiteral("Empty."));
@@ -278,15 +278,15 @@ TEST_F(StripDescriptionTest, CzWorldsListTheirEndSigns) {
   form.czWorldCodes[11][8] = {5, 1};  // no such code
   form.czViewIndex = 2;
   Describe();
-  EXPECT_EQ(Description(form.Picture2),
-            QStringLiteral(
-                "CZ worlds 9 to 12, input state 10. "
-                "World 9 (first Hadamard branch 00): end signs 00 plus, 01 plus, 10 plus, 11 "
-                "plus. "
-                "World 10 (first Hadamard branch 01): end signs 00 plus, 01 minus, 10 plus, 11 "
-                "minus. "
-                "World 11 (first Hadamard branch 10): end signs not computed. "
-                "World 12 (first Hadamard branch 11): end signs not computed."));
+  EXPECT_EQ(
+      Description(form.Picture2),
+      QStringLiteral("CZ worlds 9 to 12, input state 10. "
+                     "World 9, first Hadamard branch 00. End signs 00 plus, 01 plus, 10 plus, 11 "
+                     "plus. "
+                     "World 10, first Hadamard branch 01. End signs 00 plus, 01 minus, 10 plus, 11 "
+                     "minus. "
+                     "World 11, first Hadamard branch 10. End signs not computed. "
+                     "World 12, first Hadamard branch 11. End signs not computed."));
 }
 
 TEST_F(StripDescriptionTest, CxWorldsListTheirEndSigns) {
@@ -297,13 +297,13 @@ TEST_F(StripDescriptionTest, CxWorldsListTheirEndSigns) {
   Describe();
   EXPECT_EQ(Description(form.Picture2),
             QStringLiteral("CX worlds 53 to 56, input state 11, first Hadamard branch 01. "
-                           "World 53 (second-qubit Hadamard branches 0 and 0): end signs 00 "
+                           "World 53, second-qubit Hadamard branches 0 and 0. End signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus. "
-                           "World 54 (second-qubit Hadamard branches 0 and 1): end signs 00 "
+                           "World 54, second-qubit Hadamard branches 0 and 1. End signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus. "
-                           "World 55 (second-qubit Hadamard branches 1 and 0): end signs 00 "
+                           "World 55, second-qubit Hadamard branches 1 and 0. End signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus. "
-                           "World 56 (second-qubit Hadamard branches 1 and 1): end signs 00 "
+                           "World 56, second-qubit Hadamard branches 1 and 1. End signs 00 "
                            "minus, 01 minus, 10 plus, 11 plus."));
 }
 
@@ -333,7 +333,7 @@ TEST_P(DescribedRunTest, EndSignsSumToTheSearchResult) {
   }
 
   static const QRegularExpression world(QStringLiteral(
-      "World (\\d+) \\([^)]*\\): end signs 00 (plus|minus), 01 (plus|minus), 10 (plus|minus), 11 "
+      "World (\\d+), [^.]*\\. End signs 00 (plus|minus), 01 (plus|minus), 10 (plus|minus), 11 "
       "(plus|minus)\\."));
   std::set<int> worlds;
   std::array<int, 4> sums{};
@@ -401,6 +401,31 @@ TEST_F(AccessibilityTest, EveryCommandAnnouncesItsResult) {
     EXPECT_EQ(announcer.Last(), QString::fromUtf8(step.said));
     EXPECT_NE(announcer.Last(), before);
   }
+}
+
+// The caret's line in the focused table says its header: its numbers alone do not tell which end
+// state it is, or its sum's meaning.
+TEST_F(AccessibilityTest, EachLineOfTheTableSaysItsHeader) {
+  ASSERT_TRUE(testing::ShowActive(form));
+  form.Command2->click();
+  form.Text5->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(form.Text5->hasFocus());
+  const char* const headers[] = {
+      "End state 01, sum 0, amplitude 0, probability 0.",
+      "End state 10, sum 0, amplitude 0, probability 0.",
+  };
+  for (const char* header : headers) {
+    form.Text5->moveCursor(QTextCursor::Down);
+    EXPECT_EQ(form.Announcements().Last(), QString::fromUtf8(header));
+  }
+  form.Text5->moveCursor(QTextCursor::Up);
+  form.Text5->moveCursor(QTextCursor::Up);
+  EXPECT_EQ(form.Announcements().Last(),
+            QString::fromUtf8("End state 00, sum \u22128, amplitude \u22121, probability 1."));
+  // Along a line it says nothing new.
+  form.Announcements().Announce(QString());
+  form.Text5->moveCursor(QTextCursor::NextWord);
+  EXPECT_EQ(form.Announcements().Last(), QString());
 }
 
 // The table's sums are spoken as numbers: a sign set apart from its digits would be heard as a

@@ -161,10 +161,12 @@ STEPS = [
      {"ja": "をコピーしました", "en": "World strip copied."}),
     ("Shift+Tab: back onto the view picture, which says the view again", "shift+Tab",
      {"ja": "CZ の表示、4 つのうち 2 つ目。入力状態 01 の世界。",
-      "en": "CZ view 2 of 4: the worlds of input state 01."}),
+      "en": "CZ view 2 of 4, the worlds of input state 01."}),
     ("Shift+Tab: the circuit button", "shift+Tab", {"ja": "いまは CZ 回路。", "en": "Now the CZ circuit."}),
     ("Shift+Tab: into the table, on its first line", "shift+Tab",
      {"ja": "終状態 00：和 −8", "en": "End state 00: sum −8"}),
+    ("Down: the next line of the table, with its header", "Down",
+     {"ja": "終状態 01、和 0、振幅 0、確率 0。", "en": "End state 01, sum 0, amplitude 0, probability 0."}),
 ]
 
 

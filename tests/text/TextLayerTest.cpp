@@ -161,8 +161,8 @@ TEST(TextLayerTest, TheTextsCountTheCircuitsWorldsAndViews) {
   const struct {
     std::string text, expected;
   } cases[] = {
-      {DescribeView(english, 0, 3), "CZ view 4 of 4: the worlds of input state 11."},
-      {DescribeView(english, 1, 5), "CX view 6 of 16: input state 01, first Hadamard branch 01."},
+      {DescribeView(english, 0, 3), "CZ view 4 of 4, the worlds of input state 11."},
+      {DescribeView(english, 1, 5), "CX view 6 of 16, input state 01, first Hadamard branch 01."},
       {WorldsOfView(english, 0, 3), "worlds 13\u201316 of 16"},
       {WorldsOfView(english, 1, 15), "worlds 61\u201364 of 64"},
       {ExplainTableLine(english, 0, 0, -8)
@@ -180,7 +180,7 @@ TEST(TextLayerTest, TheTextsCountTheCircuitsWorldsAndViews) {
   const std::string strip = DescribeStrip(english, CxWorldsFor(0), 5);
   EXPECT_EQ(strip.substr(0, strip.find(" World")),
             "CX worlds 21 to 24, input state 01, first Hadamard branch 01.");
-  EXPECT_NE(strip.find("World 24 (second-qubit Hadamard branches 1 and 1): end signs "),
+  EXPECT_NE(strip.find("World 24, second-qubit Hadamard branches 1 and 1. End signs "),
             std::string::npos);
 }
 

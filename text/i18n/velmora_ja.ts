@@ -8,36 +8,12 @@
         <translation>空です。</translation>
     </message>
     <message>
-        <source>World %1 (%2): end signs not computed.</source>
-        <translation>世界 %1、%2。終端の符号はまだ計算されていません。</translation>
-    </message>
-    <message>
         <source>%1 plus</source>
         <translation>%1 はプラス</translation>
     </message>
     <message>
         <source>%1 minus</source>
         <translation>%1 はマイナス</translation>
-    </message>
-    <message>
-        <source>World %1 (%2): end signs %3.</source>
-        <translation>世界 %1、%2。終端の符号は %3。</translation>
-    </message>
-    <message>
-        <source>Marked basis state %1 (first qubit %2, second qubit %3); the minus sign is on the first qubit, the upper arrow.</source>
-        <translation>印を付けた計算基底の状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 1 番目の量子ビット、上の矢印にあります。</translation>
-    </message>
-    <message>
-        <source>Marked basis state %1 (first qubit %2, second qubit %3); the minus sign is on the second qubit, the lower arrow.</source>
-        <translation>印を付けた計算基底の状態 %1（1 番目の量子ビット %2、2 番目の量子ビット %3）。マイナスの符号は 2 番目の量子ビット、下の矢印にあります。</translation>
-    </message>
-    <message>
-        <source>CZ view %1 of 4: the worlds of input state %2.</source>
-        <translation>CZ の表示、4 つのうち %1 つ目。入力状態 %2 の世界。</translation>
-    </message>
-    <message>
-        <source>CX view %1 of 16: input state %2, first Hadamard branch %3.</source>
-        <translation>CX の表示、16 のうち %1 番目。入力状態 %2、最初のアダマールゲートの分岐 %3。</translation>
     </message>
     <message>
         <source>CZ worlds %1 to %2, input state %3.</source>
@@ -115,6 +91,30 @@
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>World %1, %2. End signs not computed.</source>
+        <translation>世界 %1、%2。終端の符号はまだ計算されていません。</translation>
+    </message>
+    <message>
+        <source>World %1, %2. End signs %3.</source>
+        <translation>世界 %1、%2。終端の符号は %3。</translation>
+    </message>
+    <message>
+        <source>Marked basis state %1, first qubit %2, second qubit %3. The minus sign is on the first qubit, the upper arrow.</source>
+        <translation>印を付けた計算基底の状態 %1、1 番目の量子ビット %2、2 番目の量子ビット %3。マイナスの符号は 1 番目の量子ビット、上の矢印にあります。</translation>
+    </message>
+    <message>
+        <source>Marked basis state %1, first qubit %2, second qubit %3. The minus sign is on the second qubit, the lower arrow.</source>
+        <translation>印を付けた計算基底の状態 %1、1 番目の量子ビット %2、2 番目の量子ビット %3。マイナスの符号は 2 番目の量子ビット、下の矢印にあります。</translation>
+    </message>
+    <message>
+        <source>CZ view %1 of 4, the worlds of input state %2.</source>
+        <translation>CZ の表示、4 つのうち %1 つ目。入力状態 %2 の世界。</translation>
+    </message>
+    <message>
+        <source>CX view %1 of 16, input state %2, first Hadamard branch %3.</source>
+        <translation>CX の表示、16 のうち %1 番目。入力状態 %2、最初のアダマールゲートの分岐 %3。</translation>
     </message>
 </context>
 <context>
@@ -204,6 +204,10 @@
         <source>. </source>
         <comment>between two sentences</comment>
         <translation>。</translation>
+    </message>
+    <message>
+        <source>End state %1, sum %2, amplitude %3, probability %4.</source>
+        <translation>終状態 %1、和 %2、振幅 %3、確率 %4。</translation>
     </message>
 </context>
 <context>
