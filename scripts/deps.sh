@@ -11,13 +11,15 @@ run_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
 # The benchmarks' start-up watcher needs libxdamage-dev; their instruction counts, valgrind;
 # presentation mode's end-to-end test, a real window manager (openbox); format.Check, clang-format.
 # The copied table is read back by LibreOffice Calc, as a teacher pastes it; the screen reader's
-# end-to-end test runs Orca, speaking through espeak-ng.
+# end-to-end test runs Orca, speaking through espeak-ng, with the screen-reader setting that
+# gsettings writes to dconf.
 test_packages=("${run_packages[@]}" clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxdamage-dev valgrind clang libclang-rt-14-dev xvfb xauth xdotool xclip x11-utils imagemagick
   openbox
   desktop-file-utils appstream dpkg-dev file python3 lintian man-db groff-base poppler-utils
   dbus at-spi2-core python3-pyatspi locales
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libglib2.0-bin dconf-gsettings-backend
+  dconf-service
   emscripten chromium chromium-driver python3-selenium firefox-esr
   libreoffice-calc-nogui)
 # CPackDeb needs file, and dpkg-shlibdeps (dpkg-dev) for the package's Depends.

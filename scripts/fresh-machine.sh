@@ -118,6 +118,13 @@ new_root() {
   awk '{ print "deb", $1, $2, "main" }' <<<"$sources" >"$root/etc/apt/sources.list"
   grep -l 'Acquire::' /etc/apt/apt.conf.d/* 2>/dev/null | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # And to npm's registry: the certificate authorities this machine adds to Debian's (a network
+  # that inspects TLS has one), which the root's node then trusts as this machine's does.
+  if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    chroot "$root" update-ca-certificates >/dev/null 2>&1
+  fi
   cp -a "$work/velmora.git" "$root/srv/velmora.git"
   find "$cache/debs" /var/cache/apt/archives -maxdepth 1 -name '*.deb' \
     -exec cp -l -t "$root/var/cache/apt/archives/" {} + 2>/dev/null || true
@@ -143,6 +150,8 @@ in_root() { # NAME COMMAND [DISPLAY]
     mount --bind /dev/pts "$root/dev/pts"
     mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
     environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+    # Where this machine points node at extra authorities, the root points it at its own list.
+    [[ -n ${NODE_EXTRA_CA_CERTS:-} ]] && environment+=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
     if [[ -n $display ]]; then
       mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
       environment+=(DISPLAY="$display")
