@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "export/Printable.h"
 #include "form/Zoom.h"
+#include "text/TerminalText.h"
 
 namespace velmora {
 
@@ -67,6 +68,20 @@ QString Spelled(const CommandLineOption& option) {
   return text;
 }
 
+// A text in the messages' language, its %1.. filled.
+QString Say(Language language, const char* english, const char* japanese) {
+  return QString::fromUtf8(language == Language::Japanese ? japanese : english);
+}
+
+// Japanese prose as a terminal shows it: wrapped at 79 columns, each line indented.
+QString Wrapped(const char* text, const char* indent = "") {
+  QString wrapped;
+  for (const std::string& line : WrapForTerminal(text, 79 - std::strlen(indent))) {
+    wrapped += QString::fromUtf8(indent) + QString::fromStdString(line) + QLatin1Char('\n');
+  }
+  return wrapped;
+}
+
 bool Write(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   return std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
@@ -111,7 +126,7 @@ std::span<const CommandLineOption> CommandLineOptions() {
   return options;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& arguments, Language messages) {
   QCommandLineParser parser;
   // -display and -platform are words after one dash, as the toolkit spells them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -129,18 +144,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   addToolkitOptions(ToolkitFlags(), {});
 
   CommandLine commandLine;
-  const auto refuse = [&commandLine](const QString& problem) {
+  commandLine.messages = messages;
+  const auto say = [messages](const char* english, const char* japanese) {
+    return Say(messages, english, japanese);
+  };
+  const auto refuse = [&commandLine, say](const QString& problem) {
     commandLine.action = CommandLine::Action::Refuse;
-    commandLine.problem = problem + QStringLiteral(" (velmora --help lists the options)");
+    commandLine.problem = problem + say(" (velmora --help lists the options)",
+                                        "（オプションは velmora --help で確かめられます）");
     return commandLine;
   };
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-      return refuse(QStringLiteral("unknown option ") +
-                    Quoted(TypedArgument(arguments, unknown.first())));
+      return refuse(say("unknown option %1", "%1 というオプションはありません")
+                        .arg(Quoted(TypedArgument(arguments, unknown.first()))));
     }
     QString problem = parser.errorText();  // a missing value, naming its option
+    if (messages == Language::Japanese) {
+      const QString option = problem.section(QLatin1Char('\''), 1, 1);
+      return refuse(QStringLiteral("'%1' のあとに値がありません").arg(option));
+    }
     problem[0] = problem[0].toLower();
     if (problem.endsWith(QLatin1Char('.'))) problem.chop(1);
     return refuse(problem);
@@ -150,24 +174,29 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(kVersionName)) {
     commandLine.action = CommandLine::Action::ShowVersion;
   } else if (!parser.positionalArguments().isEmpty()) {
-    return refuse(QStringLiteral("unexpected argument ") +
-                  Quoted(parser.positionalArguments().first()));
+    return refuse(say("unexpected argument %1", "余分な引数 %1 があります")
+                      .arg(Quoted(parser.positionalArguments().first())));
   }
   if (parser.isSet(kLanguageName)) {
     const QString language = parser.value(kLanguageName);
     if (language != QLatin1String("ja") && language != QLatin1String("en")) {
-      return refuse(QStringLiteral("unknown language ") + Quoted(language) +
-                    QStringLiteral(" for --language: use ja or en"));
+      return refuse(say("unknown language %1 for --language: use ja or en",
+                        "--language に %1 という言語はありません：ja か en を指定してください")
+                        .arg(Quoted(language)));
     }
     commandLine.language = language;
+    commandLine.messages = *LanguageNamed(language.toStdString());
   }
   if (parser.isSet(kZoomName)) {
     const QString value = parser.value(kZoomName);
     bool whole = false;
     const int percent = value.toInt(&whole);
     if (!whole || !IsZoomStep(percent)) {
-      return refuse(QStringLiteral("unknown zoom ") + Quoted(value) +
-                    QStringLiteral(" for --zoom: use one of ") + ZoomStepsText());
+      return refuse(say("unknown zoom %1 for --zoom: use one of %2",
+                        "--zoom に %1 という拡大率はありません：%2 のいずれかを指定してください")
+                        .arg(Quoted(value), messages == Language::Japanese
+                                                ? ZoomSteps().join(QStringLiteral("、"))
+                                                : ZoomStepsText()));
     }
     commandLine.zoom = percent;
   }
@@ -178,7 +207,42 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   return commandLine;
 }
 
-QString HelpText() {
+// velmora --help in Japanese: the options' Japanese column, the prose wrapped by columns.
+QString JapaneseHelpText() {
+  qsizetype width = 0;
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    width = std::max(width, Spelled(option).size());
+  }
+  QString text =
+      QStringLiteral("使い方：velmora [OPTION]...\n") +
+      Wrapped(
+          "Velmora のウィンドウを開きます。2 量子ビットで印を付けた計算基底の状態を"
+          "探す探索の 1 回の反復を、アダマールゲートのすべての分岐に沿ってたどります。") +
+      QStringLiteral("\nオプション：\n");
+  const std::string indent(static_cast<std::size_t>(width) + 4, ' ');
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    const QString wrapped = Wrapped(option.japanese.toUtf8().constData(), indent.c_str());
+    text += QStringLiteral("  ") + Spelled(option).leftJustified(width + 2) +
+            wrapped.mid(static_cast<qsizetype>(indent.size()));
+  }
+  text +=
+      QLatin1Char('\n') +
+      Wrapped(
+          "ツールキット自身のオプション（-display DISPLAY、-platform NAME、-style STYLE "
+          "など）は Qt に渡されます。") +
+      QLatin1Char('\n') +
+      Wrapped(
+          "ウィンドウのキー：Ctrl++ と Ctrl+- で段階的に拡大・縮小し、Ctrl+0 で 100 % "
+          "に戻ります。F11 はプレゼンテーションモード（画面いっぱい。Escape か F11 "
+          "で戻ります）です。実行結果の表示中は、世界の図の上で Page Down、Right、Space "
+          "が次の表示、Page Up と Left が前の表示、Home が最初の表示を示します。") +
+      QStringLiteral("\n環境変数：\n") +
+      Wrapped("QT_SCALE_FACTOR  ズームの上からさらにウィンドウ全体を拡大する倍率（1.5、2）", "  ");
+  return text;
+}
+
+QString HelpText(Language language) {
+  if (language == Language::Japanese) return JapaneseHelpText();
   qsizetype width = 0;
   for (const CommandLineOption& option : CommandLineOptions()) {
     width = std::max(width, Spelled(option).size());
@@ -222,7 +286,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* 
       Write(err, QStringLiteral("velmora: ") + commandLine.problem + QLatin1Char('\n'));
       return 2;
     case CommandLine::Action::ShowHelp:
-      answer = HelpText();
+      answer = HelpText(commandLine.messages);
       break;
     case CommandLine::Action::ShowVersion:
       answer = VersionText();

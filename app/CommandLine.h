@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "text/Language.h"
+
 namespace velmora {
 
 // One option, as --help and the manual page list it.
@@ -36,13 +38,16 @@ struct CommandLine {
   int zoom = 0;               // --zoom PERCENT, one of the zoom steps; 0: fit the screen
   bool displayGiven = false;  // -display or -platform tell the toolkit where the window goes
   QString display, platform;  // their values, empty when not given
+  // The language of --help and of the problem: --language's, else the locale's messages'.
+  Language messages = Language::English;
 };
 
 // The arguments, program name first. The toolkit's own options (-display, -platform, -style and
-// the others QApplication takes out of the arguments) are accepted and left to it.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// the others QApplication takes out of the arguments) are accepted and left to it. A problem is
+// named in the messages' language (the locale's, MessageLanguage()).
+CommandLine ParseCommandLine(const QStringList& arguments, Language messages = Language::English);
 
-QString HelpText();
+QString HelpText(Language language = Language::English);
 QString VersionText();
 
 // Answers --help, --version and a bad command line on the given streams and returns the exit

@@ -20,6 +20,7 @@
 #include "app/copying/DialogState.h"
 #include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
+#include "text/TerminalText.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ class AfterFirstPaint : public QObject {
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const velmora::CommandLine commandLine = velmora::ParseCommandLine(arguments);
+  // --help and a bad argument in the locale's language, read before Qt starts.
+  const velmora::CommandLine commandLine =
+      velmora::ParseCommandLine(arguments, velmora::MessageLanguage());
   if (const auto status = velmora::AnswerCommandLine(commandLine, stdout, stderr)) return *status;
   if (!HasDisplay() && !commandLine.displayGiven) {
     std::fprintf(stderr, "velmora: no display to open the window on (DISPLAY is not set)\n");

@@ -160,8 +160,8 @@ std::optional<std::string> PicturePng(ExportRequest::Picture picture, const Disp
 QString PictureCaption(const ExportRequest& request) {
   QString label;
   if (request.label) {
-    // English unless Japanese is asked for: a picture, unlike a handout, has no desktop default.
-    const Language language = request.language.value_or(Language::English);
+    // The language asked for, else the desktop's, as the handout's.
+    const Language language = HandoutLanguageOf(request);
     label = request.picture == ExportRequest::Picture::Marked
                 ? RunLabel(request.circuit, request.marked, language)
                 : ViewLabel(request.circuit, request.marked, request.view, language);

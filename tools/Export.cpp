@@ -19,6 +19,7 @@
 #include "export/StageTable.h"
 #include "export/TextExport.h"
 #include "export/ViewPattern.h"
+#include "text/TerminalText.h"
 #include "tools/ExportArguments.h"
 #include "tools/ExportUsage.h"
 #include "tools/RuntimeFolder.h"
@@ -125,14 +126,18 @@ bool FoldersExist(const ExportRequest& request, std::ostream& err) {
 }  // namespace
 
 int RunExport(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
-  const ParsedArguments parsed = ParseExportArguments(arguments);
+  // The help and the problems in the locale's language, read before Qt starts.
+  const Language messages = MessageLanguage();
+  const ParsedArguments parsed = ParseExportArguments(arguments, messages);
   if (std::holds_alternative<ShowUsage>(parsed))
-    return WriteOutput(std::string(ExportUsage()), "-", out, err);
+    return WriteOutput(std::string(ExportUsage(messages)), "-", out, err);
   if (std::holds_alternative<ShowVersion>(parsed))
     return WriteOutput(ExportVersion(), "-", out, err);
   if (const auto* bad = std::get_if<BadArguments>(&parsed)) {
     err << "velmora-export: " << bad->problem
-        << "\nTry 'velmora-export --help' for more information.\n";
+        << (messages == Language::Japanese
+                ? "\n詳しくは 'velmora-export --help' を見てください。\n"
+                : "\nTry 'velmora-export --help' for more information.\n");
     return kExportBadArguments;
   }
   const auto& request = std::get<ExportRequest>(parsed);

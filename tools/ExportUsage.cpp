@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Version.h"
+#include "text/TerminalText.h"
 
 namespace velmora {
 
@@ -68,7 +69,7 @@ constexpr UsageTerm kOptions[] = {
      "表示する 4 つの世界の組、cz では 0 から 3、cx では 0 から 15。marked の図には要らない。all "
      "なら "
      "strip または view の図のすべての表示を、--output の名前の {view} "
-     "を表示の番号に置き換えた "
+     "を表示の番号に置き換えた"
      "ファイル ('strip-{view}.svg' など) にそれぞれ書く"},
     {"--format svg|png|csv|text",
      "the picture's format: svg, one element per drawing operation in twips, or png, pixels "
@@ -81,9 +82,9 @@ constexpr UsageTerm kOptions[] = {
      "png の図の大きさ、0.25 から 8 (既定は 1)"},
     {"--label",
      "a caption line under the picture naming the circuit, the marked state and the worlds on "
-     "view, in English unless --language ja",
-     "回路、印を付けた状態、表示中の世界を示す説明の行を図の下に付ける。--language ja "
-     "でなければ英語"},
+     "view, in the language --language names (default: the desktop's, as for the handout)",
+     "回路、印を付けた状態、表示中の世界を示す説明の行を図の下に付ける。言語は --language "
+     "の言語 (既定は配布資料と同じくデスクトップの言語)"},
     {"--trim",
      "the picture's drawn part only: the box's empty right and bottom left out, as for a slide",
      "図の描かれた部分だけ: スライド用に、枠の右と下の空いた部分を除く"},
@@ -100,10 +101,10 @@ constexpr UsageTerm kOptions[] = {
      "letter を使う国では letter、それ以外では a4)"},
     {"--language ja|en",
      "the handout's language, Japanese or English (default: the desktop's, Japanese or else "
-     "English); with --label, the caption line's (default: English)",
+     "English); with --label, the caption line's, in the same way",
      "配布資料の言語、日本語または英語 (既定はデスクトップの言語: "
      "日本語、それ以外なら英語)。--label "
-     "では説明の行の言語 (既定は英語)"},
+     "では説明の行の言語も同じく決める"},
     {"--views LIST",
      "the views whose strips the handout holds, counted as --view counts them: views and ranges "
      "joined by commas, such as 0-3,8 (default: every view)",
@@ -126,13 +127,24 @@ constexpr std::string_view kProgram = "velmora-export ";
 constexpr std::size_t kWidth = 79;
 
 // Terms in a column, their meanings beside them, wrapped at kWidth.
-void AppendTerms(std::string& text, std::string_view heading, std::span<const UsageTerm> terms) {
+void AppendTerms(std::string& text, std::string_view heading, std::span<const UsageTerm> terms,
+                 Language language) {
   std::size_t column = 0;
   for (const UsageTerm& term : terms) column = std::max(column, term.term.size());
   column += 4;
   text += heading;
-  text += ":\n";
+  text += language == Language::Japanese ? "：\n" : ":\n";
   for (const UsageTerm& term : terms) {
+    if (language == Language::Japanese) {
+      // Japanese has no spaces to break at: broken between its characters, by columns.
+      std::string line = "  " + std::string(term.term);
+      for (const std::string& part : WrapForTerminal(term.japanese, kWidth - column)) {
+        line.resize(std::max(line.size(), column), ' ');
+        text += line + part + "\n";
+        line.clear();
+      }
+      continue;
+    }
     std::string line = "  " + std::string(term.term);
     std::string_view rest = term.meaning;
     while (!rest.empty()) {
@@ -147,8 +159,9 @@ void AppendTerms(std::string& text, std::string_view heading, std::span<const Us
   }
 }
 
-std::string UsageText() {
-  std::string text = "Usage:\n";
+std::string UsageText(Language language) {
+  const bool japanese = language == Language::Japanese;
+  std::string text = japanese ? "使い方：\n" : "Usage:\n";
   for (const UsageForm& form : kForms) {
     text += "  " + std::string(kProgram) + std::string(form.line) + "\n";
     // Continued on as many lines as it breaks into.
@@ -159,9 +172,9 @@ std::string UsageText() {
     }
   }
   text += "\n";
-  AppendTerms(text, "Commands", kCommands);
+  AppendTerms(text, japanese ? "コマンド" : "Commands", kCommands, language);
   text += "\n";
-  AppendTerms(text, "Options", kOptions);
+  AppendTerms(text, japanese ? "オプション" : "Options", kOptions, language);
   return text;
 }
 
@@ -177,9 +190,10 @@ std::span<const UsageTerm> ExportOptions() {
   return kOptions;
 }
 
-std::string_view ExportUsage() {
-  static const std::string text = UsageText();
-  return text;
+std::string_view ExportUsage(Language language) {
+  static const std::string english = UsageText(Language::English);
+  static const std::string japanese = UsageText(Language::Japanese);
+  return language == Language::Japanese ? japanese : english;
 }
 
 std::string ExportVersion() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Language.h"
+
 namespace velmora {
 
 // One form of the command line, after the program's name; a long one goes on over more lines,
@@ -26,8 +28,8 @@ std::span<const UsageForm> ExportUsageForms();
 std::span<const UsageTerm> ExportCommands();
 std::span<const UsageTerm> ExportOptions();
 
-// The text of --help, written from the table.
-std::string_view ExportUsage();
+// The text of --help, written from the table, in English or in Japanese.
+std::string_view ExportUsage(Language language = Language::English);
 
 // The text of --version.
 std::string ExportVersion();

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <QRegularExpression>
 #include "HelpColumns.h"
 #include "Version.h"
+
 #include "app/CommandLine.h"
+#include "text/TerminalText.h"
 
 namespace velmora {
 namespace {
@@ -148,6 +151,67 @@ TEST(CommandLineTest, AnswersGoToTheirStreamsWithTheirStatus) {
     EXPECT_TRUE(lost.err.starts_with("velmora: cannot write to standard output")) << lost.err;
   } else {
     ADD_FAILURE() << "no /dev/full";
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Under a Japanese locale each problem is one Japanese line naming the argument as typed; the
+// help is Japanese, and --language chooses the help's language whatever the locale.
+TEST(CommandLineTest, JapaneseProblemsAndHelp) {
+  const struct {
+    QStringList arguments;
+    const char* problem;
+  } kCases[] = {
+      {{"--bogus"}, "'--bogus' というオプションはありません"},
+      {{"extra"}, "余分な引数 'extra' があります"},
+      {{"--zoom"}, "'--zoom' のあとに値がありません"},
+      {{"--zoom", "80"},
+       "--zoom に '80' という拡大率はありません：75、100、125、150、200、250、300"},
+      {{"--language", "de"}, "--language に 'de' という言語はありません：ja か en"},
+  };
+  for (const auto& c : kCases) {
+    const CommandLine commandLine =
+        ParseCommandLine(QStringList{QStringLiteral("velmora")} + c.arguments, Language::Japanese);
+    EXPECT_EQ(commandLine.action, Action::Refuse) << c.problem;
+    EXPECT_TRUE(commandLine.problem.startsWith(QString::fromUtf8(c.problem)))
+        << qPrintable(commandLine.problem);
+    EXPECT_TRUE(commandLine.problem.endsWith(
+        QStringLiteral("（オプションは velmora --help で確かめられます）")));
+  }
+  const QString japanese = HelpText(Language::Japanese);
+  EXPECT_TRUE(japanese.startsWith(QStringLiteral("使い方：velmora ")));
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    // Each option's Japanese, broken only where the lines wrap (spaces aside).
+    const QString joined = QString(japanese).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(joined.contains(QString(option.japanese).remove(QLatin1Char(' '))))
+        << qPrintable(option.japanese);
+  }
+  for (const QString& line : japanese.split(QLatin1Char('\n'))) {
+    EXPECT_LE(TerminalWidth(line.toStdString()), 79u) << qPrintable(line);
+  }
+  const struct {
+    QStringList arguments;
+    Language locale;
+    bool japaneseHelp;
+  } kHelps[] = {{{"--help"}, Language::Japanese, true},
+                {{"--help"}, Language::English, false},
+                {{"--language", "ja", "--help"}, Language::English, true},
+                {{"--help", "--language", "en"}, Language::Japanese, false}};
+  for (const auto& c : kHelps) {
+    const CommandLine commandLine =
+        ParseCommandLine(QStringList{QStringLiteral("velmora")} + c.arguments, c.locale);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(AnswerCommandLine(commandLine, out, err), 0);
+    EXPECT_EQ(Contents(out),
+              HelpText(c.japaneseHelp ? Language::Japanese : Language::English).toStdString())
+        << qPrintable(c.arguments.join(QLatin1Char(' ')));
+    std::fclose(err);
   }
 }
 

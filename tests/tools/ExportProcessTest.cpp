@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "text/TerminalText.h"
 #include "tools/ExportArguments.h"
 #include "tools/ExportUsage.h"
 
@@ -117,6 +120,122 @@ TEST(ExportProcessTest, BadArgumentsExitTwoWithOneLineAndAPointerToTheHelp) {
     const std::size_t lineEnd = run.err.find('\n');
     EXPECT_EQ(run.err.substr(lineEnd + 1), "Try 'velmora-export --help' for more information.\n")
         << what;
+  }
+}
+
+// --help and the problems in the locale's language: LC_ALL, else LC_MESSAGES, else LANG.
+TEST(ExportProcessTest, HelpAndProblemsFollowTheLocalesMessages) {
+  const struct {
+    const char* shell;
+    bool japanese;
+  } kLocales[] = {
+      {"export LC_ALL=ja_JP.UTF-8", true},
+      {"unset LC_ALL; export LC_MESSAGES=ja_JP.UTF-8 LANG=en_US.UTF-8", true},
+      {"unset LC_ALL LC_MESSAGES; export LANG=ja_JP.UTF-8", true},
+      {"export LC_ALL=C.UTF-8 LANG=ja_JP.UTF-8", false},
+      {"unset LC_ALL LC_MESSAGES LANG", false},
+  };
+  for (const auto& locale : kLocales) {
+    SCOPED_TRACE(locale.shell);
+    const testing::Launch launch{locale.shell};
+    const Outcome help = RunExportProgram({"--help"}, launch);
+    EXPECT_EQ(help.status, 0);
+    const Language language = locale.japanese ? Language::Japanese : Language::English;
+    EXPECT_EQ(help.out, ExportUsage(language));
+    const Outcome bad = RunExportProgram({"table", "--circuit", "cz", "--marked", "8"}, launch);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err,
+              locale.japanese
+                  ? "velmora-export: --marked は 0 から 7 までの整数です（'8' ではありません）\n"
+                    "詳しくは 'velmora-export --help' を見てください。\n"
+                  : "velmora-export: --marked must be a whole number from 0 to 7, not '8'\n"
+                    "Try 'velmora-export --help' for more information.\n");
+  }
+  // The Japanese help names every command and option and says what each does in Japanese, in
+  // lines a terminal holds.
+  const std::string japanese(ExportUsage(Language::Japanese));
+  for (const UsageTerm& term : ExportOptions()) {
+    EXPECT_NE(japanese.find("  " + std::string(term.term) + " "), std::string::npos) << term.term;
+  }
+  // The usage forms are the English ones; the terms' columns below them are wrapped.
+  std::istringstream lines(japanese.substr(japanese.find("コマンド：")));
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(TerminalWidth(line), 79u) << line;
+  }
+}
+
+// Every problem has its Japanese wording: none comes out in English under a Japanese locale.
+TEST(ExportProcessTest, EveryProblemHasItsJapanese) {
+  const std::vector<std::vector<std::string_view>> kCases = {
+      {},
+      {"tabel"},
+      {"picture"},
+      {"picture", "strop"},
+      {"table", "again"},
+      {"table", "--colour"},
+      {"table", "--circuit", "cz", "--circuit", "cx"},
+      {"table", "--circuit"},
+      {"table", "--circuit", "cz"},
+      {"table", "--circuit", "cy", "--marked", "0"},
+      {"picture", "strip", "--circuit", "cz", "--marked", "0", "--view", "0", "--format", "svg",
+       "--output", "-", "--language", "ja"},
+      {"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--views", "9"},
+      {"picture", "marked", "--circuit", "cz", "--marked", "0", "--view", "all", "--format", "svg",
+       "--output", "-"},
+      {"picture", "view", "--circuit", "cz", "--marked", "0", "--view", "4", "--format", "svg",
+       "--output", "-"},
+      {"picture", "marked", "--circuit", "cz", "--marked", "0", "--format", "svg", "--output",
+       "m-{view}.svg"},
+      {"picture", "marked", "--circuit", "cz", "--marked", "0", "--format", "gif", "--output", "-"},
+      {"stages", "--circuit", "cz", "--marked", "0", "--format", "svg"},
+      {"picture", "marked", "--circuit", "cz", "--marked", "0", "--format", "png", "--scale", "9",
+       "--output", "-"},
+      {"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--paper", "a3"},
+      {"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--language", "de"},
+      {"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--strips-per-page", "3"},
+      {"handout", "--circuit", "cz", "--marked", "0", "--output", ""},
+  };
+  for (const auto& arguments : kCases) {
+    const std::string what = ::testing::PrintToString(arguments);
+    const auto english = ParseExportArguments(arguments);
+    const auto japanese = ParseExportArguments(arguments, Language::Japanese);
+    ASSERT_TRUE(std::holds_alternative<BadArguments>(english)) << what;
+    ASSERT_TRUE(std::holds_alternative<BadArguments>(japanese)) << what;
+    const std::string& problem = std::get<BadArguments>(japanese).problem;
+    EXPECT_NE(problem, std::get<BadArguments>(english).problem) << what;
+    // Japanese words, not an English sentence: no run of three English words.
+    EXPECT_FALSE(std::regex_search(problem, std::regex("[a-z]+ [a-z]+ [a-z]+ "))) << problem;
+  }
+}
+
+// --label's line follows the locale as the handout does; --language chooses it.
+TEST(ExportProcessTest, TheLabelFollowsTheLocaleUnlessALanguageIsGiven) {
+  const std::vector<std::string> picture = {"picture",  "marked",   "--circuit", "cz",
+                                            "--marked", "3",        "--format",  "svg",
+                                            "--label",  "--output", "-"};
+  const struct {
+    const char* shell;
+    std::vector<std::string> more;
+    const char* label;
+  } kCases[] = {
+      {"export LC_ALL=ja_JP.UTF-8",
+       {},
+       "CZ回路 · 印を付けた状態 01、マイナスは 2 番目の量子ビット"},
+      {"export LC_ALL=C.UTF-8", {}, "CZ circuit · marked 01, minus on the second qubit"},
+      {"export LC_ALL=ja_JP.UTF-8",
+       {"--language", "en"},
+       "CZ circuit · marked 01, minus on the second qubit"},
+      {"export LC_ALL=C.UTF-8",
+       {"--language", "ja"},
+       "CZ回路 · 印を付けた状態 01、マイナスは 2 番目の量子ビット"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shell);
+    std::vector<std::string> arguments = picture;
+    arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+    const Outcome run = RunExportProgram(arguments, {c.shell});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.label), std::string::npos) << run.out.substr(run.out.size() - 400);
   }
 }
 

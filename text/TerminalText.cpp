@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "text/TerminalText.h"
+
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+// One code point of UTF-8 text at at, and its length in bytes.
+char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+  if (length > text.size() - at) length = text.size() - at;
+  char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  }
+  return point;
+}
+
+bool Wide(char32_t point) {
+  return (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0xA4CF) ||
+         (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0xF900 && point <= 0xFAFF) ||
+         (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60) ||
+         (point >= 0xFFE0 && point <= 0xFFE6);
+}
+
+bool Closing(char32_t point) {
+  for (const char32_t mark : U"、。，．）」』：・ー),.:;!?") {
+    if (point == mark) return true;
+  }
+  return false;
+}
+
+bool Opening(char32_t point) {
+  return point == U'（' || point == U'「' || point == U'『' || point == U'(';
+}
+
+}  // namespace
+
+Language MessageLanguageOf(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* value : {lcAll, lcMessages, lang}) {
+    if (value != nullptr && *value != '\0') return LanguageOfLocale(value);
+  }
+  return Language::English;
+}
+
+Language MessageLanguage() {
+  return MessageLanguageOf(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+std::size_t TerminalWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    width += Wide(CodePointAt(text, at, length)) ? 2 : 1;
+  }
+  return width;
+}
+
+std::vector<std::string> WrapForTerminal(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t lineWidth = 0;
+  std::size_t breakAt = std::string::npos;  // bytes of line before the last break point
+  bool breakAtSpace = false;
+  char32_t before = 0;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const char32_t point = CodePointAt(text, at, length);
+    if (point == U' ') {
+      breakAt = line.size();
+      breakAtSpace = true;
+    } else if ((Wide(point) || Wide(before)) && before != 0 && before != U' ' && !Closing(point) &&
+               !Opening(before)) {
+      breakAt = line.size();
+      breakAtSpace = false;
+    }
+    const std::size_t columns = Wide(point) ? 2 : 1;
+    if (lineWidth + columns > width && point != U' ' && breakAt != std::string::npos) {
+      lines.push_back(line.substr(0, breakAt));
+      line.erase(0, breakAt + (breakAtSpace ? 1 : 0));
+      lineWidth = TerminalWidth(line);
+      breakAt = std::string::npos;
+    }
+    line += text.substr(at, length);
+    lineWidth += columns;
+    before = point;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace velmora
