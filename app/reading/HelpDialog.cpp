@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -139,9 +140,9 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
   layout->addWidget(page_);
   layout->addWidget(buttons);
   // The page's text grows with the window's zoom, as its pictures do, and the dialog with it,
-  // as far as the screen allows.
+  // as far as the screen allows; below 100 % it stays at the desktop's size, to be read.
   QFont text = page_->font();
-  if (text.pointSizeF() > 0) text.setPointSizeF(text.pointSizeF() * windowZoom_);
+  if (text.pointSizeF() > 0) text.setPointSizeF(text.pointSizeF() * std::max(1.0, windowZoom_));
   page_->setFont(text);
   QSize size = QSize(800, 640) * windowZoom_;
   if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {

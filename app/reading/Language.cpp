@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/reading/Language.h"
 
+#include "app/reading/ReadingFont.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -77,6 +79,7 @@ void WindowLanguage::Apply(LanguageChoice choice) {
     button->setText(QCoreApplication::translate("Form1", Japanese(button).toUtf8().constData()));
   }
   form_.SetTextLanguage(choice.text);
+  ApplyReadingFont(choice.text);
   emit CaptionsChanged(choice);
   const Translator words = InstalledTranslation();
   for (QPushButton* button : buttons) {
