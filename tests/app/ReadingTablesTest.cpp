@@ -159,7 +159,9 @@ TEST_F(ReadingTablesTest, ButtonsAreNamedByTheirCaptionInBothLanguages) {
       ASSERT_NE(english, japanese) << "an English caption to switch to";
       EXPECT_EQ(button->text(), choice.captions == E ? english : japanese);
       EXPECT_TRUE(name(button).startsWith(button->text())) << name(button).toStdString();
-      if (choice.captions == E) EXPECT_EQ(name(button), english);
+      if (choice.captions == E) {
+        EXPECT_EQ(name(button), english);
+      }
       if (choice.text == E) {
         EXPECT_FALSE(description(button).contains(japanese)) << description(button).toStdString();
         EXPECT_FALSE(description(button).isEmpty());
