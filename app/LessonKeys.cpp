@@ -4,33 +4,41 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <optional>
+
 #include "app/Form1.h"
 #include "form/Controls.h"
+#include "form/LessonKeys.h"
 
 namespace velmora {
 
 namespace {
 
-enum class Step { None, Next, Previous, First };
-
-Step StepOf(const QKeyEvent& key, const QObject* watched, const Form1& form) {
-  if (key.modifiers() & ~Qt::KeypadModifier) return Step::None;
+// The lesson key a Qt key is, if any: a key with a modifier (the keypad's aside) never is.
+std::optional<LessonKey> LessonKeyOf(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
   switch (key.key()) {
     case Qt::Key_PageDown:
-      return Step::Next;
+      return LessonKey::PageDown;
     case Qt::Key_PageUp:
-      return Step::Previous;
+      return LessonKey::PageUp;
     case Qt::Key_Home:
-      return watched == form.Text5 ? Step::None : Step::First;
+      return LessonKey::Home;
     case Qt::Key_Right:
-      return watched == form.Text5 ? Step::None : Step::Next;
+      return LessonKey::Right;
     case Qt::Key_Left:
-      return watched == form.Text5 ? Step::None : Step::Previous;
+      return LessonKey::Left;
     case Qt::Key_Space:
-      return watched == form.Picture2 ? Step::Next : Step::None;
+      return LessonKey::Space;
     default:
-      return Step::None;
+      return std::nullopt;
   }
+}
+
+LessonPlace PlaceOf(const QObject* watched, const Form1& form) {
+  if (watched == form.Text5) return LessonPlace::Table;
+  if (watched == form.Picture2) return LessonPlace::Strip;
+  return LessonPlace::Elsewhere;
 }
 
 }  // namespace
@@ -49,24 +57,10 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
       qobject_cast<QPushButton*>(watched) != nullptr) {
     return true;
   }
-  const Step step = StepOf(key, watched, form_);
-  // The view steps only while Command15 could be pressed; otherwise the key is the control's.
-  if (step == Step::None || !form_.Command15->isEnabled()) return false;
-  if (key.isAutoRepeat()) return true;  // a held key steps once, as a held button does
-  switch (step) {
-    case Step::Next:
-      form_.state.Click(Control::Command15);
-      break;
-    case Step::Previous:
-      form_.state.PreviousCircuitView();
-      break;
-    case Step::First:
-      form_.state.FirstCircuitView();
-      break;
-    case Step::None:
-      break;
-  }
-  return true;
+  // The rule is the form's, which the page's keys follow too.
+  const std::optional<LessonKey> lesson = LessonKeyOf(key);
+  return lesson &&
+         PressLessonKey(form_.state, *lesson, PlaceOf(watched, form_), key.isAutoRepeat());
 }
 
 }  // namespace velmora
