@@ -18,6 +18,7 @@
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
 #include "sim/StateTable.h"
+#include "text/Announcements.h"
 #include "text/Catalog.h"
 #include "text/ControlTexts.h"
 #include "text/Explanations.h"
@@ -144,6 +145,12 @@ std::string Base64(std::string_view bytes) {
     }
   }
   return text;
+}
+
+// What a screen reader was last told of the state: each announcement says what changed since.
+ShownChoices& Heard() {
+  static ShownChoices heard;
+  return heard;
 }
 
 bool IsControl(int index) {
@@ -298,6 +305,38 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_control_name(int index, const char* cap
 EMSCRIPTEN_KEEPALIVE const char* velmora_control_tip(int index) {
   if (!IsControl(index)) return "";
   return Give(AsTip(ButtonTip(Texts(), kControls[static_cast<std::size_t>(index)].name)));
+}
+
+// A button's accessible description, as the window's: its tip in one line, after the current
+// choice for the two buttons that change one, so that Tabbing onto them tells what they change.
+EMSCRIPTEN_KEEPALIVE const char* velmora_control_description(int index) {
+  if (!IsControl(index)) return "";
+  const ControlLayout& entry = kControls[static_cast<std::size_t>(index)];
+  const std::string tip = ButtonTip(Texts(), entry.name);
+  if (entry.control == Control::Command1) {
+    return Give(DescribeCircuitChoice(Texts(), Form().circuitKind) + ' ' + tip);
+  }
+  if (entry.control == Control::Command16) {
+    return Give(DescribeMarkedChoice(Texts(), Form().markedState) + ' ' + tip);
+  }
+  return Give(tip);
+}
+
+// What a screen reader is told once a command is done: what changed since it was last told,
+// the window's words; empty when nothing it hears changed.
+EMSCRIPTEN_KEEPALIVE const char* velmora_announce() {
+  const ShownChoices now = ShownChoicesOf(Form());
+  std::string said = AnnounceCommand(Texts(), Heard(), now);
+  Heard() = now;
+  return Give(std::move(said));
+}
+
+// A copy's announcement: of the table (Text5) or of a picture, named as the window names it.
+EMSCRIPTEN_KEEPALIVE const char* velmora_announce_copy(int index) {
+  if (!IsControl(index)) return "";
+  const ControlLayout& entry = kControls[static_cast<std::size_t>(index)];
+  if (entry.control == Control::Text5) return Give(AnnounceTableCopied(Texts()));
+  return Give(AnnouncePictureCopied(Texts(), ControlName(Texts(), entry.name)));
 }
 
 // A picture's accessible description, as the window's: what it shows now, or "Empty.".

@@ -66,9 +66,8 @@ const VelmoraPage = (() => {
       if (control.kind === 'Button') setText(element, caption(index));
       const name = text('velmora_control_name', ['number', 'string'], [index, captionLanguage()]);
       if (name) element.setAttribute('aria-label', name);
-      const tipText = control.kind === 'Button' ? text('velmora_control_tip', ['number'], [index]) : '';
-      if (tipText) element.setAttribute('aria-description', plainTip(tipText));
     });
+    describeButtons();
     for (const [id, context, source] of [['copyTable', 'CopyAndSave', 'Copy table'],
                                          ['saveTable', 'CopyAndSave', 'Save table as…'],
                                          ['copyStrip', 'CopyAndSave', 'Copy picture'],
@@ -82,7 +81,21 @@ const VelmoraPage = (() => {
     // Named in the language it switches to, as the window's menu item is.
     setText(document.getElementById('language'), tr('velmora::ReadingAids', '日本語'));
     describePictures();
-    if (shown) markTableLine();
+    if (shown) {
+      markTableLine();
+      showReadingTable();
+    }
+    if (document.getElementById('help').open) fillHelp();
+  }
+
+  // The buttons' accessible descriptions, the window's: Command1's and Command16's tell the
+  // current choice, so they change with it.
+  function describeButtons() {
+    layout.controls.forEach((control, index) => {
+      if (control.kind !== 'Button' || !control.visible) return;
+      const description = text('velmora_control_description', ['number'], [index]);
+      if (description) elements[control.name].setAttribute('aria-description', plainTip(description));
+    });
   }
 
   // ---- The controls
@@ -154,12 +167,89 @@ const VelmoraPage = (() => {
       span.className = 'line';
       span.id = `Text5-line${n}`;
       span.setAttribute('role', 'option');
-      span.textContent = line;
+      // The line as the window writes it, for the eye; a reader hears the option's name, the
+      // line with each sign on its digits (markTableLine).
+      const shownLine = document.createElement('span');
+      shownLine.setAttribute('aria-hidden', 'true');
+      shownLine.textContent = line;
+      span.appendChild(shownLine);
       box.appendChild(span);
       if (n + 1 < lines.length) box.appendChild(document.createTextNode('\r\n'));
     });
     box.scrollTop = 0;
     markTableLine();
+  }
+
+  // The table for assistive technology beside the text, which stays the window's: a row header
+  // per end state, a column per world under a heading per group of four (its input state, for CX
+  // with its first branch), then the sum, amplitude and probability, numbers as the texts write
+  // them (−8, never the text's "-  8"). Hidden from the eye, it is read in browse mode with the
+  // screen reader's table commands; the text's lines in focus mode.
+  function showReadingTable() {
+    const old = document.getElementById('readingTable');
+    if (old) old.remove();
+    if (!shown.runOnDisplay) return;
+    const rows = tableNumbers();
+    const circuit = shown.circuitKind;
+    const groups = VelmoraLink.views(circuit);
+    const divisor = circuit === 0 ? 8 : 16;
+    const basis = (state) => `${state >> 1}${state & 1}`;
+    const cell = (tag, said, attributes = {}) => {
+      const element = document.createElement(tag);
+      element.textContent = said.text === undefined ? said : said.text;
+      if (said.lang) element.lang = said.lang;
+      for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+      return element;
+    };
+    const table = document.createElement('table');
+    table.id = 'readingTable';
+    table.className = 'reader-only';
+    table.appendChild(cell('caption', say("The %1 run's table, marked state %2: each end state's " +
+                                          'sign in every world, then its sum, amplitude and ' +
+                                          'probability', circuit === 0 ? 'CZ' : 'CX',
+                                          basis(shown.markedState >> 1))));
+    const head = document.createElement('thead');
+    const groupRow = document.createElement('tr');
+    const worldRow = document.createElement('tr');
+    groupRow.appendChild(cell('th', tr('Handout', 'End state'), {scope: 'col', rowspan: 2}));
+    for (let g = 0; g < groups; ++g) {
+      const group = circuit === 0
+        ? say('Input state %1', basis(g))
+        : say('Input state %1, first Hadamard branch %2', basis(g >> 2), basis(g & 3));
+      groupRow.appendChild(cell('th', group, {scope: 'colgroup', colspan: 4}));
+      for (let w = 1; w <= 4; ++w) {
+        worldRow.appendChild(cell('th', say('World %1', 4 * g + w), {scope: 'col'}));
+      }
+    }
+    for (const source of ['Sum', 'Amplitude', 'Probability']) {
+      groupRow.appendChild(cell('th', tr('Handout', source), {scope: 'col', rowspan: 2}));
+    }
+    head.append(groupRow, worldRow);
+    const body = document.createElement('tbody');
+    rows.forEach((row, state) => {
+      const line = document.createElement('tr');
+      line.appendChild(cell('th', basis(state), {scope: 'row'}));
+      const sum = row[row.length - 1];
+      for (const value of [...row.slice(0, -1), sum, sum / divisor, (sum / divisor) ** 2]) {
+        line.appendChild(cell('td', spoken(value)));
+      }
+      body.appendChild(line);
+    });
+    table.append(head, body);
+    elements.Text5.after(table);
+  }
+
+  // A number as the texts write it, with a true minus sign: −8, −0.5, 0.25.
+  const spoken = (value) => (value < 0 ? `\u2212${-value}` : `${value}`);
+
+  // A line of the table as a screen reader says it: its end state, its signs in groups of four
+  // and its sum, each sign on its digits.
+  function spokenLine(state) {
+    const row = tableNumbers()[state];
+    const four = [];
+    for (let g = 0; g + 1 < row.length; g += 4) four.push(row.slice(g, g + 4).map(spoken).join(' '));
+    return words('End state %1, signs %2, sum %3', `${state >> 1}${state & 1}`,
+                 four.reduce((a, b) => words('%1, %2', a, b)), spoken(row[row.length - 1]));
   }
 
   // A picture box's display list as last seen: "clears/ops", which every drawing changes.
@@ -188,7 +278,9 @@ const VelmoraPage = (() => {
 
   function show() {
     const state = JSON.parse(text('velmora_state'));
+    shown = state;  // before the table's lines, which are said from it
     let turnedOn = null;
+    let tableChanged = false;
     layout.controls.forEach((control, index) => {
       const now = state.controls[index];
       const element = elements[control.name];
@@ -196,6 +288,7 @@ const VelmoraPage = (() => {
         if (element.value !== now.text) element.value = now.text;
         element.disabled = !now.enabled;
       } else if (control.kind === 'MultiLineTextBox') {
+        tableChanged = element.textContent !== now.text;
         showTable(now.text);
       } else if (control.kind === 'PictureBox') {
         // With a run on display the keyboard reaches each picture, as in the window.
@@ -214,12 +307,13 @@ const VelmoraPage = (() => {
       if (turnedOn && document.activeElement === element) turnedOn.focus({preventScroll: true});
       element.disabled = true;
     });
-    shown = state;
     for (const id of ['copyTable', 'saveTable', 'copyStrip', 'saveStrip']) {
       document.getElementById(id).disabled = !state.runOnDisplay;
     }
     hideTip();
     describePictures();
+    describeButtons();
+    if (tableChanged) showReadingTable();
   }
 
   // The pictures' accessible descriptions, the window's words for what they show.
@@ -241,24 +335,14 @@ const VelmoraPage = (() => {
     show();
     if (JSON.stringify(before) === JSON.stringify(shown)) return;
     record(VIEW_STEPS.includes(name));
-    announce(name);
+    announce();
   }
 
-  // What a command did, said in the status region for a screen reader.
-  function announce(name) {
-    if (name === 'Command1') {
-      status(words('%1. %2', shown.controls[indexOf('Text6')].text, describe('Picture1')));
-    } else if (name === 'Command16') {
-      status(describe('Picture1'));
-    } else if (name === 'Command2') {
-      // The run's result: the end states whose sum is not 0, each with its amplitude and
-      // probability (the first line of their tips), then the view on display.
-      const sums = tableNumbers().map((row, line) => (row[row.length - 1] === 0 ? '' :
-          text('velmora_explain_table_line', ['number'], [line]).split('\n')[0]));
-      status([...sums.filter(Boolean), describe('Picture4')].reduce((a, b) => words('%1. %2', a, b)));
-    } else if (name === 'Command15') {
-      status(describe('Picture4'));
-    }
+  // What a command did, said once in the status region for a screen reader, in the window's
+  // words: what changed since the reader was last told.
+  function announce() {
+    const said = text('velmora_announce');
+    if (said) status(said);
   }
 
   function status(message) {
@@ -291,7 +375,7 @@ const VelmoraPage = (() => {
 
   // Brings the page to the state a fragment names, as if its buttons had been pressed from the
   // start; a fragment that names none gives the start, with a note.
-  function open(fragment) {
+  function open(fragment, spoken = false) {
     let link = VelmoraLink.parse(fragment);
     let note = '';
     if (!link) {
@@ -303,6 +387,10 @@ const VelmoraPage = (() => {
       asked = link.language;
       applyLanguage();
     }
+    // Back and Forward through a lesson's views are heard as the steps were; the page's start
+    // is not a command.
+    const said = text('velmora_announce');
+    if (spoken && said) status(said);
     embed = link.embed;
     document.body.classList.toggle('embed', embed);
     fit();
@@ -325,7 +413,7 @@ const VelmoraPage = (() => {
   }
 
   function onAddressChange() {
-    if (VelmoraLink.format(current()) !== location.hash) open(location.hash);
+    if (VelmoraLink.format(current()) !== location.hash) open(location.hash, true);
   }
 
   function switchLanguage() {
@@ -388,7 +476,7 @@ const VelmoraPage = (() => {
     show();
     if (JSON.stringify(before) !== JSON.stringify(shown)) {
       record(true);
-      announce('Command15');
+      announce();
     }
   }
 
@@ -410,6 +498,7 @@ const VelmoraPage = (() => {
     box.querySelectorAll('.line').forEach((line, n) => {
       line.classList.toggle('current', n === tableLine);
       line.setAttribute('aria-selected', n === tableLine ? 'true' : 'false');
+      line.setAttribute('aria-label', spokenLine(n));
       line.setAttribute('aria-description',
                         plainTip(text('velmora_explain_table_line', ['number'], [n])));
     });
@@ -654,7 +743,7 @@ const VelmoraPage = (() => {
   function copyTable() {
     if (!shown.runOnDisplay) return;
     if (VelmoraCopying.copyFormats(tableFormats())) {
-      status(words('Table copied'));
+      status(text('velmora_announce_copy', ['number'], [indexOf('Text5')]));
     } else {
       status(words('The browser did not let the page copy the table; select it and copy.'));
     }
@@ -668,7 +757,7 @@ const VelmoraPage = (() => {
     // The PNG is the window's pixels at that ratio, as the window copies it.
     const png = () => VelmoraPictures.png(indexOf('Picture2'), scale);
     if (await VelmoraCopying.copyPicture(svg, scale, png())) {
-      status(words('Picture copied'));
+      status(text('velmora_announce_copy', ['number'], [indexOf('Picture2')]));
       return;
     }
     // No image on this clipboard: the PNG as a file instead, said so.
@@ -746,12 +835,17 @@ const VelmoraPage = (() => {
   function showHelp() {
     const dialog = document.getElementById('help');
     if (dialog.open) return;
+    fillHelp();
+    dialog.showModal();
+  }
+
+  // The help's text in the page's languages, again when they change with the help open.
+  function fillHelp() {
     const help = document.getElementById('helpText');
     help.innerHTML = text('velmora_help', ['string'], [captionLanguage()]);
     help.lang = textLanguage();
     const heading = help.querySelector('h2');
     if (heading) heading.id = 'helpTitle';
-    dialog.showModal();
   }
 
   function connectAids() {
@@ -773,7 +867,7 @@ const VelmoraPage = (() => {
       const selection = window.getSelection();
       if (selection && !selection.isCollapsed && String(selection) !== '') return null;
       if (!shown.runOnDisplay || document.getElementById('help').open) return null;
-      setTimeout(() => status(words('Table copied')));
+      setTimeout(() => status(text('velmora_announce_copy', ['number'], [indexOf('Text5')])));
       return tableFormats();
     };
     window.addEventListener('hashchange', onAddressChange);

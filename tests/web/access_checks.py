@@ -99,7 +99,7 @@ for (const id of ['copyTable', 'saveTable', 'copyStrip', 'saveStrip', 'copyLink'
 texts.toolbar = document.getElementById('aids').getAttribute('aria-label');
 texts.stripTip = tipOver(document.querySelector('#Picture2 canvas'), 33.5, 22.5);
 texts.tableTip = (() => {
-  const line = document.getElementById('Text5-line0').firstChild;
+  const line = document.getElementById('Text5-line0').firstChild.firstChild;
   const range = document.createRange(); range.setStart(line, 2); range.setEnd(line, 3);
   const r = range.getBoundingClientRect(), box = document.getElementById('Text5').getBoundingClientRect();
   return tipOver(document.getElementById('Text5'), r.left - box.left + 1, r.top - box.top + 3);

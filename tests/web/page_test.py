@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pagekit import BUTTONS, SELF_TEST_TEXT, TWIPS_PER_PIXEL, Checks, Exporter, Model, Page  # noqa: E402
 import random  # noqa: E402
 import access_checks  # noqa: E402
+import ear_checks  # noqa: E402
 import frame_checks  # noqa: E402
 import key_checks  # noqa: E402
 import link_checks  # noqa: E402
@@ -212,7 +213,7 @@ def check_hover(check, page, desktop_tip):
                                input="line 0\nline 3\n").stdout.splitlines()
         for line, tip in zip((0, 3), (json.loads(t) for t in lines)):
             x, y = page.js("""
-                const line = document.getElementById('Text5-line' + arguments[0]).firstChild;
+                const line = document.getElementById('Text5-line' + arguments[0]).firstChild.firstChild;
                 const range = document.createRange();
                 range.setStart(line, 2);
                 range.setEnd(line, 3);
@@ -308,8 +309,9 @@ def main():
 
     downloads = tempfile.mkdtemp(prefix="velmora-page-")
 
-    def chrome(language):
-        """Headless Chromium whose reader reads language first (navigator.languages)."""
+    def chrome(language, accessibility=False):
+        """Headless Chromium whose reader reads language first (navigator.languages), with its
+        accessibility tree built for a screen reader when asked."""
         options = webdriver.ChromeOptions()
         options.binary_location = chromium
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
@@ -318,6 +320,8 @@ def main():
                          # a thousand links opened one after another in the fragments check
                          "--disable-ipc-flooding-protection", "--accept-lang=" + language):
             options.add_argument(argument)
+        if accessibility:
+            options.add_argument("--force-renderer-accessibility")
         options.add_experimental_option("prefs", {"download.default_directory": downloads,
                                                   "download.prompt_for_download": False,
                                                   "intl.accept_languages": language})
@@ -349,6 +353,9 @@ def main():
                           ("reader's language", lambda: access_checks.check_reader_language(
                               check, chrome, "file://" + os.path.abspath(args.page))),
                           ("marking", lambda: access_checks.check_marking(check, page)),
+                          ("by ear", lambda: ear_checks.check_by_ear(
+                              check, chrome, "file://" + os.path.abspath(args.page),
+                              args.desktop_tip)),
                           ("reading",
                            lambda: access_checks.check_reading(check, page, args.desktop_tip)),
                           ("tab order", lambda: check_tab_order(check, page)),

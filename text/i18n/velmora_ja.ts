@@ -778,16 +778,8 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>ここではこのページを画面いっぱいに表示できません。</translation>
     </message>
     <message>
-        <source>Table copied</source>
-        <translation>表をコピーしました</translation>
-    </message>
-    <message>
         <source>The browser did not let the page copy the table; select it and copy.</source>
         <translation>ブラウザーが表のコピーを許可しませんでした。表を選択してコピーしてください。</translation>
-    </message>
-    <message>
-        <source>Picture copied</source>
-        <translation>図をコピーしました</translation>
     </message>
     <message>
         <source>The browser does not let the page copy a picture; %1 was downloaded instead.</source>
@@ -822,8 +814,28 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>表示 %1（全%2）</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1。%2</translation>
+        <source>The %1 run&apos;s table, marked state %2: each end state&apos;s sign in every world, then its sum, amplitude and probability</source>
+        <translation>%1 の実行の表、印を付けた状態 %2。終状態ごとに、各世界の符号と、和、振幅、確率</translation>
+    </message>
+    <message>
+        <source>Input state %1</source>
+        <translation>入力状態 %1</translation>
+    </message>
+    <message>
+        <source>Input state %1, first Hadamard branch %2</source>
+        <translation>入力状態 %1、最初のアダマールゲートの分岐 %2</translation>
+    </message>
+    <message>
+        <source>World %1</source>
+        <translation>世界 %1</translation>
+    </message>
+    <message>
+        <source>End state %1, signs %2, sum %3</source>
+        <translation>終状態 %1、符号 %2、和 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
