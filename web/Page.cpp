@@ -24,6 +24,7 @@
 #include "text/Explanations.h"
 #include "text/HelpPage.h"
 #include "text/HelpPictures.h"
+#include "text/StateTableHtml.h"
 #include "text/Tip.h"
 
 namespace velmora {
@@ -400,6 +401,15 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_explain_marked_state() {
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_view() {
   return Give(AsTip(ExplainView(Texts(), Form())));
+}
+
+// The run's table as the window copies it for office programs, in the language set; empty in
+// Ready.
+EMSCRIPTEN_KEEPALIVE const char* velmora_table_html() {
+  const FormState& form = Form();
+  if (!form.RunOnDisplay()) return "";
+  return Give(form.circuitKind == 0 ? StateTableHtml(Texts(), form.czWorldCodes)
+                                    : StateTableHtml(Texts(), form.cxWorldCodes));
 }
 
 // The tip for a line of the table, 0..3.

@@ -703,9 +703,9 @@ const VelmoraPage = (() => {
 
   const escapeHtml = (value) => value.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
-  // The table as rows and columns for office programs, as the window copies it: a header row,
-  // then one row per end state with its label, a column per group of four worlds, and the sum.
-  function tableHtml(printed = false) {
+  // The table as the printed handout shows it: a header row, then one row per end state with
+  // its label, its signs in groups of four, each group breaking two and two, and the sum.
+  function printedTableHtml() {
     const h = (source) => escapeHtml(tr('Handout', source).text);
     const rows = tableNumbers();
     const groups = VelmoraLink.views(shown.circuitKind);
@@ -716,17 +716,13 @@ const VelmoraPage = (() => {
     html += `<th>${h('Sum')}</th>`;
     html += '</tr>\n';
     rows.forEach((row, t) => {
-      // The label stays text: a spreadsheet would read 01 as the number 1.
-      html += `<tr><th style="mso-number-format:'\\@'">${t >> 1}${t & 1}</th>`;
+      html += `<tr><th>${t >> 1}${t & 1}</th>`;
       for (let g = 0; g < groups; ++g) {
         const four = row.slice(4 * g, 4 * g + 4);
-        // Printed, a narrow column breaks its four signs two and two, never three and one.
-        html += printed
-          ? `<td><span>${four.slice(0, 2).join(' ')}</span> <span>${four.slice(2).join(' ')}</span></td>`
-          : `<td>${four.join(' ')}</td>`;
+        // A narrow column breaks its four signs two and two, never three and one.
+        html += `<td><span>${four.slice(0, 2).join(' ')}</span> <span>${four.slice(2).join(' ')}</span></td>`;
       }
-      const sum = row[row.length - 1];
-      html += `<td>${sum}</td>`;
+      html += `<td>${row[row.length - 1]}</td>`;
       html += '</tr>\n';
     });
     return html;
@@ -735,8 +731,8 @@ const VelmoraPage = (() => {
   function tableFormats() {
     return {
       'text/plain': tableText(),
-      'text/html': '<html><head><meta charset="utf-8"></head><body><table border="1">\n' +
-                       tableHtml() + '</table></body></html>\n',
+      // The window's bytes, from the text layer.
+      'text/html': text('velmora_table_html'),
     };
   }
 
@@ -808,7 +804,7 @@ const VelmoraPage = (() => {
     const marked = `${basis >> 1}${basis & 1}`;
     let html = `<div class="tables"><h1>Velmora Ver1.0 · ${escapeHtml(words('%1 circuit', circuit))}` +
                ` · ${escapeHtml(tr('Handout', 'Marked state').text)} ${marked}</h1>` +
-               `<table>${tableHtml(true)}</table>` +
+               `<table>${printedTableHtml()}</table>` +
                `<table class="sums">${sumsHtml()}</table></div>`;
     strips.forEach((svg, v) => {
       html += `<figure>${inline(svg)}<figcaption>${circuit} · ` +

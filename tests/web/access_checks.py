@@ -6,8 +6,15 @@ says its result in the status region."""
 
 AXE = """
 const done = arguments[arguments.length - 1];
+// The table's lines are named with their signs on their digits (−8) while their text shows the
+// window's "-  8": a reader must not hear the sign apart, the eye must see the window's text, so
+// those names cannot hold their text. Every other name must.
+const apart = (v, n) => v.id === 'label-content-name-mismatch' &&
+                        /^#Text5-line\d+$/.test(n.target.join(' '));
 axe.run(document, {resultTypes: ['violations']}).then(
-    (r) => done(r.violations.filter((v) => v.impact === 'critical' || v.impact === 'serious')
+    (r) => done(r.violations.map((v) => ({...v, nodes: v.nodes.filter((n) => !apart(v, n))}))
+                 .filter((v) => v.nodes.length > 0)
+                 .filter((v) => v.impact === 'critical' || v.impact === 'serious')
                  .map((v) => [v.id, v.impact, v.nodes.map((n) => n.target.join(' ')).slice(0, 3)])),
     (e) => done([['axe failed', String(e)]]));
 """

@@ -128,16 +128,15 @@ class Cells(HTMLParser):
 
 
 def expected_rows(table, views):
-    """The window's HTML table of a run: a header, then per end state its label, its signs in
-    groups of four and its sum."""
+    """The window's HTML table of a run: a header with a heading over each group of four
+    worlds, then per end state its ket, a cell per sign and its sum."""
     header = ["End state"] + ["Worlds %d\u2013%d" % (4 * g + 1, 4 * g + 4)
                               for g in range(views)] + ["Sum"]
     rows = [header]
     for t, line in enumerate(l for l in table.split("\r\n") if l.strip()):
         words = line.split()
         signs = words[:4 * views]
-        rows.append(["%d%d" % (t >> 1, t & 1)] + [" ".join(signs[4 * g:4 * g + 4])
-                                                   for g in range(views)]
+        rows.append(["|%d%d\u27e9" % (t >> 1, t & 1)] + signs
                     + [str(int("".join(words[4 * views:])))])
     return rows
 

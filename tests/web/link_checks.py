@@ -184,7 +184,8 @@ const go = (fragment) => new Promise((resolve) => {
     seen.push({state: [state.circuitKind, state.markedState, state.runOnDisplay ?
                        (state.circuitKind === 0 ? state.czViewIndex : state.cxViewIndex) : null],
                text5: document.getElementById('Text5').textContent,
-               note: document.getElementById('status').textContent !== '',
+               // The note, not the announcement of a run or view opened by the address.
+               note: document.getElementById('status').textContent.includes('names no state'),
                embed: document.body.classList.contains('embed'),
                lang: document.documentElement.lang, hash: location.hash});
   }
