@@ -183,3 +183,18 @@ def check_reader_language(check, chrome, page_url):
             check.equal(wrong, {}, "texts in the reader's language under " + language)
         finally:
             driver.quit()
+
+
+def check_help_language(check, page):
+    """The help open while the language changes (a link, Back or Forward) is read in the new
+    language, not left in the old one."""
+    page.load("#cz/m0/ja")
+    page.js("document.getElementById('helpButton').click()")
+    before = page.js("return document.getElementById('helpText').textContent")
+    page.js("location.hash = '#cz/m0/en'")
+    page.js("return new Promise((done) => setTimeout(done, 100))")
+    after = page.js("const h = document.getElementById('helpText');"
+                    "return [h.textContent, h.lang, document.getElementById('help').open]")
+    check.true(japanese(before) and not japanese(after[0].replace("\u65e5\u672c\u8a9e", "")),
+               "the open help follows the language: %r" % after[0][:80])
+    check.equal(after[1:], ["en", True], "the help stays open, in English")

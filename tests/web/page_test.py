@@ -353,6 +353,7 @@ def main():
                           ("reader's language", lambda: access_checks.check_reader_language(
                               check, chrome, "file://" + os.path.abspath(args.page))),
                           ("marking", lambda: access_checks.check_marking(check, page)),
+                          ("help language", lambda: access_checks.check_help_language(check, page)),
                           ("by ear", lambda: ear_checks.check_by_ear(
                               check, chrome, "file://" + os.path.abspath(args.page),
                               args.desktop_tip)),
