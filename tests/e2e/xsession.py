@@ -98,12 +98,12 @@ class XSession:
 
     def __init__(self, size="1600x900", window_manager=None):
         self.apps = []
+        self.folder = None
         self.server, self.display = self._start_server(size)
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
                      "QT_SCREEN_SCALE_FACTORS"):
             self.env.pop(name, None)
-        self.folder = tempfile.mkdtemp(prefix="velmora-e2e-")
         try:
             if window_manager:
                 self._start_window_manager(window_manager)
@@ -142,9 +142,9 @@ class XSession:
                               stderr=subprocess.DEVNULL).returncode == 0
 
     def _start_window_manager(self, name):
-        """A window manager with settings of its own, in the session's folder."""
-        home = os.path.join(self.folder, "wm")
-        os.mkdir(home)
+        """A window manager with settings of its own, in a folder that goes with the session."""
+        self.folder = tempfile.mkdtemp(prefix="velmora-e2e-wm-")
+        home = self.folder
         env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home)
         command = {"openbox": ["openbox", "--sm-disable"]}.get(name, [name])
         manager = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
@@ -255,7 +255,8 @@ class XSession:
         if self.server.poll() is None:
             self.server.terminate()
             self.server.wait(timeout=10)
-        shutil.rmtree(getattr(self, "folder", ""), ignore_errors=True)
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
 
 class Window:
