@@ -96,7 +96,7 @@ TEST_F(WindowAtRatioTest, PictureBoxesEqualTheExportAtEveryRatio) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QImage painted = Inside(window, box, ratio);
         const QImage exported = Exported(picture, shown.circuit, shown.marked, shown.view, scale);
-        ASSERT_TRUE(testing::SameImage(painted, exported)) << "the export";
+        EXPECT_TRUE(testing::SameImage(painted, exported)) << "the export";
         if (picture == Picture::Strip && shown.circuit == Circuit::Cz) {
           testing::ExpectCzStripStrokes(painted, scale);
         }
