@@ -169,14 +169,28 @@ void Form1::resizeEvent(QResizeEvent* event) {
   if (centred_) LayOut();
 }
 
+// A centring offset moved, by less than the ratio's denominator, to one that is a whole number
+// of device pixels: at ratio 1.5 an odd offset would put every control's frame between device
+// pixels, where its edges drop out. The window's own layout starts on whole ones.
+int Form1::DeviceAligned(int offset) const {
+  const double ratio = devicePixelRatioF();
+  for (int step = 0; step <= 8; ++step) {
+    for (const int candidate : {offset - step, offset + step}) {
+      const double device = candidate * ratio;
+      if (candidate >= 0 && std::abs(device - std::round(device)) < 1e-6) return candidate;
+    }
+  }
+  return offset;
+}
+
 // The window takes its client area's size at the zoom; centred, the controls sit in the middle
 // of whatever size it has.
 void Form1::LayOut() {
   const QSize client(ZoomedPixels(kClientWidth, zoom_), ZoomedPixels(kClientHeight, zoom_));
   QPoint offset;
   if (centred_) {
-    offset = QPoint(std::max(0, (width() - client.width()) / 2),
-                    std::max(0, (height() - client.height()) / 2));
+    offset = QPoint(DeviceAligned(std::max(0, (width() - client.width()) / 2)),
+                    DeviceAligned(std::max(0, (height() - client.height()) / 2)));
   } else {
     setFixedSize(client);
   }

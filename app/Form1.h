@@ -87,6 +87,7 @@ class Form1 : public QWidget {
   void BuildControls();
   // Every control at its twips at the zoom.
   void LayOut();
+  int DeviceAligned(int offset) const;
   // The controls and pictures as the state has them.
   void ShowState();
 

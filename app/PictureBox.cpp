@@ -159,6 +159,31 @@ void PictureBox::DrawFocus(QPainter& painter) {
   painter.restore();
 }
 
+// The sunken panel QFrame draws, in whole device pixels: from the box's edge, rounded, to the
+// picture's inside corner and the inside's far side, as the picture is placed. Drawn by the
+// style at a ratio like 1.25 or 1.5 its one-pixel lines can fall between device pixels and drop
+// out; these bands are at least one device pixel on every side.
+void PictureBox::DrawSunkenFrame(QPainter& painter) {
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint outer = DeviceOrigin(toDevice.map(QPointF(0, 0)));
+  const QPoint outerEnd = DeviceOrigin(toDevice.map(QPointF(width(), height())));
+  const QPoint inner = PictureOrigin(painter);
+  const QSize inside = DeviceSize(contentsRect().size(), devicePixelRatioF());
+  const int top = std::max(1, inner.y() - outer.y()), left = std::max(1, inner.x() - outer.x());
+  const int bottom = std::max(1, outerEnd.y() - (inner.y() + inside.height()));
+  const int right = std::max(1, outerEnd.x() - (inner.x() + inside.width()));
+  const int across = outerEnd.x() - outer.x(), down = outerEnd.y() - outer.y();
+  const QColor dark = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);
+  painter.save();
+  painter.resetTransform();
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  painter.fillRect(QRect(outer.x(), outerEnd.y() - bottom, across, bottom), light);
+  painter.fillRect(QRect(outerEnd.x() - right, outer.y(), right, down), light);
+  painter.fillRect(QRect(outer.x(), outer.y(), across - right, top), dark);
+  painter.fillRect(QRect(outer.x(), outer.y(), left, down - bottom), dark);
+  painter.restore();
+}
+
 QPoint PictureBox::PictureCorner(double devicePixelRatio) const {
   return DeviceOrigin(QPointF(contentsRect().topLeft()) * devicePixelRatio);
 }
@@ -191,9 +216,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // A blank box is only its frame and background: cheaper drawn than kept.
   if (list_.IsBlank()) {
-    drawFrame(&painter);
-    DrawFocus(painter);
     DrawBlankPicture(painter);
+    DrawSunkenFrame(painter);
+    DrawFocus(painter);
     return;
   }
   if (!CacheFits(ratio)) {
@@ -202,12 +227,6 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // What lies under the box, so that the copy is opaque and the pixels that the frame and
     // the picture leave alone look as they would drawn straight onto the window.
     cache_.fill(palette().color(QPalette::Window));
-    cache_.setDevicePixelRatio(ratio);  // the frame is drawn at the box's ratio
-    {
-      QPainter onCache(&cache_);
-      drawFrame(&onCache);
-    }
-    cache_.setDevicePixelRatio(1);  // and the copy is pixel for pixel, not scaled
     pictureStale_ = true;
   }
   if (pictureStale_) {
@@ -217,6 +236,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   }
   // With the picture on the inside corner, where a blank one is filled.
   CopyCache(painter, event->region(), PictureOrigin(painter) - PictureCorner(ratio));
+  DrawSunkenFrame(painter);
   DrawFocus(painter);
 }
 

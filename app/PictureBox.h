@@ -72,6 +72,7 @@ class PictureBox : public QFrame, public Surface {
   // Where the picture starts in a copy of the box at a ratio, in device pixels.
   QPoint PictureCorner(double devicePixelRatio) const;
   void DrawFocus(QPainter& painter);
+  void DrawSunkenFrame(QPainter& painter);
   bool CacheFits(double devicePixelRatio) const;
 
   QColor background_;
