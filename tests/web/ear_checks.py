@@ -163,6 +163,20 @@ def walk(check, page, window, language):
                      [...t.querySelectorAll('tbody tr')].map((r) => r.cells.length)];""")
     check.equal(table, [True, ["00", "01", "10", "11"], 4, [20] * 4],
                 "%s: the table for assistive technology, CZ" % language)
+    # CX's in its sixteen groups, each headed by its input state and first branch.
+    page.js("location.hash = arguments[0]", "#cx/m6/v1" + ("/en" if language == "en" else ""))
+    page.js("return new Promise((done) => setTimeout(done, 100))")
+    groups = page.js("""return [...document.querySelectorAll('#readingTable thead th[scope=colgroup]')]
+        .map((h) => h.textContent);""")
+    check.equal((len(groups), len(set(groups)), page.js(
+        "return [...document.querySelectorAll('#readingTable tbody tr')].map((r) => r.cells.length)")),
+        (16, 16, [68] * 4), "%s: the table for assistive technology, CX in 16 groups" % language)
+    check.true(groups and groups[-1].count("11") == 2,
+               "%s: the last CX group is input 11, branch 11: %r" % (language, groups[-1:]))
+    # Back to the walk's run, at its view.
+    page.js("location.hash = arguments[0]", "#cz/m1/v3" + ("/en" if language == "en" else ""))
+    page.js("return new Promise((done) => setTimeout(done, 100))")
+    page.js("window.heard = []")
     roles = {n["role"] for n in nodes}
     check.true({"table", "rowheader", "columnheader", "cell"} <= roles,
                "%s: the tree holds a table with its headers: %r" % (language, sorted(roles)))
