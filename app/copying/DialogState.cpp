@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/copying/DialogState.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -31,6 +34,16 @@ void MarkAsThisRuns(const QString& folder) {
   }
   // The descriptor stays open, and the lock held, until the process ends.
   (void)::rename(made.constData(), QFile::encodeName(folder + QLatin1Char('/') + kOwner));
+}
+
+// "velmora-" and six letters or digits: the folder a run makes (QTemporaryDir's XXXXXX).
+bool IsRunFolderName(std::string_view name) {
+  constexpr std::string_view kPrefix = "velmora-";
+  if (name.size() != kPrefix.size() + 6 || name.substr(0, kPrefix.size()) != kPrefix) return false;
+  for (char c : name.substr(kPrefix.size())) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -57,12 +70,19 @@ void KeepDialogStateToThisRun() {
 int RemoveFoldersOfEndedRuns() {
   const QString temp = QDir::tempPath();
   if (temp.isEmpty()) return 0;
-  static const QRegularExpression kName(QStringLiteral("^velmora-[A-Za-z0-9]{6}$"));
+  // The names read straight from the folder and only a run's kept: a shared machine's temporary
+  // folder holds thousands of entries, and making each a QFileInfo was a fifth of the start-up.
+  std::vector<QString> names;
+  if (DIR* dir = ::opendir(QFile::encodeName(temp).constData())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      if (IsRunFolderName(entry->d_name)) names.push_back(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+  }
   int removed = 0;
-  const QDir folder(temp);
-  for (const QFileInfo& entry :
-       folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-    if (!kName.match(entry.fileName()).hasMatch() || entry.ownerId() != ::getuid()) continue;
+  for (const QString& name : names) {
+    const QFileInfo entry(temp + QLatin1Char('/') + name);
+    if (entry.isSymLink() || !entry.isDir() || entry.ownerId() != ::getuid()) continue;
     // Only a folder marked by a run: anything else of that name is not this program's to remove.
     const QByteArray owner =
         QFile::encodeName(entry.absoluteFilePath() + QLatin1Char('/') + kOwner);
