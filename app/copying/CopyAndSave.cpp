@@ -242,7 +242,17 @@ bool CopyAndSave::eventFilter(QObject* watched, QEvent* event) {
       QMenu* menu = MenuFor(watched);
       if (menu == nullptr) return false;
       Refresh();
-      menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+      const auto* request = static_cast<QContextMenuEvent*>(event);
+      menu->popup(request->globalPos());
+      // From the keyboard the first item takes the focus, so that a screen reader says it.
+      if (request->reason() == QContextMenuEvent::Keyboard) {
+        for (QAction* action : menu->actions()) {
+          if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            break;
+          }
+        }
+      }
       event->accept();  // the window's own menu stays closed
       return true;
     }

@@ -106,6 +106,10 @@ bool ReadingAids::eventFilter(QObject* watched, QEvent* event) {
   QMenu* menu = CreateBackgroundMenu(&form_);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(request->globalPos());
+  // From the keyboard the first item takes the focus, so that a screen reader says it.
+  if (request->reason() == QContextMenuEvent::Keyboard && !menu->actions().isEmpty()) {
+    menu->setActiveAction(menu->actions().first());
+  }
   return true;
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QRegularExpression>
 #include <array>
 #include <functional>
@@ -426,6 +429,24 @@ TEST_F(AccessibilityTest, EachLineOfTheTableSaysItsHeader) {
   form.Announcements().Announce(QString());
   form.Text5->moveCursor(QTextCursor::NextWord);
   EXPECT_EQ(form.Announcements().Last(), QString());
+}
+
+// A menu opened from the keyboard puts its first item in the focus, so that a screen reader says
+// it and its key; from the pointer it opens as menus do.
+TEST_F(AccessibilityTest, AMenuOpenedFromTheKeyboardFocusesItsFirstItem) {
+  ASSERT_TRUE(testing::ShowActive(form));
+  form.Command2->click();
+  QMenu* menu = form.Copying().TableMenu();
+  form.Copying().OpenMenuOf(form.Text5);
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->activeAction(), form.Copying().CopyTableAction());
+  menu->close();
+  const QPoint middle = form.Text5->rect().center();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, middle, form.Text5->mapToGlobal(middle));
+  QApplication::sendEvent(form.Text5, &click);
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->activeAction(), nullptr);
+  menu->close();
 }
 
 // The table's sums are spoken as numbers: a sign set apart from its digits would be heard as a

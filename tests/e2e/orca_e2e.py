@@ -167,6 +167,7 @@ STEPS = [
      {"ja": "終状態 00：和 −8", "en": "End state 00: sum −8"}),
     ("Down: the next line of the table, with its header", "Down",
      {"ja": "終状態 01、和 0、振幅 0、確率 0。", "en": "End state 01, sum 0, amplitude 0, probability 0."}),
+    ("Menu: the table's menu, its first item", "Menu", {"ja": "表をコピー", "en": "Copy table"}),
 ]
 
 
