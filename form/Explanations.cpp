@@ -41,7 +41,9 @@ std::string ExplainTableLine(const Translator& words, const FormState& form, int
   const auto t = static_cast<std::size_t>(line);
   const int sum = form.circuitKind == 0 ? EndStateSum(CzEndBranchSigns(form.czWorldCodes), t)
                                         : EndStateSum(CxEndBranchSigns(form.cxWorldCodes), t);
-  return ExplainTableLine(words, form.circuitKind, line, sum);
+  const StageLedger ledger =
+      form.circuitKind == 0 ? CzStageLedger(form.czWorldCodes) : CxStageLedger(form.cxWorldCodes);
+  return ExplainTableLine(words, form.circuitKind, line, sum, ledger.back());
 }
 
 ShownChoices ShownChoicesOf(const FormState& form) {

@@ -89,6 +89,14 @@ std::string HadamardMap() {
   return map;
 }
 
+// What each of a stage's paths weighs: 1/2, 1/4, 1/8 and 1/16 where the paths are a square,
+// else 1/√32.
+std::string PathWeight(int paths) {
+  int root = 1;
+  while ((root + 1) * (root + 1) <= paths) ++root;
+  return root * root == paths ? "1/" + std::to_string(root) : "1/\u221a" + std::to_string(paths);
+}
+
 }  // namespace
 
 std::string ExplainArrow(const Translator& words, const ArrowHit& arrow, Byte circuitKind,
@@ -135,11 +143,7 @@ std::string ExplainGate(const Translator& words, const GateHit& gate) {
 }
 
 std::string ExplainStage(const Translator& words, const LedgerStage& stage) {
-  // 1/2, 1/4, 1/8 and 1/16 where the paths are a square, else 1/√32.
-  int root = 1;
-  while ((root + 1) * (root + 1) <= stage.paths) ++root;
-  const std::string weight = root * root == stage.paths ? "1/" + std::to_string(root)
-                                                        : "1/\u221a" + std::to_string(stage.paths);
+  const std::string weight = PathWeight(stage.paths);
   std::string text =
       stage.end
           ? Say(words,
@@ -163,10 +167,12 @@ std::string ExplainStage(const Translator& words, const LedgerStage& stage) {
   return text;
 }
 
-std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line, int sum) {
+std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line, int sum,
+                             const LedgerStage& end) {
   const int branches = CircuitOf(circuitKind).worlds;
   const int divisor = CircuitOf(circuitKind).branchWeight;
   const double amplitude = static_cast<double>(sum) / divisor;
+  const LedgerEntry& paths = end.states[static_cast<std::size_t>(line)];
   return Say(words,
              VELMORA_PHRASE(
                  "Explanations",
@@ -175,7 +181,14 @@ std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line
                  "in groups of four worlds. Their sum ÷ %6 is the amplitude of %1 after one "
                  "search iteration; its square is the probability of measuring %1."),
              {Basis(line), Signed(sum), Decimal(amplitude), Decimal(amplitude * amplitude),
-              std::to_string(branches), std::to_string(divisor)});
+              std::to_string(branches), std::to_string(divisor)}) +
+         '\n' +
+         Say(words,
+             VELMORA_PHRASE("Explanations",
+                            "%1 of the %2 paths at the end make this amplitude: their signs sum "
+                            "to %3, and each path weighs %4."),
+             {std::to_string(paths.paths), std::to_string(end.paths), Signed(paths.signSum),
+              PathWeight(end.paths)});
 }
 
 std::string PictureTip(const Translator& words, std::string_view name,

@@ -24,9 +24,10 @@ std::string ExplainGate(const Translator& words, const GateHit& gate);
 // basis state's amplitude in exact form with its paths and their signs' sum.
 std::string ExplainStage(const Translator& words, const LedgerStage& stage);
 
-// Line 0..3 of the table: its end state, sign sum, amplitude and probability, and how the line
-// is read.
-std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line, int sum);
+// Line 0..3 of the table: its end state, sign sum, amplitude and probability, how the line is
+// read, and how many of the ledger's end paths (end) make the amplitude.
+std::string ExplainTableLine(const Translator& words, Byte circuitKind, int line, int sum,
+                             const LedgerStage& end);
 
 // A picture's tooltip: its accessible name and description.
 std::string PictureTip(const Translator& words, std::string_view name,

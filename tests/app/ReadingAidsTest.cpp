@@ -2,6 +2,8 @@
 // Explanations on hover, the help page, the English captions and the window's own keys and menu.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -188,6 +190,30 @@ TEST_F(ReadingAidsTest, EachTableLineGivesItsSumAmplitudeAndProbability) {
   EXPECT_TRUE(TipAt(viewport, TableLinePoint(form, 1))
                   .startsWith(QStringLiteral("End state 01: sum 0, amplitude 0, probability 0")))
       << ShownTip().toStdString();
+  // And the paths that make the amplitude, the ledger's end row, in both languages (the tip
+  // breaks its lines at blanks and between Japanese characters).
+  const auto unbroken = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+  const struct {
+    Language language;
+    int line;
+    const char* paths;
+  } cases[] = {
+      {Language::English, 0,
+       "64 of the 256 paths at the end make this amplitude: their signs sum to \u221216, and "
+       "each path weighs 1/16."},
+      {Language::English, 1,
+       "64 of the 256 paths at the end make this amplitude: their signs "
+       "sum to 0, and each path weighs 1/16."},
+      {Language::Japanese, 0,
+       "この振幅をつくるのは、終わりの経路 256 本のうちの 64 本です。その符号の和は "
+       "\u221216、経路 1 本の重みは 1/16 です。"},
+  };
+  for (const auto& c : cases) {
+    Aids().Translation().Apply({c.language, c.language});
+    EXPECT_TRUE(unbroken(TipAt(viewport, TableLinePoint(form, c.line)))
+                    .contains(unbroken(QString::fromUtf8(c.paths))))
+        << ShownTip().toStdString();
+  }
 }
 
 TEST_F(ReadingAidsTest, PicturesOneAndFourShowTheirDescriptions) {

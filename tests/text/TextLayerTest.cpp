@@ -46,7 +46,9 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
         }
       }
     }
-    for (int line = 0; line < 4; ++line) take(ExplainTableLine(words, kind, line, -8));
+    const LedgerStage end =
+        kind == 0 ? CzStageLedger(CzWorldsFor(0)).back() : CxStageLedger(CxWorldsFor(0)).back();
+    for (int line = 0; line < 4; ++line) take(ExplainTableLine(words, kind, line, -8, end));
   }
   for (GateLetter letter : {GateLetter::H, GateLetter::X, GateLetter::Z}) {
     for (bool controlled : {false, true}) {
@@ -165,16 +167,38 @@ TEST(TextLayerTest, TheTextsCountTheCircuitsWorldsAndViews) {
       {DescribeView(english, 1, 5), "CX view 6 of 16, input state 01, first Hadamard branch 01."},
       {WorldsOfView(english, 0, 3), "worlds 13\u201316 of 16"},
       {WorldsOfView(english, 1, 15), "worlds 61\u201364 of 64"},
-      {ExplainTableLine(english, 0, 0, -8)
-           .substr(0, ExplainTableLine(english, 0, 0, -8).find('\n')),
+      {ExplainTableLine(english, 0, 0, -8, CzStageLedger(CzWorldsFor(0)).back())
+           .substr(0, ExplainTableLine(english, 0, 0, -8, CzStageLedger(CzWorldsFor(0)).back())
+                          .find('\n')),
        "End state 00: sum \u22128, amplitude \u22121, probability 1"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
-  for (const auto& [kind, branches, weight] : {std::tuple{0, "16", "8"}, {1, "64", "16"}}) {
-    const std::string line = ExplainTableLine(english, static_cast<Byte>(kind), 1, 0);
-    EXPECT_NE(line.find(std::string("the ") + branches + " end branches"), std::string::npos)
+  // The branches, the divisor and the paths that make the amplitude: the ledger's end row, its
+  // paths in the line's state of all the end's, their signs' sum and what each weighs.
+  const struct {
+    Byte kind;
+    Integer marked;
+    int line, sum;
+    const char *branches, *weight, *paths;
+  } lines[] = {
+      {0, 0, 1, 0, "16", "8",
+       "16 of the 64 paths at the end make this amplitude: their signs sum to 0, and each path "
+       "weighs 1/8."},
+      {0, 6, 3, -8, "16", "8",
+       "16 of the 64 paths at the end make this amplitude: their signs sum to \u22128, and each "
+       "path weighs 1/8."},
+      {1, 2, 1, -16, "64", "16",
+       "64 of the 256 paths at the end make this amplitude: their signs sum to \u221216, and "
+       "each path weighs 1/16."},
+  };
+  for (const auto& c : lines) {
+    const StageLedger ledger =
+        c.kind == 0 ? CzStageLedger(CzWorldsFor(c.marked)) : CxStageLedger(CxWorldsFor(c.marked));
+    const std::string line = ExplainTableLine(english, c.kind, c.line, c.sum, ledger.back());
+    EXPECT_NE(line.find(std::string("the ") + c.branches + " end branches"), std::string::npos)
         << line;
-    EXPECT_NE(line.find(std::string("\u00f7 ") + weight + " is"), std::string::npos) << line;
+    EXPECT_NE(line.find(std::string("\u00f7 ") + c.weight + " is"), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.rfind('\n') + 1), c.paths);
   }
   // A CX strip's worlds and their end signs, as the window's description says them.
   const std::string strip = DescribeStrip(english, CxWorldsFor(0), 5);

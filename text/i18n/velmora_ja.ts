@@ -450,6 +450,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
 この行には %1 で終わる %5 個の終端分岐の符号が、世界ごとに 1 つずつ、4 つの世界の組に分けて並んでいます。その和 ÷ %6 が探索 1 回の後の %1 の振幅で、その 2 乗が %1 を測定する確率です。</translation>
     </message>
     <message>
+        <source>%1 of the %2 paths at the end make this amplitude: their signs sum to %3, and each path weighs %4.</source>
+        <translation>この振幅をつくるのは、終わりの経路 %2 本のうちの %1 本です。その符号の和は %3、経路 1 本の重みは %4 です。</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
