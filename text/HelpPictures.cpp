@@ -7,12 +7,14 @@
 #include "draw/CxWorldPanel.h"
 #include "draw/CzWorldPanel.h"
 #include "draw/MarkedState.h"
+#include "draw/PathSigns.h"
 #include "draw/PictureBoxes.h"
 #include "draw/SvgWriter.h"
 #include "draw/ViewArrows.h"
 #include "draw/WorldStrip.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "sim/StageLedger.h"
 
 namespace velmora {
 
@@ -28,6 +30,11 @@ constexpr int kPanelHeight = 1360;
 constexpr double kPanelZoom = 1.25;
 constexpr double kArrowZoom = 2;
 constexpr double kSmallZoom = 1.5;
+
+// The CX stage whose paths the help shows cancelling: the one after the controlled NOT.
+constexpr int kCancellingStage = 4;
+constexpr std::string_view kCancellingNames[] = {"cancel-00", "cancel-01", "cancel-10",
+                                                 "cancel-11"};
 
 WorldStripState PanelAtTop(Integer panelIndex) {
   WorldStripState strip;
@@ -71,6 +78,19 @@ std::vector<HelpPicture> HelpPictures() {
 
   pictures[5] = {"view", {}, kViewBox.widthTwips, kViewBox.heightTwips, kSmallZoom, true};
   DrawCzCircuitView(pictures[5].ops, 1);
+
+  // Each basis state's paths at the cancelling stage, from the ledger: its plus and minus signs.
+  for (const LedgerStage& stage : CxStageLedger(cx)) {
+    if (stage.end || stage.stage != kCancellingStage) continue;
+    for (std::size_t b = 0; b < 4; ++b) {
+      const LedgerEntry& entry = stage.states[b];
+      const int plus = (entry.paths + entry.signSum) / 2;
+      const int minus = entry.paths - plus;
+      HelpPicture& row = pictures.emplace_back(HelpPicture{
+          kCancellingNames[b], {}, PathSignsWidth(plus, minus), kPathSignHeight, kSmallZoom});
+      DrawPathSigns(row.ops, plus, minus);
+    }
+  }
   return pictures;
 }
 

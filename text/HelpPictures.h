@@ -21,7 +21,8 @@ struct HelpPicture {
 };
 
 // The help's pictures, drawn with the window's own drawing: worlds of the run with marked state
-// 0, the four arrows, the marked state and a view.
+// 0, the four arrows, the marked state and a view; then, from the CX run's ledger, each basis
+// state's paths after the controlled NOT as a row of signs.
 std::vector<HelpPicture> HelpPictures();
 
 // A picture as an SVG document of its size in twips, the page shows it at its zoom.

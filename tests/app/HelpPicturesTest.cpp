@@ -24,6 +24,7 @@
 #include "draw/CzWorldPanel.h"
 #include "draw/DisplayList.h"
 #include "draw/MarkedState.h"
+#include "draw/PathSigns.h"
 #include "draw/ViewArrows.h"
 #include "pictures/SameImage.h"
 #include "render/PictureImage.h"
@@ -97,6 +98,11 @@ std::vector<HelpPicture> Pictures() {
        false},
       {"marked-state", [](Surface& s) { DrawMarkedState(s, 0); }, {495, 1095}, 1.5, true},
       {"view", [](Surface& s) { DrawCzCircuitView(s, 1); }, {735, 1215}, 1.5, true},
+      // The CX run's paths after the controlled NOT: 00 and 10 sum to −4, 01 and 11 cancel.
+      {"cancel-00", [](Surface& s) { DrawPathSigns(s, 2, 6); }, {2400, 300}, 1.5, false},
+      {"cancel-01", [](Surface& s) { DrawPathSigns(s, 4, 4); }, {2400, 300}, 1.5, false},
+      {"cancel-10", [](Surface& s) { DrawPathSigns(s, 2, 6); }, {2400, 300}, 1.5, false},
+      {"cancel-11", [](Surface& s) { DrawPathSigns(s, 4, 4); }, {2400, 300}, 1.5, false},
   };
 }
 

@@ -13,6 +13,7 @@
 
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "sim/StageLedger.h"
 #include "sim/StateTable.h"
 #include "text/Catalog.h"
 #include "text/ControlTexts.h"
@@ -288,11 +289,67 @@ TEST(TextLayerTest, TheHelpPageIsItsTemplateFilledInTheReadersLanguage) {
     return std::string();
   };
   (void)FillHelpPage(Untranslated, HelpTemplate(), drawn);
-  EXPECT_EQ(shown, 6);
+  EXPECT_EQ(shown, 10);
   const std::string keys = KeysHtml(Untranslated, [](const KeyUse& use) { return use.keys; });
   EXPECT_EQ(keys.substr(0, keys.find("</tr>")),
             "<table cellpadding=\"2\"><tr><td style=\"padding-right: 1em\"><b>F1</b></td><td>Open "
             "the help.</td>");
+}
+
+// The help's section on cancelling paths tells the CX ledger's stage after the controlled NOT
+// (marked state 00): its paths and weight, and each state's row, in words and as a picture of
+// its plus and minus signs.
+TEST(TextLayerTest, TheHelpsCancellingStageIsTheLedgersStageAfterTheControlledNot) {
+  const StageLedger ledger = CxStageLedger(CxWorldsFor(0));
+  const LedgerStage& stage = ledger.at(4);
+  ASSERT_FALSE(stage.end);
+  ASSERT_EQ(stage.stage, 4);
+  // The stage before holds other rows: a help that told it would fail here.
+  ASSERT_NE(ledger.at(3).states[2].signSum, stage.states[2].signSum);
+
+  const std::vector<std::string> texts = HelpTexts(HelpTemplate());
+  const auto shown = [&](const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  const std::string intro = "In the CX run with marked state 00, stage " +
+                            std::to_string(stage.stage) + ", after the controlled NOT, has " +
+                            std::to_string(stage.paths) + " paths, each weighing 1/\u221a" +
+                            std::to_string(stage.paths) + ".";
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+    return text.starts_with(intro);
+  })) << intro;
+
+  // Each state's row: the words in the template's order, and the picture of its signs.
+  const std::string page(HelpTemplate());
+  const std::vector<HelpPicture> pictures = HelpPictures();
+  std::size_t after = page.find(intro);
+  for (int b = 0; b < 4; ++b) {
+    SCOPED_TRACE(b);
+    const LedgerEntry& entry = stage.states[static_cast<std::size_t>(b)];
+    const std::string words = std::to_string(entry.paths) + " paths, sum " + Signed(entry.signSum) +
+                              ": amplitude " + ExactText(entry.amplitude);
+    EXPECT_TRUE(shown(words)) << words;
+    const std::string name = "cancel-" + Basis(b);
+    const std::size_t row = page.find("{picture " + name + ": ", after);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(page.find("<td>", page.find('\n', row)), page.find("<td>" + words, row));
+    after = row;
+
+    const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                      [&](const HelpPicture& p) { return p.name == name; });
+    ASSERT_NE(picture, pictures.end());
+    int plus = 0, minus = 0;
+    for (const DrawOp& op : picture->ops.Ops()) {
+      if (op.kind == DrawOp::Kind::Segment && op.colour == kBlack) ++plus;  // two strokes each
+      if (op.kind == DrawOp::Kind::FilledBox && op.colour == kBlue) ++minus;
+    }
+    EXPECT_EQ(plus / 2 - minus, entry.signSum);
+    EXPECT_EQ(plus / 2 + minus, entry.paths);
+    // And its alternative text counts the same signs.
+    const std::string alt =
+        std::to_string(plus / 2) + " plus signs and " + std::to_string(minus) + " minus signs}";
+    EXPECT_EQ(page.compare(page.find(": ", row) + 2, alt.size(), alt), 0) << alt;
+  }
 }
 
 }  // namespace

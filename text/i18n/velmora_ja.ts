@@ -672,6 +672,42 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>To hear the view again, press Shift+Tab from the button that shows the next view: the focus moves onto the picture of the view, which says it. Tab into the table to read it line by line: each line is read with its sum, and its description explains the line the caret is on. The table is entered on its first line.</source>
         <translation>表示をもう一度聞くには、次の組を表示するボタンから Shift+Tab を押します。フォーカスが表示の図に移り、その内容を読み上げます。表は Tab で入って 1 行ずつ読めます。各行は和とともに読み上げられ、説明にはキャレットのある行の読み方が入っています。表には最初の行から入ります。</translation>
     </message>
+    <message>
+        <source>Where two states cancel</source>
+        <translation>2 つの状態が打ち消し合うところ</translation>
+    </message>
+    <message>
+        <source>The worlds also give the amplitudes at every stage. At a stage, each distinct sequence of branches so far is a &lt;b&gt;path&lt;/b&gt;, and its sign is the product of both qubits&apos; signs there. A basis state&apos;s amplitude at that stage is the sum of its paths&apos; signs, each path weighing 1/√(the number of paths at the stage).</source>
+        <translation>世界からは、各段階での振幅もわかります。ある段階までの分岐の並びのうち、異なるもの 1 つ 1 つが&lt;b&gt;経路&lt;/b&gt;で、その符号はその段階での 2 つの量子ビットの符号の積です。その段階での計算基底の状態の振幅は、その状態にある経路の符号の和に、経路 1 本の重み 1/√（その段階の経路の数）を掛けたものです。</translation>
+    </message>
+    <message>
+        <source>In the CX run with marked state 00, stage 4, after the controlled NOT, has 32 paths, each weighing 1/√32. Below, the paths of each basis state at that stage: a plain black + for each plus sign, a bold blue − for each minus sign.</source>
+        <translation>印を付けた状態 00 の CX の実行では、制御 NOT ゲートの後の段階 4 に経路が 32 本あり、それぞれの重みは 1/√32 です。下の図は、この段階での計算基底の状態ごとの経路です。プラスの符号を細い黒の +、マイナスの符号を太い青の − で表しています。</translation>
+    </message>
+    <message>
+        <source>2 plus signs and 6 minus signs</source>
+        <translation>プラスの符号 2 つとマイナスの符号 6 つ</translation>
+    </message>
+    <message>
+        <source>4 plus signs and 4 minus signs</source>
+        <translation>プラスの符号 4 つとマイナスの符号 4 つ</translation>
+    </message>
+    <message>
+        <source>8 paths, sum −4: amplitude −1/√2</source>
+        <translation>経路 8 本、符号の和 −4：振幅 −1/√2</translation>
+    </message>
+    <message>
+        <source>8 paths, sum 0: amplitude 0</source>
+        <translation>経路 8 本、符号の和 0：振幅 0</translation>
+    </message>
+    <message>
+        <source>In |01⟩ and |11⟩ four plus signs meet four minus signs: the paths cancel, and these two states have amplitude 0 at this stage. |00⟩ and |10⟩ keep −1/√2 each, and the gates that follow gather it all in the marked state 00: amplitude −1 at the end.</source>
+        <translation>|01⟩ と |11⟩ では 4 つのプラスの符号と 4 つのマイナスの符号が打ち消し合い、この段階でこの 2 つの状態の振幅は 0 になります。|00⟩ と |10⟩ はそれぞれ −1/√2 のまま残り、その後のゲートがそれをすべて印を付けた状態 00 に集めます。終わりの振幅は −1 です。</translation>
+    </message>
+    <message>
+        <source>Hover over a gate of a panel for the four states&apos; paths and amplitudes at the stage after it.</source>
+        <translation>パネルのゲートの上にポインターを置くと、その後の段階での 4 つの状態の経路と振幅が表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
