@@ -17,9 +17,10 @@ ctest --preset default -j "$VELMORA_JOBS"
 echo "== the whole suite again with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking"
 # The sanitizer options and leak suppressions are compiled into the sanitized programs
 # (cmake/SanitizerDefaults.cmake), so the suite runs here without any from the environment, as it
-# does for anyone who calls ctest on build-sanitized. The end-to-end tests (X servers, a screen
-# reader, window managers) run once, in the default build above: the sanitized test preset leaves
-# them out, and the unit and offscreen window tests find the memory errors.
+# does for anyone who calls ctest on build-sanitized. The sanitized window runs under Xvfb too,
+# so that a memory error a real display brings out ends it; the heavy end-to-end tests (a window
+# manager, a screen reader, browsers, an office suite) run once, in the default build above: a
+# sanitized build does not add them.
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 velmora_configure sanitized
 cmake --build --preset sanitized -j "$VELMORA_JOBS"
