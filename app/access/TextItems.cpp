@@ -26,7 +26,15 @@ std::vector<int> ItemEdges(const QString& text, QAccessible::TextBoundaryType bo
     // Each step moves forward and -1 comes after the last boundary, so this ends.
     for (int at = finder.toNextBoundary(); at > 0 && at < size; at = finder.toNextBoundary()) {
       const auto reasons = finder.boundaryReasons();
-      if (reasons & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) {
+      // A number is one word with its sign: "−1" is read as minus one, not as a sign and a 1.
+      const auto sign = [&text](int i) {
+        return text[i] == QChar(0x2212) || text[i] == QLatin1Char('-');
+      };
+      const bool words = boundary == QAccessible::WordBoundary;
+      const bool inNumber = words && text[at].isDigit() && sign(at - 1);
+      const bool beforeNumber = words && at + 1 < size && sign(at) && text[at + 1].isDigit();
+      if (beforeNumber || (!inNumber && (reasons & (QTextBoundaryFinder::StartOfItem |
+                                                    QTextBoundaryFinder::EndOfItem)))) {
         edges.push_back(at);
       }
     }

@@ -247,6 +247,25 @@ TEST_F(AccessibleTextTest, OnlyPointsInsideABoxHaveAnOffset) {
   }
 }
 
+// Word by word, a signed number is one word with its sign, the sum's too.
+TEST_F(AccessibleTextTest, ASignedNumberIsOneWord) {
+  Run(false);
+  QAccessibleTextInterface* text = TextOf(form.Text5);
+  ASSERT_NE(text, nullptr);
+  const QString all = text->text(0, text->characterCount());
+  const int firstLineEnd = static_cast<int>(all.indexOf('\n'));
+  for (const int sign : {static_cast<int>(all.indexOf(QChar(0x2212))),
+                         static_cast<int>(all.lastIndexOf(QChar(0x2212), firstLineEnd))}) {
+    SCOPED_TRACE(sign);
+    int start = 0, end = 0;
+    const QString word =
+        text->textAtOffset(sign + 1, QAccessible::WordBoundary, &start, &end).trimmed();
+    EXPECT_TRUE(word == QString::fromUtf8("\u22121") || word == QString::fromUtf8("\u22128"))
+        << word.toStdString();
+    EXPECT_EQ(start, sign);
+  }
+}
+
 // The help is read with each picture's text alternative where Qt would give an object
 // replacement character, which a reader says nothing for; the caret and the text still agree.
 TEST_F(AccessibleTextTest, TheHelpIsReadWithItsPicturesAlternatives) {
