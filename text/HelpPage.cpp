@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "draw/SvgWriter.h"
+
 namespace velmora {
 
 namespace {
@@ -209,26 +211,7 @@ std::string KeysHtml(const Translator& words,
 }
 
 std::string HtmlEscaped(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
+  return XmlEscaped(std::string(text));
 }
 
 }  // namespace velmora
