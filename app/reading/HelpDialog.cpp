@@ -86,7 +86,8 @@ QString KeysHtml() {
   return QStringLiteral("<table cellpadding=\"2\">%1</table>").arg(rows);
 }
 
-QString PageHtml(const std::vector<Picture>& pictures, const QWidget& window) {
+// The window, when there is one, gives the buttons' captions as it shows them.
+QString PageHtml(const std::vector<Picture>& pictures, const QWidget* window) {
   HelpPageParts parts;
   parts.picture = [&pictures](const QString& name, const QString& alt) {
     for (const Picture& picture : pictures) {
@@ -97,7 +98,7 @@ QString PageHtml(const std::vector<Picture>& pictures, const QWidget& window) {
   parts.table = ExampleTable();
   parts.keys = KeysHtml();
   // A button's caption as the window shows it, named by the button's name.
-  parts.caption = [form = qobject_cast<const Form1*>(&window)](const QString& button) {
+  parts.caption = [form = qobject_cast<const Form1*>(window)](const QString& button) {
     if (form == nullptr) return QString();
     for (const ControlLayout& entry : kControls) {
       if (entry.kind == ControlKind::Button && button == QLatin1String(entry.name)) {
@@ -164,7 +165,7 @@ void HelpDialog::Retranslate() {
   const int scrolled = page_->verticalScrollBar()->value();
   // The pictures' sizes and names; their images were added once, in any language.
   page_->setHtml(
-      PageHtml(DrawPictures(palette().color(QPalette::Window), windowZoom_), *parentWidget()));
+      PageHtml(DrawPictures(palette().color(QPalette::Window), windowZoom_), parentWidget()));
   page_->verticalScrollBar()->setValue(scrolled);
 }
 
