@@ -34,8 +34,15 @@ const VelmoraPage = (() => {
 
   // A text of the window in the page's language, and the language it is in: a phrase without a
   // translation is its English source.
+  // Each phrase is asked of the module once a language: the reader's table alone asks 80.
+  const translated = new Map();
   function tr(context, source) {
-    const said = text('velmora_translate', ['string', 'string'], [context, source]);
+    const key = `${context}\u0000${source}`;
+    let said = translated.get(key);
+    if (said === undefined) {
+      said = text('velmora_translate', ['string', 'string'], [context, source]);
+      translated.set(key, said);
+    }
     return {text: said, lang: said === source ? 'en' : textLanguage()};
   }
   // The page's own texts (text/PageTexts.cpp), their %1.. filled in.
@@ -59,6 +66,7 @@ const VelmoraPage = (() => {
 
   function applyLanguage() {
     text('velmora_set_language', ['string'], [textLanguage()]);
+    translated.clear();
     document.documentElement.lang = textLanguage();
     layout.controls.forEach((control, index) => {
       if (!control.visible) return;
