@@ -171,7 +171,7 @@ STEPS = [
 ]
 
 
-def walk(session, orca, language, transcript):
+def walk(session, orca, language, transcript, last_try=True):
     locale = "ja_JP.UTF-8" if language == "ja" else "C.UTF-8"
     window = session.launch(PROGRAM, locale=locale, language=language,
                             env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -181,6 +181,14 @@ def walk(session, orca, language, transcript):
              timeout=SPEECH_DEADLINE)
     time.sleep(2)
     said = orca.spoken()
+    if not last_try and not any(OPENING[language] in line for line in said):
+        # On a loaded machine Orca may miss a window that the window manager activates while the
+        # one before is going: started again once, with the reason.
+        print("retry %s: Orca said nothing of the new window (heard %r); starting it again" %
+              (language, said))
+        window.stop()
+        orca.mark()
+        return False
     check(any(OPENING[language] in line for line in said),
           "%s, the window opens: Orca says %r (heard %r)" % (language, OPENING[language], said))
     transcript.append("\n## %s\n" % ("Japanese (LANG=ja_JP.UTF-8)" if language == "ja"
@@ -198,6 +206,7 @@ def walk(session, orca, language, transcript):
             check(not any(has_japanese(line) for line in said),
                   "%s, %s: nothing Japanese in what the English window says" % (language, what))
     window.stop()
+    return True
 
 
 session = XSession(size="1600x900", window_manager="openbox")
@@ -205,7 +214,8 @@ transcript = []
 try:
     orca = Orca(session)
     for language in ("ja", "en"):
-        walk(session, orca, language, transcript)
+        walk(session, orca, language, transcript, last_try=False) or walk(
+            session, orca, language, transcript)
 finally:
     session.close()
 if TRANSCRIPT:

@@ -147,15 +147,26 @@ class XSession:
         home = self.folder
         env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home)
         command = {"openbox": ["openbox", "--sm-disable"]}.get(name, [name])
-        manager = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.apps.append(manager)
-        if not wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                        check=False).stdout
-                        or manager.poll() is not None, timeout=SERVER_DEADLINE):
-            raise RuntimeError("%s did not start within %d s" % (name, SERVER_DEADLINE))
-        if manager.poll() is not None:
-            raise RuntimeError("%s ended at once (%d)" % (name, manager.returncode))
+        log = os.path.join(home, "window-manager.log")
+        for attempt in (1, 2):
+            with open(log, "w") as out:
+                manager = subprocess.Popen(command, env=env, stdout=out, stderr=out)
+            self.apps.append(manager)
+            if not wait_for(lambda: "window id" in self.run("xprop", "-root",
+                                                            "_NET_SUPPORTING_WM_CHECK",
+                                                            check=False).stdout
+                            or manager.poll() is not None, timeout=SERVER_DEADLINE):
+                raise RuntimeError("%s did not start within %d s" % (name, SERVER_DEADLINE))
+            if manager.poll() is None:
+                return
+            with open(log, errors="replace") as said:
+                reason = said.read().strip().splitlines()[-1:]
+            # Seen once on a loaded machine, with the display's server up: started again once,
+            # saying why.
+            print("%s ended at once (%d, %s)%s" % (name, manager.returncode, reason,
+                                                  "; starting it again" if attempt == 1 else ""))
+            time.sleep(1)
+        raise RuntimeError("%s ended at once twice" % name)
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True)
