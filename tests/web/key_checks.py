@@ -194,7 +194,7 @@ def check_copy(check, page, exporter):
     page.focus("Picture2")
     ActionChains(page.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("c").key_up(
         Keys.SHIFT).key_up(Keys.CONTROL).perform()
-    written = wait_for(page, "return window.written.length ? window.written : null")
+    written = wait_for(page, "return window.written.length ? window.written : null", seconds=30)
     svg = exporter.strip("cx", 6, 2)
     width, height = (int(v) for v in re.search(r'width="(\d+)" height="(\d+)"', svg).groups())
     check.equal(written, [{"image/png": [2 * width, 2 * height], "image/svg+xml": svg}],
@@ -204,8 +204,9 @@ def check_copy(check, page, exporter):
                window.downloaded = [];
                HTMLAnchorElement.prototype.click = function () { downloaded.push(this.download); };""")
     page.click("copyStrip")
+    # The PNG is drawn and encoded first: seconds on a loaded machine.
     status = wait_for(page, "const s = document.getElementById('status').textContent;"
-                            "return s.includes('downloaded') ? s : null")
+                            "return s.includes('downloaded') ? s : null", seconds=30)
     check.true(status and "velmora-cx-marked6-view2-strip.png" in status,
                "a refused picture copy downloads the PNG and says so")
     check.equal(page.js("return window.downloaded"), ["velmora-cx-marked6-view2-strip.png"],

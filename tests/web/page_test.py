@@ -286,10 +286,16 @@ def check_save(check, page, exporter, downloads):
     for name, expected in (("velmora-cx-marked5-view1-strip.svg", exporter.strip("cx", 5, 1)),
                            ("velmora-cx-marked5-table.txt", exporter.table("cx", 5))):
         path = os.path.join(downloads, name)
-        deadline = time.time() + 10
-        while not os.path.exists(path) and time.time() < deadline:
+        # The browser may show the name before its bytes are in: wait for both, generously, as a
+        # loaded machine (a fresh machine building three roots at once) is slow.
+        deadline = time.time() + 30
+        text = None
+        while time.time() < deadline:
+            if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+                text = open(path, encoding="utf-8", newline="").read()
+                if text:
+                    break
             time.sleep(0.1)
-        text = open(path, encoding="utf-8", newline="").read() if os.path.exists(path) else None
         check.equal(text, expected, "saved " + name)
 
 
