@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "export/Printable.h"
 #include "form/Zoom.h"
+#include "text/TerminalMessages.h"
 #include "text/TerminalText.h"
 
 namespace velmora {
@@ -276,8 +277,8 @@ QString VersionText() {
   return QStringLiteral("velmora %1\n").arg(QString::fromLatin1(kVersion));
 }
 
-std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* out,
-                                     std::FILE* err) {
+std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err,
+                                     const Translator& words) {
   QString answer;
   switch (commandLine.action) {
     case CommandLine::Action::OpenWindow:
@@ -293,7 +294,8 @@ std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* 
       break;
   }
   if (!Write(out, answer)) {
-    std::fprintf(err, "velmora: cannot write to standard output: %s\n", std::strerror(errno));
+    const int reason = errno;
+    std::fprintf(err, "velmora: %s\n", CannotWriteStandardOutput(words, reason).c_str());
     return 1;
   }
   return 0;

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "text/Language.h"
+#include "text/Phrase.h"
 
 namespace velmora {
 
@@ -51,9 +52,9 @@ QString HelpText(Language language = Language::English);
 QString VersionText();
 
 // Answers --help, --version and a bad command line on the given streams and returns the exit
-// status: 0 answered, 1 the answer could not be written, 2 a bad argument. Nothing when the
-// window is to open.
-std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* out,
-                                     std::FILE* err);
+// status: 0 answered, 1 the answer could not be written (said in words), 2 a bad argument.
+// Nothing when the window is to open.
+std::optional<int> AnswerCommandLine(const CommandLine& commandLine, std::FILE* out, std::FILE* err,
+                                     const Translator& words = Untranslated);
 
 }  // namespace velmora

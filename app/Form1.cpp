@@ -47,9 +47,9 @@ void Hide(QWidget* widget) {
 }
 
 // The controls sit at fixed logical pixels, so their text has one size whatever the desktop's
-// font: at 11 pixels the widest caption, thirteen full-width glyphs, still fits its 161-pixel
-// button with the style's margins, and a CX table line fits Text5 with room to spare.
-constexpr int kLayoutFontPixels = 11;
+// font (kLayoutFontPixels): at 11 pixels the widest caption, thirteen full-width glyphs, still
+// fits its 161-pixel button with the style's margins, and a CX table line fits Text5 with room
+// to spare.
 
 // And one face whatever the desktop's language: under a Japanese locale the default face is a
 // Japanese one, digits included, whose taller lines push the table's last line out of Text5. So
@@ -58,8 +58,9 @@ constexpr int kLayoutFontPixels = 11;
 // At a zoom the size follows, rounded down so that no text outgrows its control.
 QFont LayoutFont(int zoom) {
   QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP"),
-                    QStringLiteral("VL Gothic")});
+  QStringList faces;
+  for (const char* face : kLayoutFaces) faces.push_back(QString::fromLatin1(face));
+  font.setFamilies(faces);
   font.setPixelSize(kLayoutFontPixels * zoom / 100);
   return font;
 }
@@ -80,10 +81,11 @@ void Form1::BuildControls() {
   setFont(LayoutFont(zoom_));
   setWindowIcon(QIcon(QPixmap(velmora_xpm)));
 
+  // The boxes start empty: the state's first command writes every text (ShowState), and a text
+  // given here would be laid out three times as the box is made, only to be replaced.
   auto lineEdit = [this](Control control) {
-    const ControlLayout& entry = LayoutOf(control);
-    auto* box = new QLineEdit(QString::fromUtf8(entry.text), this);
-    Place(box, entry);
+    auto* box = new QLineEdit(this);
+    Place(box, LayoutOf(control));
     return box;
   };
   // A caption in English while the captions' translation is installed. Return and Enter press
@@ -113,7 +115,6 @@ void Form1::BuildControls() {
   Command16 = button(Control::Command16);
   Picture1 = picture(Control::Picture1);
   Text5 = new MultiLineTextBox(this);
-  Text5->SetText(LayoutOf(Control::Text5).text);
   Place(Text5, LayoutOf(Control::Text5));
   Command1 = button(Control::Command1);
   Picture4 = picture(Control::Picture4);
@@ -193,6 +194,10 @@ void Form1::LayOut() {
                     DeviceAligned(std::max(0, (height() - client.height()) / 2)));
   } else {
     setFixedSize(client);
+    // The fixed size is also the base that a window manager's resize steps count from: at a
+    // scale like 1.5 a step is 2 device pixels, which from a base of 0 would round an odd
+    // width down (openbox does, leaving full screen).
+    setBaseSize(client);
   }
   for (const ControlLayout& entry : kControls) {
     QRect at(ZoomedPixels(entry.left, zoom_), ZoomedPixels(entry.top, zoom_),

@@ -4,8 +4,11 @@
 #include <QtGlobal>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "export/Printable.h"
+#include "text/TerminalMessages.h"
 
 namespace velmora {
 
@@ -25,30 +28,46 @@ bool FactorInRange(const QString& text) {
   return ok && std::isfinite(value) && value >= kSmallest && value <= kLargest;
 }
 
+// The first screen's factor of a QT_SCREEN_SCALE_FACTORS list that is out of range.
+std::optional<QString> BadScreenFactor(const QString& value) {
+  for (const QString& screen : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString factor = screen.section(QLatin1Char('='), -1);
+    if (!FactorInRange(factor)) return factor;
+  }
+  return std::nullopt;
+}
+
+bool IsScreenList(const char* name) {
+  return std::strcmp(name, "QT_SCREEN_SCALE_FACTORS") == 0;
+}
+
+std::string Shown(const QString& text) {
+  return Printable(text.toStdString());
+}
+
 }  // namespace
 
 QString ScaleFactorProblem(const char* name, const QString& value) {
-  if (std::strcmp(name, "QT_SCREEN_SCALE_FACTORS") != 0) {
+  if (!IsScreenList(name)) {
     return FactorInRange(value) ? QString() : QStringLiteral("is not a number from 0.5 to 12");
   }
-  for (const QString& screen : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    const QString factor = screen.section(QLatin1Char('='), -1);
-    if (!FactorInRange(factor)) {
-      return QStringLiteral("holds '%1', which is not a number from 0.5 to 12")
-          .arg(QString::fromStdString(Printable(factor.toStdString())));
-    }
+  if (const auto factor = BadScreenFactor(value)) {
+    return QStringLiteral("holds '%1', which is not a number from 0.5 to 12")
+        .arg(QString::fromStdString(Shown(*factor)));
   }
   return {};
 }
 
-void DropBadScaleFactors() {
+void DropBadScaleFactors(const Translator& words) {
   for (const char* name : kVariables) {
     const QString value = qEnvironmentVariable(name);
     if (value.isEmpty()) continue;  // unset for Qt too
-    const QString problem = ScaleFactorProblem(name, value);
-    if (problem.isEmpty()) continue;
-    qWarning("velmora: %s '%s' %s; ignored", name, Printable(value.toStdString()).c_str(),
-             qPrintable(problem));
+    if (ScaleFactorProblem(name, value).isEmpty()) continue;
+    const auto factor = IsScreenList(name) ? BadScreenFactor(value) : std::nullopt;
+    const std::string part = factor ? Shown(*factor) : std::string();
+    const std::string line = ScaleFactorIgnored(
+        words, name, Shown(value), factor ? std::optional<std::string_view>(part) : std::nullopt);
+    qWarning("velmora: %s", line.c_str());
     qunsetenv(name);
   }
 }

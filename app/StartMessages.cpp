@@ -9,6 +9,7 @@
 #include <string>
 
 #include "export/Printable.h"
+#include "text/TerminalMessages.h"
 
 namespace velmora {
 
@@ -17,25 +18,29 @@ namespace {
 bool starting = true;
 QStringList heldMessages;
 QString platformComplaint;  // the platform plugin's first warning: why it could not start
-QString place;              // where the window was to open, for the line of a failed start
+// Where the window was to open, for the line of a failed start: a display or a platform.
+QString place;
+bool onPlatform = false;
+Translator said = Untranslated;
 
 QString FromEnvironment(const char* name) {
   return QString::fromLocal8Bit(qgetenv(name));
 }
 
-// "on display :47" for X11, "on the eglfs platform" for any other; what was tried, from the
-// command line first, as the toolkit takes it.
-QString PlaceOf(const CommandLine& commandLine) {
+// A display such as ":47" for X11, a platform's name such as "eglfs" for any other; what was
+// tried, from the command line first, as the toolkit takes it.
+void FindPlace(const CommandLine& commandLine) {
   QString platform =
       commandLine.platform.isEmpty() ? FromEnvironment("QT_QPA_PLATFORM") : commandLine.platform;
   platform = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
-  if (!platform.isEmpty() && platform != QLatin1String("xcb")) {
-    return QStringLiteral("on the %1 platform").arg(platform);
+  onPlatform = !platform.isEmpty() && platform != QLatin1String("xcb");
+  if (onPlatform) {
+    place = platform;
+    return;
   }
   const QString display =
       commandLine.display.isEmpty() ? FromEnvironment("DISPLAY") : commandLine.display;
-  return QStringLiteral("on display %1")
-      .arg(display.isEmpty() ? QStringLiteral("(none)") : display);
+  place = display;
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -45,9 +50,12 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // the plugin's own warning before it says why.
     const QString cause = platformComplaint.isEmpty() ? line : platformComplaint;
     // The display and platform are the user's words: shown, never sent to the terminal.
-    const std::string shown =
-        Printable(QStringLiteral("%1: %2").arg(place, cause).toLocal8Bit().toStdString());
-    std::fprintf(stderr, "velmora: cannot open the window %s\n", shown.c_str());
+    // X11 asked for by name, and no display to go with it.
+    const std::string shown = !onPlatform && place.isEmpty()
+                                  ? NoDisplay(said)
+                                  : CannotOpenWindow(said, Printable(place.toStdString()),
+                                                     onPlatform, Printable(cause.toStdString()));
+    std::fprintf(stderr, "velmora: %s\n", shown.c_str());
     std::_Exit(1);
   }
   if (type == QtFatalMsg) {
@@ -68,8 +76,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-void CatchStartMessages(const CommandLine& commandLine) {
-  place = PlaceOf(commandLine);
+void CatchStartMessages(const CommandLine& commandLine, const Translator& words) {
+  said = words;
+  FindPlace(commandLine);
   qInstallMessageHandler(OnQtMessage);
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
 
@@ -21,6 +22,20 @@ constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 48;
 // How long a note stays over the window.
 constexpr int kNoteMilliseconds = 10000;
+
+// A note in lines no wider than the given width in the tooltip's font, broken where the text's
+// own rules allow (between words, or between Japanese characters).
+QString Wrapped(const QString& note, int width) {
+  QTextLayout layout(note, QToolTip::font());
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << note.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -59,7 +74,11 @@ void WindowZoom::SetZoom(int percent) {
   if (percent == form_.Zoom()) return;
   form_.SetZoom(percent);
   const ZoomFit fit = FitNow();
-  if (form_.Zoom() == percent && !fit.Fits(percent)) Say(TooLarge(percent, fit));
+  if (form_.Zoom() == percent && !fit.Fits(percent)) {
+    Say(TooLarge(percent, fit));
+  } else {
+    Unsay();
+  }
 }
 
 ZoomFit WindowZoom::FitNow() const {
@@ -93,8 +112,15 @@ QString WindowZoom::TooLarge(int percent, const ZoomFit& fit) const {
 void WindowZoom::Say(const QString& note) {
   lastNote_ = note;
   if (!form_.isVisible()) return;
+  // From a quarter of the way in, half the window wide: inside the window at every zoom.
   const QPoint at = form_.mapToGlobal(QPoint(form_.width() / 4, form_.height() / 4));
-  QToolTip::showText(at, note, &form_, QRect(), kNoteMilliseconds);
+  shownNote_ = Wrapped(note, form_.width() / 2);
+  QToolTip::showText(at, shownNote_, &form_, QRect(), kNoteMilliseconds);
+}
+
+void WindowZoom::Unsay() {
+  if (QToolTip::isVisible() && QToolTip::text() == shownNote_) QToolTip::hideText();
+  shownNote_.clear();
 }
 
 void WindowZoom::FitOnStart(QRect available) {
@@ -119,10 +145,15 @@ void WindowZoom::SetPresenting(bool on) {
   if (on) {
     zoomBefore_ = form_.Zoom();
     placeBefore_ = form_.geometry().topLeft();
+    // The title bar's height, where the window manager has given the window one.
+    titleBefore_ = std::max(0, form_.geometry().top() - form_.frameGeometry().top());
     const QScreen* screen = form_.screen();
     const QRect whole = screen != nullptr ? screen->geometry() : QRect();
     form_.SetCentred(true);
+    // The window manager's resize steps count from the screen's size, which the window takes.
+    if (whole.isValid()) form_.setBaseSize(whole.size());
     form_.SetZoom(FitNow().Largest(kLargestZoom));
+    Unsay();
     form_.showFullScreen();
     // Without a window manager to make it full screen, the window covers the screen itself.
     if (whole.isValid()) form_.setGeometry(whole);
@@ -130,16 +161,22 @@ void WindowZoom::SetPresenting(bool on) {
     form_.showNormal();
     form_.SetCentred(false);
     form_.SetZoom(zoomBefore_);
-    // The client back where it was, below a title bar on the screen: full screen, the window
+    // The client back where it was, below its title bar on the screen: full screen, the window
     // has no frame to place by. Where the window manager puts it after this is its own choice.
     QPoint place = placeBefore_;
     if (const QScreen* screen = form_.screen()) {
       const QRect free = screen->availableGeometry();
       place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() - 64)));
-      place.setY(std::clamp(place.y(), free.top() + kFrameHeight / 2,
+      place.setY(std::clamp(place.y(), free.top() + titleBefore_,
                             std::max(free.top(), free.bottom() - 32)));
     }
     form_.setGeometry(QRect(place, form_.size()));
+    const ZoomFit fit = FitNow();
+    if (fit.Fits(form_.Zoom())) {
+      Unsay();
+    } else {
+      Say(TooLarge(form_.Zoom(), fit));
+    }
   }
 }
 

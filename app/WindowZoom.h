@@ -59,16 +59,20 @@ class WindowZoom : public QObject {
   ZoomFit FitNow() const;
   QString TooLarge(int percent, const ZoomFit& fit) const;
   void Say(const QString& note);
+  // Takes the note off the window, where it is still there: the zoom it spoke of is gone.
+  void Unsay();
 
   Form1& form_;
   QShortcut* leave_;
   bool presenting_ = false;
   int zoomBefore_ = kNormalZoom;  // restored on leaving presentation mode
   QPoint placeBefore_;            // and the client area's corner
+  int titleBefore_ = 0;           // and the title bar above it
   int fittedFrom_ = 0;            // 0, or the zoom the start would have had without the fit
   int fittedZoom_ = 0;            // and the zoom it started at
   QRect fittedTo_;                // the available area the fit was made for
   QString lastNote_;
+  QString shownNote_;  // the note as the tooltip shows it, wrapped to the window
 };
 
 }  // namespace velmora

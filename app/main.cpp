@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -18,8 +19,10 @@
 #include "app/Termination.h"
 #include "app/WindowZoom.h"
 #include "app/copying/DialogState.h"
-#include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
+#include "export/FontCoverage.h"
+#include "export/HandoutText.h"
+#include "text/TerminalMessages.h"
 #include "text/TerminalText.h"
 
 namespace {
@@ -61,57 +64,60 @@ int main(int argc, char** argv) {
   // --help and a bad argument in the locale's language, read before Qt starts.
   const velmora::CommandLine commandLine =
       velmora::ParseCommandLine(arguments, velmora::MessageLanguage());
-  if (const auto status = velmora::AnswerCommandLine(commandLine, stdout, stderr)) return *status;
+  // The lines on the terminal in the same language, --language's or the locale's.
+  const velmora::Translator words = velmora::HandoutTranslator(commandLine.messages);
+  const auto say = [](const std::string& line) {
+    std::fprintf(stderr, "velmora: %s\n", line.c_str());
+  };
+  if (const auto status = velmora::AnswerCommandLine(commandLine, stdout, stderr, words)) {
+    return *status;
+  }
   if (!HasDisplay() && !commandLine.displayGiven) {
-    std::fprintf(stderr, "velmora: no display to open the window on (DISPLAY is not set)\n");
+    say(velmora::NoDisplay(words));
     return 1;
   }
-  velmora::CatchStartMessages(commandLine);
-  velmora::DropBadScaleFactors();
+  velmora::CatchStartMessages(commandLine, words);
+  velmora::DropBadScaleFactors(words);
   velmora::StartNoSessionBus();
   QApplication app(argc, argv);
   velmora::EndOnTerminationSignals();
-  velmora::RemoveFoldersOfEndedRuns();
   QApplication::setApplicationName(QStringLiteral("velmora"));
   // The installed desktop entry, named by the AppStream component id: Wayland's app id.
   QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
   // One look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  velmora::Window form;
+  // The language is applied once, as the window is made.
+  std::optional<velmora::Language> language;
   if (!commandLine.language.isEmpty()) {
-    form.Reading().Translation().Apply(velmora::ChooseLanguage(
-        commandLine.language == QLatin1String("en") ? velmora::Language::English
-                                                    : velmora::Language::Japanese,
-        QLocale()));
+    language = commandLine.language == QLatin1String("en") ? velmora::Language::English
+                                                           : velmora::Language::Japanese;
   }
+  velmora::Window form(language);
   if (commandLine.zoom != 0) {
     form.SetZoom(commandLine.zoom);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     form.ZoomCommands().FitOnStart(screen->availableGeometry());
   }
-  // On the terminal, in the window's language.
-  const auto say = [](const char* line) {
-    std::fprintf(stderr, "%s\n",
-                 QCoreApplication::translate("main", line).toLocal8Bit().constData());
-  };
   // After the first frame: the font check only explains empty boxes where the captions should
   // be, and the font it opens is the one that frame has loaded; a note on the zoom needs the
-  // window on the screen.
+  // window on the screen; the folders that killed runs left behind are nothing the window shows.
   std::optional<AfterFirstPaint> firstFrame;
   const bool drawsText = QGuiApplication::platformName() != QLatin1String("minimal");
   if (drawsText) {
-    firstFrame.emplace(form, [say, &form] {
+    firstFrame.emplace(form, [say, &words, &form] {
+      velmora::RemoveFoldersOfEndedRuns();
       form.ZoomCommands().SayFitOnStart();
       if (velmora::FontFamilyCovering(velmora::AllCaptions()).isEmpty()) {
-        say(QT_TRANSLATE_NOOP("main",
-                              "velmora: no installed font has the Japanese captions' characters; "
-                              "install fonts-noto-cjk"));
+        say(velmora::NoCaptionFont(words, velmora::kFontInstallPackage));
       }
     });
   }
   form.show();
   // A platform without screens (linuxfb with no framebuffer) fails only here.
   velmora::EndStartMessages();
-  if (!drawsText) say(QT_TRANSLATE_NOOP("main", "velmora: the minimal platform draws no text"));
+  if (!drawsText) {
+    velmora::RemoveFoldersOfEndedRuns();
+    say(velmora::MinimalPlatform(words));
+  }
   return QApplication::exec();
 }

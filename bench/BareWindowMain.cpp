@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // velmora-bare-window: the start-up floor as a program of its own, started as Velmora is: the
-// toolkit, the style, the bare window with Form1's four captions, the event loop.
+// toolkit, the style, the bare window with the first frame's controls, the event loop.
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  velmora::bench::BareWindowCaptions window;
+  velmora::bench::BareWindowControls window;
   window.show();
   return QApplication::exec();
 }

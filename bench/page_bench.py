@@ -4,9 +4,11 @@
 click and the layout it forces, taken within one script call, so that no WebDriver round trip is
 in it. Beside each, in the same run and the same page, the floor: a click whose handler only writes
 one text box. Unthrottled at 1400 x 900, ratio 1, and as Chromium's mid-range phone: 4x CPU
-throttling, 412 x 823, ratio 2.625. Also the load to Ready (navigation start to the page's
-"velmora-ready" mark) beside a page that only sets that mark, and the page's size raw and gzipped
-beside the same page without its WebAssembly module.
+throttling, 412 x 823, ratio 2.625. The CX run and the view step twice: framed, a rendered frame
+awaited before each timed click, as a user's clicks come (the figures held to one 60 Hz frame),
+and back to back, the clicks in a loop with no frame between them. Also the load to Ready
+(navigation start to the page's "velmora-ready" mark) beside a page that only sets that mark,
+and the page's size raw and gzipped beside the same page without its WebAssembly module.
     bench/page_bench.py PAGE [SAMPLES]          (SAMPLES per figure, default 60)"""
 import gzip
 import json
@@ -19,47 +21,65 @@ import tempfile
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-# Each returns a list of milliseconds. The run and the view step are the user's clicks on the
-# page's own buttons; between two CX runs, two presses of Command1 give back CX in Ready, untimed.
+# Each gives a list of milliseconds. The run and the view step are the user's clicks on the
+# page's own buttons; between two CX runs, untimed, Command16 gives Ready at the next marked state,
+# so that each run shows other numbers than the one before, as a lesson's next run does.
+# Framed, a rendered frame is awaited before each timed click, as a user's clicks come: the work
+# the previous click left to the frame (its style, layout and paint) is done there, not counted
+# in the next; back to back, clicks follow each other with no frame between them.
 TIMED = r"""
-const [what, samples] = arguments;
+const [what, samples, framed, done] = arguments;
 const press = (name) => document.getElementById(name).click();
 const layout = () => document.body.getBoundingClientRect().height;
-const time = (action) => {
+// A task after the next frame is on the screen.
+const frame = () => new Promise((rendered) => requestAnimationFrame(() => setTimeout(rendered, 0)));
+const time = async (action) => {
+  if (framed) await frame();
   const start = performance.now();
   action();
   layout();
   return performance.now() - start;
 };
 const state = () => VelmoraPage.state();
-const times = [];
-if (what === 'floor') {
-  const button = document.createElement('button');
-  const box = document.getElementById('Text1');
-  let n = 0;
-  button.addEventListener('click', () => { box.value = String(++n % 16); box.scrollWidth; });
-  document.body.appendChild(button);
-  // Twenty clicks a sample: one is below the browser's clock.
-  for (let i = 0; i < samples; ++i) {
-    const start = performance.now();
-    for (let j = 0; j < 20; ++j) { button.click(); layout(); }
-    times.push((performance.now() - start) / 20);
-  }
-  button.remove();
-} else {
-  if (state().circuitKind !== 1) press('Command1');
-  if (what === 'run') {
+(async () => {
+  const times = [];
+  if (what === 'floor') {
+    const button = document.createElement('button');
+    const box = document.getElementById('Text1');
+    let n = 0;
+    button.addEventListener('click', () => { box.value = String(++n % 16); box.scrollWidth; });
+    document.body.appendChild(button);
+    // Twenty clicks a sample: one is below the browser's clock.
     for (let i = 0; i < samples; ++i) {
-      if (state().runOnDisplay) { press('Command1'); press('Command1'); }
-      times.push(time(() => press('Command2')));
+      const start = performance.now();
+      for (let j = 0; j < 20; ++j) { button.click(); layout(); }
+      times.push((performance.now() - start) / 20);
     }
+    button.remove();
   } else {
-    if (!state().runOnDisplay) press('Command2');
-    for (let i = 0; i < samples; ++i) times.push(time(() => press('Command15')));
+    if (state().circuitKind !== 1) press('Command1');
+    if (what === 'run') {
+      for (let i = 0; i < samples; ++i) {
+        if (state().runOnDisplay) press('Command16');
+        times.push(await time(() => press('Command2')));
+      }
+    } else {
+      if (!state().runOnDisplay) press('Command2');
+      for (let i = 0; i < samples; ++i) times.push(await time(() => press('Command15')));
+    }
   }
-}
-return times;
+  done(times);
+})();
 """
+
+# Figure -> (what TIMED times, framed), in the order measured.
+FIGURES = {
+    "floor": ("floor", False),
+    "run": ("run", False),
+    "view": ("view", False),
+    "run, framed": ("run", True),
+    "view, framed": ("view", True),
+}
 
 READY = """
 const mark = performance.getEntriesByName('velmora-ready')[0];
@@ -91,9 +111,11 @@ def figures(driver, page, blank, samples):
         bare.append(load(driver, blank))
     # Each kind in its own fresh page: a later kind starts from the same state as an earlier one.
     timed = {}
-    for what in ("floor", "run", "view", "floor"):
+    for figure in (*FIGURES, "floor"):
         load(driver, page)
-        timed.setdefault(what, []).extend(driver.execute_script(TIMED, what, samples))
+        what, framed = FIGURES[figure]
+        timed.setdefault(figure, []).extend(
+            driver.execute_async_script(TIMED, what, samples, framed))
     return (ready, bare), timed
 
 
@@ -132,18 +154,21 @@ def main():
     finally:
         driver.quit()
 
-    print("median (fastest) in ms, %d samples each; floor: a click that writes one text box" %
+    print("median (fastest) in ms, %d samples each; floor: a click that writes one text box;" %
           samples)
+    print("the CX run and the view step after a rendered frame, and back to back without one")
     for setting, ((ready, bare), timed) in results.items():
         floor = statistics.median(timed["floor"])
         print("\n%s" % setting)
-        print("  load to Ready      %7.1f  (%.1f)  a page that only marks itself ready %.1f (%.1f)" %
+        print("  load to Ready        %7.1f  (%.1f)  a page that only marks itself ready %.1f (%.1f)" %
               (statistics.median(ready), min(ready), statistics.median(bare), min(bare)))
-        print("  floor              %7.3f  (%.3f)" % (floor, min(timed["floor"])))
-        for what, name in (("run", "CX run"), ("view", "view step")):
+        print("  floor                %7.3f  (%.3f)" % (floor, min(timed["floor"])))
+        for what, name in (("run, framed", "CX run"), ("view, framed", "view step"),
+                           ("run", "CX run, back to back"),
+                           ("view", "view step, b. to b.")):
             median = statistics.median(timed[what])
             ratio = "%5.1fx the floor" % (median / floor) if floor > 0 else "floor below the clock"
-            print("  %-18s %7.2f  (%.2f)  %s, %s one 60 Hz frame" %
+            print("  %-20s %7.2f  (%.2f)  %s, %s one 60 Hz frame" %
                   (name, median, min(timed[what]), ratio,
                    "within" if median <= 1000 / 60 else "over"))
     out = os.environ.get("VELMORA_PAGE_BENCH_JSON")

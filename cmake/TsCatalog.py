@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: Apache-2.0
 """Compiles .ts translations into the text layer's catalogs, a C++ table for a front end
 without Qt (the page): every finished message, sorted by context, source and comment.
-  TsCatalog.py OUTPUT.cpp LANGUAGE=FILE.ts...   (LANGUAGE: Japanese or English)
+  TsCatalog.py OUTPUT.cpp [--leave-out=CONTEXT]... [--help=HELP.html] LANGUAGE=FILE.ts...
+LANGUAGE: Japanese or English; CONTEXT: a context whose messages the catalog leaves out; HELP:
+the help template the catalog is for, whose texts alone it keeps of the context HelpPage.
 """
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -27,13 +30,30 @@ def messages(path):
                        text)
 
 
+def help_texts(path):
+    """The texts of a help template, by the rule of cmake/HelpTexts.cmake."""
+    texts = set()
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        text = re.fullmatch(r"<(h2|h3|p|li|td)>(.*)</(h2|h3|p|li|td)>((</[a-z0-9]+>)*)", line)
+        picture = re.fullmatch(r"\{picture ([a-z0-9-]+): (.*)\}", line)
+        if text or picture:
+            texts.add(text.group(2) if text else picture.group(2))
+    return texts
+
+
 def main():
-    output, inputs = sys.argv[1], sys.argv[2:]
+    output, arguments = sys.argv[1], sys.argv[2:]
+    left_out = {given.split("=", 1)[1] for given in arguments if given.startswith("--leave-out=")}
+    helps = [help_texts(given.split("=", 1)[1]) for given in arguments if given.startswith("--help=")]
+    inputs = [given for given in arguments if not given.startswith("--")]
     catalogs = {"Japanese": {}, "English": {}}
     for given in inputs:
         language, path = given.split("=", 1)
         for context, source, comment, text in messages(path):
-            catalogs[language][(context, source, comment)] = text
+            if context == "HelpPage" and helps and source not in helps[0]:
+                continue
+            if context not in left_out:
+                catalogs[language][(context, source, comment)] = text
     lines = ["// Made from the .ts translations by cmake/TsCatalog.py.",
              '#include "text/Catalog.h"', "", "namespace velmora {", "", "namespace {", ""]
     for language, catalog in catalogs.items():

@@ -2,6 +2,7 @@
 #include "export/AtomicFile.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,22 +16,43 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-bool Fail(const QString& reason, QString* error) {
-  if (error != nullptr) *error = reason;
+using Kind = WriteFailure::Kind;
+
+bool Fail(WriteFailure failure, WriteFailure* error) {
+  if (error != nullptr) *error = std::move(failure);
   return false;
 }
 
-bool Fail(const QFileDevice& file, QString* error) {
-  return Fail(file.errorString(), error);
+bool FailWithErrno(int reason, WriteFailure* error, Kind kind = Kind::System,
+                   const QString& folder = {}) {
+  WriteFailure failure;
+  failure.kind = kind;
+  failure.error = reason;
+  failure.folder = folder.toStdString();
+  return Fail(std::move(failure), error);
 }
 
-bool FailWithErrno(int reason, QString* error) {
-  return Fail(QString::fromLocal8Bit(std::strerror(reason)), error);
+// Qt words a file's failure with the system's reason, as strerror gives it in the locale or,
+// for a few, in English of its own: the error is found again by its words.
+bool Fail(const QFileDevice& file, WriteFailure* error) {
+  const QString words = file.errorString();
+  static const locale_t kC = newlocale(LC_ALL_MASK, "C", locale_t{});
+  for (int reason = 1; reason < 200; ++reason) {
+    if (words == QString::fromLocal8Bit(std::strerror(reason)) ||
+        (kC != locale_t{} && words == QString::fromLocal8Bit(strerror_l(reason, kC)))) {
+      return FailWithErrno(reason, error);
+    }
+  }
+  WriteFailure failure;
+  failure.kind = Kind::Words;
+  failure.words = words.toStdString();
+  return Fail(std::move(failure), error);
 }
 
 // Writes every byte. After a short write (a file size limit, a disk that just filled) the rest
@@ -59,7 +81,7 @@ bool WriteAll(int descriptor, QByteArrayView bytes) {
 }
 
 // A device or a pipe cannot be replaced by a renamed file, and must not be.
-bool WriteDirectly(const QString& path, QByteArrayView bytes, QString* error) {
+bool WriteDirectly(const QString& path, QByteArrayView bytes, WriteFailure* error) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes)) {
     return Fail(file, error);
@@ -100,16 +122,16 @@ std::optional<int> DescriptorBehind(QString path) {
   return std::nullopt;
 }
 
-bool WriteToDescriptor(int descriptor, QByteArrayView bytes, QString* error) {
+bool WriteToDescriptor(int descriptor, QByteArrayView bytes, WriteFailure* error) {
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags < 0) return FailWithErrno(errno, error);
   // Standard input is opened for reading; the system's "Bad file descriptor" alone says nothing.
   if ((flags & O_ACCMODE) == O_RDONLY) {
-    const QString which = descriptor == 0 ? QStringLiteral("standard input")
-                                          : QStringLiteral("descriptor %1").arg(descriptor);
-    return Fail(QStringLiteral("%1: %2 is open for reading only")
-                    .arg(QString::fromLocal8Bit(std::strerror(EBADF)), which),
-                error);
+    WriteFailure failure;
+    failure.kind = Kind::ReadingOnly;
+    failure.error = EBADF;
+    failure.descriptor = descriptor;
+    return Fail(std::move(failure), error);
   }
   if (!WriteAll(descriptor, bytes)) return FailWithErrno(errno, error);
   return true;
@@ -148,7 +170,7 @@ class SignalsHeld {
 };
 
 // A file larger than the process may write fails before a byte is written.
-bool FitsSizeLimit(QByteArrayView bytes, QString* error) {
+bool FitsSizeLimit(QByteArrayView bytes, WriteFailure* error) {
   rlimit limit{};
   if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
   return static_cast<rlim_t>(bytes.size()) <= limit.rlim_cur || FailWithErrno(EFBIG, error);
@@ -192,7 +214,7 @@ bool Restore(int descriptor, const QByteArray& old) {
 // that every name still shows the one file. The old bytes are kept: the new size is reserved
 // first, so that a full disk fails before they are touched, and a copy of them is put back
 // when the write fails all the same (an I/O error, a file system that cannot reserve).
-bool WriteInPlace(const QString& path, QByteArrayView bytes, QString* error) {
+bool WriteInPlace(const QString& path, QByteArrayView bytes, WriteFailure* error) {
   const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
   if (descriptor < 0) return FailWithErrno(errno, error);
   struct stat old {};
@@ -217,9 +239,7 @@ bool WriteInPlace(const QString& path, QByteArrayView bytes, QString* error) {
     reason = errno;
     if (!Restore(descriptor, *aside)) {
       ::close(descriptor);
-      return Fail(QStringLiteral("%1, and the old content could not be put back")
-                      .arg(QString::fromLocal8Bit(std::strerror(reason))),
-                  error);
+      return FailWithErrno(reason, error, Kind::NotPutBack);
     }
   }
   if (::close(descriptor) != 0 && reason == 0) reason = errno;
@@ -238,7 +258,7 @@ void KeepModeAndOwner(const QSaveFile& file, const struct stat& old) {
 
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error) {
+bool WriteFileAtomicallyOrSayWhy(const QString& path, QByteArrayView bytes, WriteFailure* error) {
   if (const auto descriptor = DescriptorBehind(path)) {
     return WriteToDescriptor(*descriptor, bytes, error);
   }
@@ -269,25 +289,22 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
   if (QFileInfo(folder).isDir() &&
       ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0 &&
       (errno == EACCES || errno == EPERM)) {
-    return Fail(QStringLiteral("%1 to make files in the folder %2")
-                    .arg(QString::fromLocal8Bit(std::strerror(errno)), folder),
-                error);
+    return FailWithErrno(errno, error, Kind::FolderRefuses, folder);
   }
   // A sticky folder (such as /tmp) lets only a file's owner, or the folder's, replace it.
   struct stat place {};
   if (replacing && ::geteuid() != 0 && ::stat(QFile::encodeName(folder).constData(), &place) == 0 &&
       (place.st_mode & S_ISVTX) != 0 && old.st_uid != ::geteuid() && place.st_uid != ::geteuid()) {
-    return Fail(QStringLiteral("%1 to replace another user's file in the sticky folder %2")
-                    .arg(QString::fromLocal8Bit(std::strerror(EPERM)), folder),
-                error);
+    return FailWithErrno(EPERM, error, Kind::StickyFolder, folder);
   }
   QSaveFile file(path);
   // Never fall back to writing over the target in place: that is what loses the old file.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes)) {
-    const QString reason = file.errorString();
+    WriteFailure reason;
+    Fail(file, &reason);
     file.cancelWriting();  // the temporary file goes with file
-    return Fail(reason, error);
+    return Fail(std::move(reason), error);
   }
   if (replacing) KeepModeAndOwner(file, old);
   // commit() ignores a failed sync, after which the bytes may never reach the disk; a file
@@ -300,6 +317,18 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
   // commit() renames; on failure it removes the temporary file.
   if (!file.commit()) return Fail(file, error);
   return true;
+}
+
+bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error) {
+  WriteFailure failure;
+  if (WriteFileAtomicallyOrSayWhy(path, bytes, &failure)) return true;
+  // The window's dialogs give the system's words in the locale's language.
+  if (error != nullptr) {
+    const std::string system = std::strerror(failure.error);
+    *error = QString::fromStdString(
+        FailureReason(Untranslated, failure, QString::fromLocal8Bit(system.c_str()).toStdString()));
+  }
+  return false;
 }
 
 }  // namespace velmora

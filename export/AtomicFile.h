@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "text/TerminalMessages.h"
+
 namespace velmora {
 
 // Writes bytes to the file at path so that path holds either its old content or exactly the new
@@ -15,5 +17,7 @@ namespace velmora {
 // offset or, when opened for appending, at its end. A replaced file keeps its mode and, where
 // permitted, its owner and group; a file with more than one hard link is written in place.
 bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error);
+// The same, with the reason as a failure (when given), for a line in the reader's language.
+bool WriteFileAtomicallyOrSayWhy(const QString& path, QByteArrayView bytes, WriteFailure* failure);
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ bool Covers(const QRawFont& raw, const QList<uint>& characters);
 // Needs a GUI application.
 QString CharactersWithoutFont(const QString& text, const QFont& font);
 
-// What to install, for a message that names characters without a font.
-inline constexpr char kFontInstallHint[] = "install fonts-noto-cjk";
+// The package to install, for a message that names characters without a font.
+inline constexpr char kFontInstallPackage[] = "fonts-noto-cjk";
 
 }  // namespace velmora

@@ -5,25 +5,23 @@
 #include <QFile>
 #include <QString>
 #include <cerrno>
-#include <cstring>
 
 #include "export/AtomicFile.h"
 #include "export/Printable.h"
+#include "text/TerminalMessages.h"
 
 namespace velmora {
 
 namespace {
 
-int WriteToStream(const std::string& bytes, std::ostream& out, std::ostream& err) {
+int WriteToStream(const std::string& bytes, std::ostream& out, std::ostream& err,
+                  const Translator& words) {
   errno = 0;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   // Flushed here, so that a full disk or a closed pipe is reported, not lost at exit.
   out.flush();
   if (!out) {
-    const int reason = errno;
-    err << "velmora-export: cannot write to standard output";
-    if (reason != 0) err << ": " << std::strerror(reason);
-    err << '\n';
+    SayProblem(err, CannotWriteStandardOutput(words, errno));
     return kExportNotWritten;
   }
   return kExportDone;
@@ -31,21 +29,26 @@ int WriteToStream(const std::string& bytes, std::ostream& out, std::ostream& err
 
 }  // namespace
 
+void SayProblem(std::ostream& err, const std::string& text) {
+  err << "velmora-export: " << text << '\n';
+}
+
 int WriteOutput(const std::string& bytes, const std::string& output, std::ostream& out,
-                std::ostream& err) {
-  if (output == "-") return WriteToStream(bytes, out, err);
-  QString reason;
+                std::ostream& err, const Translator& words) {
+  if (output == "-") return WriteToStream(bytes, out, err, words);
+  WriteFailure reason;
   const QByteArray name = QByteArray::fromStdString(output);
   const QString path = QFile::decodeName(name);
   // A byte that the conversion replaces would name another file.
   if (QFile::encodeName(path) != name) {
-    err << "velmora-export: cannot write " << Printable(output)
-        << ": the name is not valid UTF-8, and a file of another name is not written\n";
+    SayProblem(err, NameNotUtf8(words, Printable(output)));
     return kExportNotWritten;
   }
-  if (!WriteFileAtomically(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())), &reason)) {
-    err << "velmora-export: cannot write " << Printable(output) << ": "
-        << Printable(reason.toStdString()) << '\n';
+  if (!WriteFileAtomicallyOrSayWhy(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                   &reason)) {
+    reason.folder = Printable(reason.folder);
+    reason.words = Printable(reason.words);
+    SayProblem(err, CannotWrite(words, Printable(output), FailureReason(words, reason)));
     return kExportNotWritten;
   }
   return kExportDone;

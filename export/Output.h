@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "text/Phrase.h"
+
 namespace velmora {
 
 // Exit statuses of velmora-export.
@@ -11,9 +13,12 @@ inline constexpr int kExportDone = 0;
 inline constexpr int kExportNotWritten = 1;
 inline constexpr int kExportBadArguments = 2;
 
+// One line on err, "velmora-export: " and the text.
+void SayProblem(std::ostream& err, const std::string& text);
+
 // Writes bytes as they are to the file output names, or to out when it is "-"; a failure is
-// reported on err. Returns the exit status.
+// reported on err, in words. Returns the exit status.
 int WriteOutput(const std::string& bytes, const std::string& output, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, const Translator& words = Untranslated);
 
 }  // namespace velmora

@@ -25,6 +25,7 @@
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "text/TerminalMessages.h"
 
 namespace velmora {
 
@@ -182,14 +183,15 @@ std::optional<std::string> PictureBytes(const ExportRequest& request) {
 
 }  // namespace
 
-int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err,
+                 const Translator& words) {
   if (!request.allViews) {
     const auto bytes = PictureBytes(request);
     if (!bytes) {
-      err << "velmora-export: cannot make the PNG image\n";
+      SayProblem(err, CannotMakePng(words));
       return kExportNotWritten;
     }
-    return WriteOutput(*bytes, request.output, out, err);
+    return WriteOutput(*bytes, request.output, out, err, words);
   }
   // Every picture made before the first is written; each file is then replaced whole or not at
   // all, and the first that cannot be written ends the run.
@@ -201,16 +203,16 @@ int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& 
     one.view = static_cast<Integer>(view);
     const auto bytes = PictureBytes(one);
     if (!bytes) {
-      err << "velmora-export: cannot make the PNG image of view " << view << '\n';
+      SayProblem(err, CannotMakePngOfView(words, view));
       return kExportNotWritten;
     }
     files.emplace_back(OutputForView(request.output, view), *bytes);
   }
   for (std::size_t view = 0; view < files.size(); ++view) {
     const auto& [output, bytes] = files[view];
-    if (const int status = WriteOutput(bytes, output, out, err); status != kExportDone) {
-      if (const auto written = WrittenViews(static_cast<int>(view), views); !written.empty())
-        err << "velmora-export: " << written << '\n';
+    if (const int status = WriteOutput(bytes, output, out, err, words); status != kExportDone) {
+      if (const auto written = WrittenViews(words, static_cast<int>(view), views); !written.empty())
+        SayProblem(err, written);
       return status;
     }
   }

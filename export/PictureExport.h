@@ -10,12 +10,14 @@
 
 #include "draw/DisplayList.h"
 #include "export/ExportRequest.h"
+#include "text/Phrase.h"
 
 namespace velmora {
 
 // Draws the requested picture and writes it to the file request.output names, or to out when
-// that is "-". Problems go to err. Returns the exit status.
-int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err);
+// that is "-". Problems go to err, in words. Returns the exit status.
+int WritePicture(const ExportRequest& request, std::ostream& out, std::ostream& err,
+                 const Translator& words = Untranslated);
 
 // The caption line of the requested picture: empty without --label.
 QString PictureCaption(const ExportRequest& request);

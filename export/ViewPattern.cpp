@@ -13,21 +13,29 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ViewPatternProblem(std::string_view pattern) {
+std::optional<std::string> ViewPatternProblem(std::string_view pattern, Language language) {
+  const bool japanese = language == Language::Japanese;
   if (pattern == "-") {
-    return std::string(
-        "--view all writes a file for each view: --output must be a file name "
-        "with {view}, such as 'strip-{view}.svg', not - for standard output");
+    return std::string(japanese ? "--view all は表示ごとにファイルを書きます。--output には "
+                                  "'strip-{view}.svg' のように {view} を含むファイル名を指定して"
+                                  "ください（標準出力の - は使えません）"
+                                : "--view all writes a file for each view: --output must be a "
+                                  "file name with {view}, such as 'strip-{view}.svg', not - for "
+                                  "standard output");
   }
   if (pattern.find(kViewField) == std::string_view::npos) {
-    return "--view all writes a file for each view: --output must hold {view} where the view's "
-           "number goes, such as 'strip-{view}.svg', not " +
-           Quoted(pattern);
+    return (japanese ? "--view all は表示ごとにファイルを書きます。--output には表示の番号が入る"
+                       "ところに 'strip-{view}.svg' のように {view} を含めてください（"
+                     : "--view all writes a file for each view: --output must hold {view} "
+                       "where the view's number goes, such as 'strip-{view}.svg', not ") +
+           Quoted(pattern) + (japanese ? " ではありません）" : "");
   }
   // A mistyped field would otherwise name a file with it.
   const std::string rest = OutputForView(pattern, 0);
   if (rest.find_first_of("{}") != std::string::npos) {
-    return "--output may hold braces only as {view}, not as in " + Quoted(pattern);
+    return japanese ? "--output に波かっこを書けるのは {view} としてだけです（" + Quoted(pattern) +
+                          " ではありません）"
+                    : "--output may hold braces only as {view}, not as in " + Quoted(pattern);
   }
   return std::nullopt;
 }
@@ -42,16 +50,6 @@ std::string OutputForView(std::string_view pattern, int view) {
     name += number;
     at = field + kViewField.size();
   }
-}
-
-std::string WrittenViews(int written, int views) {
-  if (written <= 0) return {};
-  const auto range = [](int first, int last) {
-    return first == last ? "view " + std::to_string(first)
-                         : "views " + std::to_string(first) + " to " + std::to_string(last);
-  };
-  return range(0, written - 1) + (written == 1 ? " was" : " were") + " written; " +
-         range(written, views - 1) + (written == views - 1 ? " was" : " were") + " not";
 }
 
 }  // namespace velmora

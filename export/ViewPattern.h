@@ -5,20 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "text/Language.h"
+
 namespace velmora {
 
 // Where each view's number goes in the file name pattern of a picture of every view.
 inline constexpr std::string_view kViewField = "{view}";
 
 // Why an --output pattern cannot name one file for each view (standard output, no {view},
-// another word in braces), or nothing when it can.
-std::optional<std::string> ViewPatternProblem(std::string_view pattern);
+// another word in braces), in the language of the messages, or nothing when it can.
+std::optional<std::string> ViewPatternProblem(std::string_view pattern,
+                                              Language language = Language::English);
 
 // The pattern with each {view} replaced by the view's number, 0 to 15.
 std::string OutputForView(std::string_view pattern, int view);
-
-// Which of views 0 to views - 1 were written when the file of view written failed: a line for
-// the user, empty when none was.
-std::string WrittenViews(int written, int views);
 
 }  // namespace velmora

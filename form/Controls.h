@@ -92,4 +92,10 @@ inline constexpr int kClientWidth = 19350;
 inline constexpr int kClientHeight = 8760;
 inline constexpr const char* kWindowCaption = "Velmora Ver1.0";
 
+// The controls' font at 100 %, in pixels, and its faces in order: digits and Latin text in a
+// Latin face, the captions in one of the Japanese faces the package depends on.
+inline constexpr int kLayoutFontPixels = 11;
+inline constexpr std::array<const char*, 3> kLayoutFaces = {"DejaVu Sans", "Noto Sans CJK JP",
+                                                            "VL Gothic"};
+
 }  // namespace velmora

@@ -22,9 +22,12 @@
 #include "Version.h"
 #include "app/CommandLine.h"
 #include "text/HelpPage.h"
+#include "text/Utf8.h"
 #include "tools/ExportUsage.h"
 
 namespace {
+
+using velmora::CodePointAt;
 
 struct Term {
   std::string term;
@@ -107,18 +110,6 @@ std::string Meaning(std::string_view term, std::string_view english, std::string
   return std::string(inJapanese);
 }
 
-// One code point of UTF-8 text at at, and its length.
-char32_t CodePoint(std::string_view text, std::size_t at, std::size_t& length) {
-  const auto byte = static_cast<unsigned char>(text[at]);
-  length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-  length = std::min(length, text.size() - at);
-  char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-  }
-  return point;
-}
-
 bool Wide(char32_t point) {
   return (point >= 0x3000 && point <= 0x30FF) || (point >= 0x4E00 && point <= 0x9FFF) ||
          (point >= 0xFF00 && point <= 0xFFEF);
@@ -139,13 +130,13 @@ std::string Breakable(std::string_view line) {
   std::string roff;
   for (std::size_t at = 0; at < line.size();) {
     std::size_t length = 0;
-    const char32_t point = CodePoint(line, at, length);
+    const char32_t point = CodePointAt(line, at, length);
     roff += line.substr(at, length);
     at += length;
     const bool opens = point == U'「' || point == U'『' || point == U'（';
     if (Wide(point) && !opens && at < line.size()) {
       std::size_t next = 0;
-      if (!ClosesLine(CodePoint(line, at, next))) roff += "\\:";
+      if (!ClosesLine(CodePointAt(line, at, next))) roff += "\\:";
     }
   }
   return roff;
@@ -295,7 +286,7 @@ int main(int argc, char** argv) {
       const bool text = !table && !line.empty() && !line.starts_with(".") && !line.starts_with("'");
       std::size_t length = 0;
       // Two lines of Japanese join without the space that groff puts between lines.
-      if (text && wideEnd && Wide(CodePoint(line, 0, length))) {
+      if (text && wideEnd && Wide(CodePointAt(line, 0, length))) {
         breakable.insert(breakable.size() - 1, "\\c");
       }
       breakable += (text ? Breakable(line) : line) + "\n";
@@ -303,7 +294,7 @@ int main(int argc, char** argv) {
       if (text) {
         std::size_t at = line.size();
         while (at > 0 && (static_cast<unsigned char>(line[at - 1]) & 0xC0) == 0x80) --at;
-        wideEnd = at > 0 && Wide(CodePoint(line, at - 1, length));
+        wideEnd = at > 0 && Wide(CodePointAt(line, at - 1, length));
       }
     }
     text = breakable;

@@ -2,6 +2,7 @@
 #include "raster/RasterSurface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "raster/Snap.h"
 #include "raster/ThinShapes.h"
@@ -32,18 +33,60 @@ int RasterSurface::Px(double twips) const {
 
 void RasterSurface::Cls() {
   FillOpaqueRect(image_, clip_, clip_, background_);
+  recent_ = {};
+}
+
+const RasterSurface::Drawn* RasterSurface::CopyOf(const Drawn& segment) const {
+  // The nearest: a third copy's gap is to the second.
+  const Drawn* nearest = nullptr;
+  for (const Drawn& d : recent_) {
+    // The rows first: few earlier segments share them.
+    if (d.y1 != segment.y1 || d.y2 != segment.y2 || !d.drawn || d.colour != segment.colour ||
+        segment.x2 - segment.x1 != d.x2 - d.x1)
+      continue;
+    const double shift = std::abs(segment.x1 - d.x1);
+    if (shift != 0 && shift < 2 * kTwipsPerPixel &&
+        (nearest == nullptr || shift < std::abs(segment.x1 - nearest->x1)))
+      nearest = &d;
+  }
+  return nearest;
 }
 
 void RasterSurface::Segment(double x1, double y1, double x2, double y2, Colour colour) {
   const int px1 = Px(x1), py1 = Px(y1), px2 = Px(x2), py2 = Px(y2);
-  if (px1 == px2 || py1 == py2) {
+  if (y1 == y2) {  // a wire or a bar: a copy beside it lies on it
     FillOpaqueRect(image_, clip_, SpanRect(px1, py1, px2, py2, width_), Ink(colour));
+    return;
+  }
+  const Drawn segment{x1, y1, x2, y2, colour, px1, px2, true};
+  const Drawn* copy = CopyOf(segment);
+  recent_[next_] = segment;
+  next_ = (next_ + 1) % recent_.size();
+  if (px1 == px2 || py1 == py2) {
+    // A vertical copy fills the columns from its shaft's to its own.
+    const int from = copy != nullptr && px1 == px2 ? copy->px1 : px1;
+    FillOpaqueRect(image_, clip_,
+                   SpanRect(std::min(from, px1), py1, std::max(from, px2), py2, width_),
+                   Ink(colour));
     return;
   }
   // Between the centres of the two end points' stroke squares.
   const double half = width_ / 2.0;
-  FillThinStroke(image_, clip_, px1 + half, py1 + half, px2 + half, py2 + half, width_,
-                 Ink(colour));
+  double fromX = px1 + half, toX = px2 + half, width = width_;
+  if (copy != nullptr) {
+    // A slanted copy whose line lies further from its first than a stroke's width and a
+    // quarter: one stroke along the middle, as wide as both and the gap between them.
+    const double shift = ((px1 - copy->px1) + (px2 - copy->px2)) / 2.0;
+    const double apart =
+        std::abs(shift) * std::abs(py2 - py1) /
+        std::sqrt(double(px2 - px1) * (px2 - px1) + double(py2 - py1) * (py2 - py1));
+    if (apart > width_ + 0.25) {
+      fromX -= shift / 2;
+      toX -= shift / 2;
+      width = width_ + apart;
+    }
+  }
+  FillThinStroke(image_, clip_, fromX, py1 + half, toX, py2 + half, width, Ink(colour));
 }
 
 void RasterSurface::OutlineBox(double x1, double y1, double x2, double y2, Colour colour) {

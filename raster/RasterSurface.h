@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "draw/DisplayList.h"
@@ -13,7 +14,10 @@ namespace velmora {
 // Every stroke is one logical pixel wide, StrokeWidth() device pixels. A stroke at a point
 // covers the StrokeWidth() square from that point's device pixel right and down; axis-parallel
 // strokes and box edges are whole device pixels (crisp), slanted strokes and the circle are
-// antialiased. Nothing is drawn outside the picture's device size or the image.
+// antialiased. Nothing is drawn outside the picture's device size or the image. A stroke drawn
+// again beside itself, less than two logical pixels over (an emphasised arrow's copies), is
+// filled across to its copy where a gap would show between them: the copies touch at ratio 1,
+// and at a fractional ratio they would otherwise fall apart and show as two hairlines.
 class RasterSurface : public Surface {
  public:
   // The picture is width x height logical pixels from the image's top-left corner.
@@ -32,6 +36,16 @@ class RasterSurface : public Surface {
 
  private:
   int Px(double twips) const;
+  // A segment as drawn, for its copy beside it to find.
+  struct Drawn {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Colour colour = 0;
+    int px1 = 0, px2 = 0;
+    bool drawn = false;
+  };
+  // The nearest earlier segment that this one repeats less than two logical pixels to the side,
+  // if any.
+  const Drawn* CopyOf(const Drawn& segment) const;
   Pixel Ink(Colour colour) const { return PixelOf(colour, order_); }
 
   PixelImage image_;
@@ -41,6 +55,10 @@ class RasterSurface : public Surface {
   int width_;
   PixelOrder order_;
   int fillStyle_ = kFillTransparent;
+  // The last segments that are not level: the marked state's copy of a shaft follows it by six,
+  // an arrow's by three.
+  std::array<Drawn, 8> recent_{};
+  std::size_t next_ = 0;
 };
 
 // A picture's pixels, rows one after another.

@@ -2,19 +2,11 @@
 #include "text/Announcements.h"
 
 #include "sim/Circuits.h"
+#include "text/MarkedStates.h"
 
 namespace velmora {
 
 namespace {
-
-// "00, minus on the first qubit": a marked state as the indicator shows it.
-std::string MarkedWords(const Translator& words, Integer markedState) {
-  return Say(words,
-             markedState % 2 == 0
-                 ? VELMORA_PHRASE("Announcements", "%1, minus on the first qubit")
-                 : VELMORA_PHRASE("Announcements", "%1, minus on the second qubit"),
-             {Basis(markedState / 2)});
-}
 
 std::string ViewWords(const Translator& words, Byte circuitKind, Integer view) {
   const CircuitFacts& circuit = CircuitOf(circuitKind);
@@ -32,20 +24,17 @@ std::string ViewWords(const Translator& words, Byte circuitKind, Integer view) {
 
 // The circuit's name is in each of its phrases, as a translation may place it anywhere.
 std::string AnnounceCircuit(const Translator& words, Byte circuitKind) {
-  return Say(words,
-             circuitKind == 0
-                 ? VELMORA_PHRASE("Announcements",
-                                  "CZ circuit, %1 worlds, marked state back to 00, minus on the "
-                                  "first qubit.")
-                 : VELMORA_PHRASE("Announcements",
-                                  "CX circuit, %1 worlds, marked state back to 00, minus on the "
-                                  "first qubit."),
-             {std::to_string(CircuitOf(circuitKind).worlds)});
+  return Say(
+      words,
+      circuitKind == 0
+          ? VELMORA_PHRASE("Announcements", "CZ circuit, %1 worlds, marked state back to %2.")
+          : VELMORA_PHRASE("Announcements", "CX circuit, %1 worlds, marked state back to %2."),
+      {std::to_string(CircuitOf(circuitKind).worlds), MarkedStateName(words, 0)});
 }
 
 std::string AnnounceMarkedState(const Translator& words, Integer markedState) {
   return Say(words, VELMORA_PHRASE("Announcements", "Marked state %1."),
-             {MarkedWords(words, markedState)});
+             {MarkedStateName(words, markedState)});
 }
 
 std::string AnnounceRun(const Translator& words, const ShownChoices& shown) {
@@ -77,7 +66,7 @@ std::string AnnounceRun(const Translator& words, const ShownChoices& shown) {
              shown.circuitKind == 0
                  ? VELMORA_PHRASE("Announcements", "CZ run, marked state %1. %2. %3.")
                  : VELMORA_PHRASE("Announcements", "CX run, marked state %1. %2. %3."),
-             {MarkedWords(words, shown.markedState), sums,
+             {MarkedStateName(words, shown.markedState), sums,
               ViewWords(words, shown.circuitKind, shown.view)});
 }
 
@@ -96,6 +85,10 @@ std::string AnnounceTableLine(const Translator& words, const ShownChoices& shown
 
 std::string AnnounceTableCopied(const Translator& words) {
   return words(VELMORA_PHRASE("Announcements", "Table copied."));
+}
+
+std::string AnnounceHeading(const Translator& words, std::string_view heading) {
+  return Say(words, VELMORA_PHRASE("Announcements", "%1, heading."), {heading});
 }
 
 std::string AnnouncePictureCopied(const Translator& words, const std::string& picture) {
@@ -140,7 +133,7 @@ std::string DescribeCircuitChoice(const Translator& words, Byte circuitKind) {
 
 std::string DescribeMarkedChoice(const Translator& words, Integer markedState) {
   return Say(words, VELMORA_PHRASE("Announcements", "Now marked state %1."),
-             {MarkedWords(words, markedState)});
+             {MarkedStateName(words, markedState)});
 }
 
 }  // namespace velmora

@@ -39,6 +39,8 @@ std::string AnnounceView(const Translator& words, Byte circuitKind, Integer view
 std::string AnnounceTableLine(const Translator& words, const ShownChoices& shown, int line);
 // A copy to the clipboard: of the table, or of a picture named as its accessible name.
 std::string AnnounceTableCopied(const Translator& words);
+// A heading of the help reached from the keyboard.
+std::string AnnounceHeading(const Translator& words, std::string_view heading);
 std::string AnnouncePictureCopied(const Translator& words, const std::string& picture);
 
 // A text of several lines as one line for speech: each line that does not end its sentence gets

@@ -14,25 +14,27 @@ struct ButtonTexts {
 };
 
 // The worlds (16 and 64) and the eight choices are the circuits' facts, written in the texts.
+// Written for the ear as well as the eye: sentences, with no colon, bracket or hyphen, which a
+// screen reader spells out.
 const ButtonTexts kButtons[] = {
     {"Command1", VELMORA_PHRASE("Accessibility", "select the CZ circuit or the CX circuit"),
      VELMORA_PHRASE("Accessibility",
-                    "Select the CZ circuit or the CX circuit: switch between the diffusion step "
-                    "built around a controlled-Z gate (16 worlds) and the one built around a "
-                    "controlled-NOT gate (64 worlds). The marked state goes back to 00 with the "
-                    "minus sign on the first qubit.")},
+                    "Select the CZ circuit or the CX circuit. This switches between the diffusion "
+                    "step built around a controlled Z gate, with 16 worlds, and the one built "
+                    "around a controlled NOT gate, with 64 worlds. The marked state goes back to "
+                    "00, with the minus sign on the first qubit.")},
     {"Command16", VELMORA_PHRASE("Accessibility", "select the bit to negate"),
      VELMORA_PHRASE("Accessibility",
-                    "Select the bit to negate: each press moves the oracle's minus sign to the "
-                    "other qubit, and every second press moves on to the next marked basis state "
-                    "(eight choices).")},
+                    "Select the bit to negate. Each press moves the oracle's minus sign to the "
+                    "other qubit, and every second press moves on to the next marked basis state, "
+                    "eight choices in all.")},
     {"Command2", VELMORA_PHRASE("Accessibility", "execute"),
      VELMORA_PHRASE("Accessibility",
-                    "Execute: run the selected circuit, write the table of signs and show the "
-                    "first group of worlds.")},
+                    "Execute. This runs the selected circuit, writes the table of signs and shows "
+                    "the first group of worlds.")},
     {"Command15", VELMORA_PHRASE("Accessibility", "select the circuit to display"),
      VELMORA_PHRASE("Accessibility",
-                    "Select the circuit to display: show the next group of four worlds.")},
+                    "Select the circuit to display. This shows the next group of four worlds.")},
 };
 
 struct ControlNaming {

@@ -3,6 +3,7 @@
 
 #include "sim/Circuits.h"
 #include "sim/QubitCode.h"
+#include "text/MarkedStates.h"
 
 namespace velmora {
 
@@ -44,12 +45,13 @@ std::string DescribeMarkedState(const Translator& words, Integer markedState) {
   return Say(words,
              markedState % 2 == 0
                  ? VELMORA_PHRASE("Accessibility",
-                                  "Marked basis state %1, first qubit %2, second qubit %3. "
-                                  "The minus sign is on the first qubit, the upper arrow.")
+                                  "Marked state %1. The first qubit is %2, the second %3, and "
+                                  "the minus sign is on the upper arrow.")
                  : VELMORA_PHRASE("Accessibility",
-                                  "Marked basis state %1, first qubit %2, second qubit %3. "
-                                  "The minus sign is on the second qubit, the lower arrow."),
-             {Basis(state), std::to_string((state >> 1) & 1), std::to_string(state & 1)});
+                                  "Marked state %1. The first qubit is %2, the second %3, and "
+                                  "the minus sign is on the lower arrow."),
+             {MarkedStateName(words, markedState), std::to_string((state >> 1) & 1),
+              std::to_string(state & 1)});
 }
 
 std::string DescribeView(const Translator& words, Byte circuitKind, Integer view) {

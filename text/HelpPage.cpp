@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "draw/SvgWriter.h"
+#include "text/MarkedStates.h"
 
 namespace velmora {
 
@@ -116,28 +117,67 @@ std::string FillCaptions(const std::string& text, const HelpParts& parts) {
   return filled.append(text, done);
 }
 
+// "{marked N}", N one of the marked states 0 to 7: that state in the words every other text
+// names it with; as HTML in a text line, as it is in a picture's description.
+std::string FillMarkedStates(const Translator& words, const std::string& text, bool html) {
+  constexpr std::string_view kStart = "{marked ";
+  std::string filled;
+  std::size_t done = 0;
+  for (std::size_t at = 0; (at = text.find(kStart, at)) != std::string::npos;) {
+    const std::size_t digit = at + kStart.size();
+    if (digit + 1 >= text.size() || text[digit] < '0' || text[digit] >= '0' + kMarkedStates ||
+        text[digit + 1] != '}') {
+      ++at;
+      continue;
+    }
+    filled.append(text, done, at - done);
+    const std::string name = MarkedStateName(words, text[digit] - '0');
+    filled += html ? HtmlEscaped(name) : name;
+    done = at = digit + 2;
+  }
+  return filled.append(text, done);
+}
+
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
   for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size()) {
     text.replace(at, what.size(), with);
   }
 }
 
+constexpr KeyUse kHelpKey{"F1", VELMORA_TEXT("Keys", "Open the help.")};
+constexpr KeyUse kTabKeys{"Tab, Shift+Tab",
+                          VELMORA_TEXT("Keys",
+                                       "Move between the buttons, and while a run is on display "
+                                       "also to the table and the pictures.")};
+constexpr KeyUse kPressKeys{"Space, Return, Enter",
+                            VELMORA_TEXT("Keys", "Press the focused button.")};
+constexpr KeyUse kCopyTableKey{
+    "Ctrl+C",
+    VELMORA_TEXT("Keys",
+                 "Copy the table as text; in the table with a selection, copy the selection.")};
+constexpr KeyUse kCopyPictureKey{"Ctrl+Shift+C",
+                                 VELMORA_TEXT("Keys", "Copy the picture of the worlds on view.")};
+constexpr KeyUse kPrintKey{"Ctrl+P",
+                           VELMORA_TEXT("Keys",
+                                        "While a run is on display: print its handout, the table "
+                                        "with its sums and every view's strip.")};
+constexpr KeyUse kNextKeys{
+    "PgDown, Right, Space",
+    VELMORA_TEXT("Keys",
+                 "While a run is on display: the next view; Space does it on the world strip.")};
+constexpr KeyUse kBeforeKeys{"PgUp, Left",
+                             VELMORA_TEXT("Keys", "While a run is on display: the view before.")};
+constexpr KeyUse kFirstKey{"Home",
+                           VELMORA_TEXT("Keys", "While a run is on display: the first view.")};
+
 constexpr KeyUse kKeys[] = {
-    {"F1", VELMORA_TEXT("Keys", "Open the help.")},
-    {"Tab, Shift+Tab",
-     VELMORA_TEXT("Keys",
-                  "Move between the buttons, and while a run is on display also to the table and "
-                  "the pictures.")},
-    {"Space, Return, Enter", VELMORA_TEXT("Keys", "Press the focused button.")},
-    {"Ctrl+C",
-     VELMORA_TEXT("Keys",
-                  "Copy the table as text; in the table with a selection, copy the selection.")},
-    {"Ctrl+Shift+C", VELMORA_TEXT("Keys", "Copy the picture of the worlds on view.")},
+    kHelpKey,
+    kTabKeys,
+    kPressKeys,
+    kCopyTableKey,
+    kCopyPictureKey,
     {"Ctrl+S", VELMORA_TEXT("Keys", "Save the picture of the worlds on view.")},
-    {"Ctrl+P",
-     VELMORA_TEXT("Keys",
-                  "While a run is on display: print its handout, the table with its sums and "
-                  "every view's strip.")},
+    kPrintKey,
     {"Menu, Shift+F10",
      VELMORA_TEXT("Keys",
                   "Open the menu of the focused table or picture; on a button, the window's "
@@ -150,30 +190,67 @@ constexpr KeyUse kKeys[] = {
      VELMORA_TEXT("Keys",
                   "Presentation mode: the window fills the screen at the largest step that fits; "
                   "F11 or Esc leaves it.")},
-    {"PgDown, Right, Space",
-     VELMORA_TEXT("Keys",
-                  "While a run is on display: the next view; Space does it on the world strip.")},
-    {"PgUp, Left", VELMORA_TEXT("Keys", "While a run is on display: the view before.")},
-    {"Home", VELMORA_TEXT("Keys", "While a run is on display: the first view.")},
+    kNextKeys,
+    kBeforeKeys,
+    kFirstKey,
     {"Esc", VELMORA_TEXT("Keys", "Close the help, the About box or a menu.")},
     {"Ctrl+Q", VELMORA_TEXT("Keys", "Close the window.")},
 };
+
+// The page's: the browser prints and copies for it, and the window it fills the screen with
+// has no zoom steps, menus or About box.
+constexpr KeyUse kPageKeys[] = {
+    kHelpKey,
+    kTabKeys,
+    kPressKeys,
+    kCopyTableKey,
+    kCopyPictureKey,
+    kPrintKey,
+    {"F11",
+     VELMORA_TEXT("Keys",
+                  "Presentation mode: the window fills the screen, as large as fits; F11 or Esc "
+                  "leaves it.")},
+    kNextKeys,
+    kBeforeKeys,
+    kFirstKey,
+    {"Esc", VELMORA_TEXT("Keys", "Close the help.")},
+};
+
+// Whether the line is "{for window}", "{for page}" or "{for both}"; if so, the lines after it
+// are for `reader` alone, or for both when `both`.
+bool ReaderLine(std::string_view line, bool& both, HelpReader& reader) {
+  if (line == "{for both}") {
+    both = true;
+  } else if (line == "{for window}" || line == "{for page}") {
+    both = false;
+    reader = line == "{for page}" ? HelpReader::Page : HelpReader::Window;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 std::string FillHelpPage(const Translator& words, std::string_view page, const HelpParts& parts) {
   std::string filled;
   bool first = true;
+  bool both = true;
+  HelpReader only = parts.reader;
   for (std::string& line : Lines(page)) {
+    if (ReaderLine(line, both, only)) continue;
+    if (!both && only != parts.reader) continue;
     if (!first) filled += '\n';
     first = false;
     if (const auto text = MatchTextLine(line)) {
       filled += "<" + std::string(text->open) + ">" +
-                FillCaptions(Translated(words, std::string(text->text)), parts) + "</" +
-                std::string(text->close) + ">" + std::string(text->after);
+                FillMarkedStates(
+                    words, FillCaptions(Translated(words, std::string(text->text)), parts), true) +
+                "</" + std::string(text->close) + ">" + std::string(text->after);
     } else if (const auto picture = MatchPictureLine(line)) {
-      filled += parts.picture(std::string(picture->first),
-                              Translated(words, std::string(picture->second)));
+      filled += parts.picture(
+          std::string(picture->first),
+          FillMarkedStates(words, Translated(words, std::string(picture->second)), false));
     } else {
       ReplaceAll(line, "{table}", parts.table);
       ReplaceAll(line, "{keys}", parts.keys);
@@ -199,10 +276,15 @@ std::span<const KeyUse> KeyList() {
   return kKeys;
 }
 
+std::span<const KeyUse> PageKeyList() {
+  return kPageKeys;
+}
+
 std::string KeysHtml(const Translator& words,
-                     const std::function<std::string(const KeyUse&)>& shownKeys) {
+                     const std::function<std::string(const KeyUse&)>& shownKeys,
+                     std::span<const KeyUse> keys) {
   std::string rows;
-  for (const KeyUse& use : KeyList()) {
+  for (const KeyUse& use : keys) {
     // An em after the keys: the longest names its keys up to the column's edge.
     rows += "<tr><td style=\"padding-right: 1em\"><b>" + HtmlEscaped(shownKeys(use)) +
             "</b></td><td>" + HtmlEscaped(words(Phrase{"Keys", use.what})) + "</td></tr>";

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "text/Phrase.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "draw/ShortestDecimal.h"
 #include "sim/Circuits.h"
 
 namespace velmora {
@@ -59,9 +59,9 @@ std::string Signed(int value) {
 }
 
 std::string Decimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value < 0 ? -value : value);
-  return value < 0 ? std::string(kMinus) + text : std::string(text);
+  // printf's "%.6g", which the page would otherwise link the C library's formatting for.
+  const std::string text = SignificantDecimal(value < 0 ? -value : value, 6);
+  return value < 0 ? std::string(kMinus) + text : text;
 }
 
 std::string Basis(int state) {

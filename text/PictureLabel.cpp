@@ -2,6 +2,7 @@
 #include "text/PictureLabel.h"
 
 #include "sim/Circuits.h"
+#include "text/MarkedStates.h"
 
 namespace velmora {
 
@@ -13,11 +14,8 @@ std::string WorldsOfView(const Translator& words, Byte circuitKind, Integer view
 }
 
 std::string RunLabel(const Translator& words, Byte circuitKind, Integer markedState) {
-  const std::string qubit = markedState % 2 == 0
-                                ? words(VELMORA_PHRASE("PictureLabel", "the first qubit"))
-                                : words(VELMORA_PHRASE("PictureLabel", "the second qubit"));
-  return Say(words, VELMORA_PHRASE("PictureLabel", "%1 circuit \u00b7 marked %2, minus on %3"),
-             {std::string(CircuitOf(circuitKind).name), Basis(markedState / 2), qubit});
+  return Say(words, VELMORA_PHRASE("PictureLabel", "%1 circuit \u00b7 marked %2"),
+             {std::string(CircuitOf(circuitKind).name), MarkedStateName(words, markedState)});
 }
 
 std::string ViewLabel(const Translator& words, Byte circuitKind, Integer markedState,

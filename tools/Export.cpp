@@ -5,13 +5,13 @@
 
 #include <QGuiApplication>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "export/Caption.h"
 #include "export/FontCoverage.h"
 #include "export/Handout.h"
+#include "export/HandoutText.h"
 #include "export/Output.h"
 #include "export/Paper.h"
 #include "export/PictureExport.h"
@@ -19,6 +19,7 @@
 #include "export/StageTable.h"
 #include "export/TextExport.h"
 #include "export/ViewPattern.h"
+#include "text/TerminalMessages.h"
 #include "text/TerminalText.h"
 #include "tools/ExportArguments.h"
 #include "tools/ExportUsage.h"
@@ -44,13 +45,22 @@ struct GuiForText {
 };
 
 // Nothing is written when characters would come out as empty boxes.
-int NoFont(const char* output, const QString& missing, std::ostream& err) {
+int NoFont(FontNeed need, const QString& missing, std::ostream& err, const Translator& words) {
   constexpr qsizetype kShown = 12;
   const QString shown =
       missing.size() > kShown ? missing.left(kShown) + QStringLiteral("…") : missing;
-  err << "velmora-export: no installed font has the " << output << "'s characters "
-      << Printable(shown.toStdString()) << "; " << kFontInstallHint << '\n';
+  SayProblem(err, NoFontFor(words, need, Printable(shown.toStdString()), kFontInstallPackage));
   return kExportNotWritten;
+}
+
+// The language of the messages: --language's, wherever it stands, else the locale's, read
+// before Qt starts.
+Language MessagesOf(std::span<const std::string_view> arguments) {
+  for (std::size_t at = 0; at + 1 < arguments.size(); ++at) {
+    if (arguments[at] != "--language") continue;
+    if (const auto language = LanguageNamed(arguments[at + 1])) return *language;
+  }
+  return MessageLanguage();
 }
 
 // Every caption the request draws: one for each view of --view all.
@@ -89,21 +99,22 @@ QPageSize::PageSizeId PaperOf(const ExportRequest& request) {
   return LocalePaper(PaperLocale());
 }
 
-int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+int WriteHandout(const ExportRequest& request, std::ostream& out, std::ostream& err,
+                 const Translator& words) {
   const GuiForText gui;
   QString missing;
   const auto pdf = HandoutPdf(HandoutOf(request), PaperOf(request), &missing);
-  if (!missing.isEmpty()) return NoFont("handout", missing, err);
+  if (!missing.isEmpty()) return NoFont(FontNeed::Handout, missing, err, words);
   if (!pdf) {
-    err << "velmora-export: cannot make the PDF handout\n";
+    SayProblem(err, CannotMakeHandout(words));
     return kExportNotWritten;
   }
-  return WriteOutput(*pdf, request.output, out, err);
+  return WriteOutput(*pdf, request.output, out, err, words);
 }
 
 // The folders of every view's file are checked before any picture is drawn: drawing sixteen at a
 // large scale takes seconds, for a folder that is not there.
-bool FoldersExist(const ExportRequest& request, std::ostream& err) {
+bool FoldersExist(const ExportRequest& request, std::ostream& err, const Translator& words) {
   const int views = CircuitOf(request.circuit).views;
   for (int view = 0; view < views; ++view) {
     const std::string output = OutputForView(request.output, view);
@@ -115,8 +126,7 @@ bool FoldersExist(const ExportRequest& request, std::ostream& err) {
                        : !S_ISDIR(info.st_mode)           ? ENOTDIR
                                                           : 0;
     if (reason != 0) {
-      err << "velmora-export: cannot write " << Printable(output) << ": " << std::strerror(reason)
-          << '\n';
+      SayProblem(err, CannotWrite(words, Printable(output), SystemReason(words, reason)));
       return false;
     }
   }
@@ -126,13 +136,14 @@ bool FoldersExist(const ExportRequest& request, std::ostream& err) {
 }  // namespace
 
 int RunExport(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
-  // The help and the problems in the locale's language, read before Qt starts.
-  const Language messages = MessageLanguage();
+  // The help and the problems in the reader's language.
+  const Language messages = MessagesOf(arguments);
+  const Translator words = HandoutTranslator(messages);
   const ParsedArguments parsed = ParseExportArguments(arguments, messages);
   if (std::holds_alternative<ShowUsage>(parsed))
-    return WriteOutput(std::string(ExportUsage(messages)), "-", out, err);
+    return WriteOutput(std::string(ExportUsage(messages)), "-", out, err, words);
   if (std::holds_alternative<ShowVersion>(parsed))
-    return WriteOutput(ExportVersion(), "-", out, err);
+    return WriteOutput(ExportVersion(), "-", out, err, words);
   if (const auto* bad = std::get_if<BadArguments>(&parsed)) {
     err << "velmora-export: " << bad->problem
         << (messages == Language::Japanese
@@ -144,23 +155,23 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
   switch (request.command) {
     case ExportRequest::Command::Table:
       // Bytes as they are: the table keeps its CR LF and gets nothing added.
-      return WriteOutput(StateTableText(request.circuit, request.marked), "-", out, err);
+      return WriteOutput(StateTableText(request.circuit, request.marked), "-", out, err, words);
     case ExportRequest::Command::Worlds:
-      return WriteOutput(WorldsCsv(request.circuit, request.marked), "-", out, err);
+      return WriteOutput(WorldsCsv(request.circuit, request.marked), "-", out, err, words);
     case ExportRequest::Command::Picture: {
-      if (request.allViews && !FoldersExist(request, err)) return kExportNotWritten;
+      if (request.allViews && !FoldersExist(request, err, words)) return kExportNotWritten;
       const auto gui = request.label ? std::make_unique<GuiForText>() : nullptr;
       // A PNG's caption is drawn here; an SVG's is drawn by its reader, with the reader's fonts.
       if (request.label && request.format == ExportRequest::Format::Png) {
         if (const QString missing = CaptionCharactersWithoutFont(CaptionsOf(request));
             !missing.isEmpty()) {
-          return NoFont("caption", missing, err);
+          return NoFont(FontNeed::Caption, missing, err, words);
         }
       }
-      return WritePicture(request, out, err);
+      return WritePicture(request, out, err, words);
     }
     case ExportRequest::Command::Handout:
-      return WriteHandout(request, out, err);
+      return WriteHandout(request, out, err, words);
     case ExportRequest::Command::Stages: {
       // The text's run label is the pictures' own, from the translation system.
       const auto gui = request.listing == ExportRequest::Listing::Text
@@ -169,7 +180,7 @@ int RunExport(std::span<const std::string_view> arguments, std::ostream& out, st
       return WriteOutput(request.listing == ExportRequest::Listing::Csv
                              ? StagesCsv(request.circuit, request.marked)
                              : StagesText(request.circuit, request.marked),
-                         request.output, out, err);
+                         request.output, out, err, words);
     }
   }
   return kExportBadArguments;

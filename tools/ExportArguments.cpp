@@ -312,7 +312,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     if (viewless) {
       return Bad(Say(kAllForMarked));
     }
-    if (auto problem = ViewPatternProblem(request.output)) return Bad(*problem);
+    if (auto problem = ViewPatternProblem(request.output, messages)) return Bad(*problem);
     request.allViews = true;
   } else if (*command == Command::Picture && !(viewless && !given["--view"])) {
     const bool cz = request.circuit == ExportRequest::Circuit::Cz;
@@ -324,7 +324,7 @@ ParsedArguments ParseExportArguments(std::span<const std::string_view> arguments
     request.view = *view;
     // One view's file may be named by the pattern of every view's.
     if (request.output.find(kViewField) != std::string::npos) {
-      if (auto problem = ViewPatternProblem(request.output)) return Bad(*problem);
+      if (auto problem = ViewPatternProblem(request.output, messages)) return Bad(*problem);
       request.output = OutputForView(request.output, static_cast<int>(request.view));
     }
   }

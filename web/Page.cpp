@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "draw/PictureBoxSvg.h"
 #include "form/Controls.h"
@@ -17,6 +18,7 @@
 #include "raster/RasterSurface.h"
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
+#include "sim/StageLedger.h"
 #include "sim/StateTable.h"
 #include "text/Announcements.h"
 #include "text/Catalog.h"
@@ -24,6 +26,7 @@
 #include "text/Explanations.h"
 #include "text/HelpPage.h"
 #include "text/HelpPictures.h"
+#include "text/MarkedStates.h"
 #include "text/StateTableHtml.h"
 #include "text/Tip.h"
 
@@ -269,10 +272,6 @@ EMSCRIPTEN_KEEPALIVE int velmora_set_language(const char* code) {
   return language || MarkingTexts() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velmora_language() {
-  return Give(std::string(LanguageCode(TextLanguage())));
-}
-
 // The language a reader of a browser language reads, "ja" or "en": for navigator.languages[0].
 EMSCRIPTEN_KEEPALIVE const char* velmora_language_of(const char* browserLanguage) {
   return Give(std::string(LanguageCode(LanguageOfLocale(browserLanguage))));
@@ -355,9 +354,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_describe(int index) {
   }
 }
 
-// The window's help page in the language set, with the captions in the captions' language ("ja"
-// or "en"): the example table, the key list (keys in their portable names), the captions and the
-// window's pictures of the help, each an SVG image at the window's size, filled in.
+// The page's help in the language set, with the captions in the captions' language ("ja" or
+// "en"): the example table, the page's key list (keys in their portable names), the captions and
+// the window's pictures of the help, each an SVG image at the window's size, filled in.
 EMSCRIPTEN_KEEPALIVE const char* velmora_help(const char* captions) {
   const std::string language(captions);
   const std::vector<HelpPicture> pictures = HelpPictures();
@@ -378,7 +377,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_help(const char* captions) {
   std::string table = RealignStateTable(WriteCzStateTable(CzWorldsFor(0))).text;
   for (std::size_t at; (at = table.find("\r\n")) != std::string::npos;) table.replace(at, 2, "\n");
   parts.table = HtmlEscaped(table);
-  parts.keys = KeysHtml(Texts(), [](const KeyUse& use) { return std::string(use.keys); });
+  parts.reader = HelpReader::Page;
+  parts.keys = KeysHtml(
+      Texts(), [](const KeyUse& use) { return std::string(use.keys); }, PageKeyList());
   parts.caption = [&language](std::string_view button) {
     for (std::size_t i = 0; i < kControlCount; ++i) {
       if (kControls[i].name == button)
@@ -392,6 +393,11 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_help(const char* captions) {
 // The tip for a point of the strip, in twips from its inside corner.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_strip(double x, double y) {
   return Give(AsTip(ExplainStripAt(Texts(), Form(), x, y)));
+}
+
+// A marked state in the words every other text names it with.
+EMSCRIPTEN_KEEPALIVE const char* velmora_marked_state_name(int markedState) {
+  return Give(MarkedStateName(Texts(), static_cast<Integer>(markedState)));
 }
 
 // The tips of the marked state's and the view's pictures.
@@ -412,9 +418,22 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_table_html() {
                                     : StateTableHtml(Texts(), form.cxWorldCodes));
 }
 
-// The tip for a line of the table, 0..3.
-EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_line(int line) {
-  return Give(AsTip(ExplainTableLine(Texts(), Form(), line)));
+// The tips of the table's four lines, 0..3, between unit separators (U+001F, which no tip
+// holds), each the window's tip of that line: a run labels every line, so the run's sums and
+// ledger are worked out once for the four. Empty in Ready.
+EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_lines() {
+  const FormState& form = Form();
+  if (!form.RunOnDisplay()) return "";
+  const ShownChoices shown = ShownChoicesOf(form);
+  const StageLedger ledger =
+      form.circuitKind == 0 ? CzStageLedger(form.czWorldCodes) : CxStageLedger(form.cxWorldCodes);
+  std::string tips;
+  for (int line = 0; line < 4; ++line) {
+    if (line) tips += '\x1f';
+    tips += AsTip(ExplainTableLine(Texts(), form.circuitKind, line,
+                                   shown.sums[static_cast<std::size_t>(line)], ledger.back()));
+  }
+  return Give(std::move(tips));
 }
 
 }  // extern "C"

@@ -28,10 +28,9 @@ const VelmoraCopying = (() => {
     }
   }
 
-  // A picture as PNG (a promise of it, by default the SVG drawn at scale times its size) with
-  // the SVG beside it where the browser takes both, else the PNG alone. Resolves to true when
-  // the clipboard took it.
-  async function copyPicture(svg, scale, png = pngOf(svg, scale)) {
+  // A picture as PNG (a promise of it) with the SVG beside it where the browser takes both, else
+  // the PNG alone. Resolves to true when the clipboard took it.
+  async function copyPicture(svg, png) {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       return false;
     }
@@ -50,23 +49,6 @@ const VelmoraCopying = (() => {
       }
     }
     return false;
-  }
-
-  // The PNG of an SVG document at a scale, as a promise of a Blob.
-  function pngOf(svg, scale) {
-    return new Promise((resolve, reject) => {
-      const image = new Image();
-      image.onload = () => {
-        const canvas = document.createElement('canvas');
-        canvas.width = Math.round(image.naturalWidth * scale);
-        canvas.height = Math.round(image.naturalHeight * scale);
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0, canvas.width, canvas.height);
-        canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png');
-      };
-      image.onerror = () => reject(new Error('no picture'));
-      image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
-    });
   }
 
   // A file handed to the browser's downloads. A sandboxed frame without downloads drops it
@@ -97,5 +79,5 @@ const VelmoraCopying = (() => {
   }
 
   document.addEventListener('copy', onCopy);
-  return {copyFormats, copyPicture, pngOf, download, downloadsBlocked, fallback: null};
+  return {copyFormats, copyPicture, download, fallback: null};
 })();

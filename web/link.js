@@ -19,7 +19,8 @@
 const VelmoraLink = (() => {
   const CIRCUITS = ['cz', 'cx'];
   const VIEWS = [4, 16];
-  const LONGEST = 64;  // longer than any link this grammar writes
+  // Longer than any link this grammar writes.
+  const LONGEST = 64;
 
   const start = () => ({circuit: 0, marked: 0, view: null, language: null, embed: false});
 

@@ -5,11 +5,16 @@
 'use strict';
 
 const VelmoraPictures = (() => {
-  const shown = {};  // picture box name -> the key of the display list its canvas shows
-  const svgs = {};   // picture box name -> {key, svg} of the last SVG made
-  const ratios = {};  // picture box name -> the ratio its canvas is drawn at
-  let zoom = 1;      // the window's scale on the page
-  let own = {};      // picture box name -> its own scale, where the page lays it out scaled
+  // Picture box name -> the key of the display list its canvas shows.
+  const shown = {};
+  // Picture box name -> {key, svg} of the last SVG made.
+  const svgs = {};
+  // Picture box name -> the ratio its canvas is drawn at.
+  const ratios = {};
+  // The window's scale on the page.
+  let zoom = 1;
+  // Picture box name -> its own scale, where the page lays it out scaled.
+  let own = {};
 
   // The screen's device pixels to a CSS pixel of a picture as it is shown: the pictures are
   // drawn at the window's zoom times the screen's ratio, as the window draws them.
@@ -51,31 +56,44 @@ const VelmoraPictures = (() => {
     canvas.dataset.key = key;
     canvas.dataset.ratio = String(ratio);
     ratios[element.id] = ratio;
-    snap(canvas, ratio);
+    drawn.add(canvas);
   }
 
   // The canvas moved by less than a device pixel onto the screen's pixel grid, where a scaled
   // window would put it between two: its pixels are then the screen's, one for one. Unscaled,
-  // the browser's layout puts it on the grid itself.
+  // the browser's layout puts it on the grid itself. The canvas is measured as it stands, its
+  // shift taken off: taking the shift away to measure would lay the page out once more.
+  // Canvas -> [x, y], its shift in the window's CSS pixels.
+  const shifts = new WeakMap();
   function snap(canvas, ratio) {
-    canvas.style.transform = '';
-    if (ratio === (window.devicePixelRatio || 1)) return;
-    const box = canvas.getBoundingClientRect();
     const device = window.devicePixelRatio || 1;
-    const dx = Math.round(box.left * device) - box.left * device;
-    const dy = Math.round(box.top * device) - box.top * device;
-    if (Math.abs(dx) > 1e-3 || Math.abs(dy) > 1e-3) {
-      // In the CSS pixels of the window, which its zoom scales.
-      const local = device * zoom;
-      canvas.style.transform = `translate(${dx / local}px, ${dy / local}px)`;
+    // Device pixels to a CSS pixel of the window, which its zoom scales.
+    const local = device * zoom;
+    const [sx, sy] = shifts.get(canvas) || [0, 0];
+    let dx = 0;
+    let dy = 0;
+    if (ratio !== device) {
+      const box = canvas.getBoundingClientRect();
+      const left = box.left * device - sx * local;
+      const top = box.top * device - sy * local;
+      dx = (Math.round(left) - left) / local;
+      dy = (Math.round(top) - top) / local;
+      if (Math.abs(dx * local) <= 1e-3 && Math.abs(dy * local) <= 1e-3) dx = dy = 0;
     }
+    // Where it stands already to within a millionth of a pixel, it stays.
+    if (Math.abs(dx - sx) < 1e-6 && Math.abs(dy - sy) < 1e-6) return;
+    shifts.set(canvas, [dx, dy]);
+    canvas.style.transform = dx || dy ? `translate(${dx}px, ${dy}px)` : '';
   }
 
-  // Every canvas onto the grid again, as after the window moved or was scaled.
-  function snapAll() {
-    for (const canvas of document.querySelectorAll('.picture canvas')) {
-      snap(canvas, Number(canvas.dataset.ratio));
-    }
+  // The canvases drawn since the last snap onto the grid, once the page has made every change
+  // of a step: one layout for all of them, the one the frame needs anyway. All of them, as after
+  // the window moved or was scaled.
+  const drawn = new Set();
+  function snapDrawn(all) {
+    if (all) document.querySelectorAll('.picture canvas').forEach((canvas) => drawn.add(canvas));
+    for (const canvas of drawn) snap(canvas, Number(canvas.dataset.ratio));
+    drawn.clear();
   }
 
   // A picture box's picture, drawn again only when its display list changed: key names the list
@@ -132,5 +150,5 @@ const VelmoraPictures = (() => {
     own = Object.fromEntries(Object.entries(pictures).filter(([, value]) => sound(value)));
   };
 
-  return {show, svg, png, watchRatio, setZoom, snapAll, ratio: () => wanted('')};
+  return {show, svg, png, watchRatio, setZoom, snapDrawn, ratio: () => wanted('')};
 })();

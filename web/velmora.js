@@ -6,14 +6,21 @@
 
 const VelmoraPage = (() => {
   const TWIPS_PER_PIXEL = 15;
-  const NARROW_BELOW = 760;  // CSS pixels of width under which the narrow layout is used
-  const VIEW_STEPS = ['Command2', 'Command15'];  // commands that push a history entry
-  let layout = null;  // the controls' table
-  let shown = null;  // the state as last shown
-  const elements = {};  // control name -> element
-  let asked = null;  // the language a link or the switch asked for: 'ja', 'en' or none
+  // CSS pixels of width under which the narrow layout is used.
+  const NARROW_BELOW = 760;
+  // Commands that push a history entry.
+  const VIEW_STEPS = ['Command2', 'Command15'];
+  // The controls' table.
+  let layout = null;
+  // The state as last shown.
+  let shown = null;
+  // Control name -> element.
+  const elements = {};
+  // The language a link or the switch asked for: 'ja', 'en' or none.
+  let asked = null;
   let embed = false;
-  let tableLine = 0;  // the table's line under the keyboard's caret
+  // The table's line under the keyboard's caret.
+  let tableLine = 0;
 
   const text = (name, types = [], args = []) => Module.ccall(name, 'string', types, args);
   const indexOf = (name) => layout.controls.findIndex((c) => c.name === name);
@@ -54,9 +61,22 @@ const VelmoraPage = (() => {
     return said;
   }
   const words = (source, ...args) => say(source, ...args).text;
+  // An attribute or property written only where it changes: the browser styles an element
+  // again for an attribute written with its own value.
+  function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  }
+  function setProperty(element, name, value) {
+    if (element[name] !== value) element[name] = value;
+  }
+  // Into the element's one text node where it has one: the browser then lays that text out
+  // again, where textContent would make a new node to attach and lay out (a run writes most of
+  // the reader's 276 cells).
   function setText(element, said) {
-    element.textContent = said.text;
-    element.lang = said.lang;
+    const only = element.firstChild;
+    if (only && only.nodeType === 3 && !only.nextSibling) setProperty(only, 'data', said.text);
+    else setProperty(element, 'textContent', said.text);
+    if (said.lang) setProperty(element, 'lang', said.lang);
   }
 
   function caption(index) {
@@ -90,7 +110,7 @@ const VelmoraPage = (() => {
     setText(document.getElementById('language'), tr('velmora::ReadingAids', '日本語'));
     describePictures();
     if (shown) {
-      markTableLine();
+      labelTableLines();
       showReadingTable();
     }
     if (document.getElementById('help').open) fillHelp();
@@ -102,7 +122,7 @@ const VelmoraPage = (() => {
     layout.controls.forEach((control, index) => {
       if (control.kind !== 'Button' || !control.visible) return;
       const description = text('velmora_control_description', ['number'], [index]);
-      if (description) elements[control.name].setAttribute('aria-description', plainTip(description));
+      if (description) setAttribute(elements[control.name], 'aria-description', plainTip(description));
     });
   }
 
@@ -161,31 +181,55 @@ const VelmoraPage = (() => {
   // The SVG document without its XML declaration, as markup of the page.
   const inline = (svg) => svg.replace(/^<\?xml[^>]*>\n/, '');
 
-  function showTable(value) {
+  // The table's lines as options, kept from run to run and while the text is empty: a new run
+  // of as many lines writes only the lines' texts, which the browser then lays out alone.
+  let made = {shape: ''};
+  // Each shown option's text as the eye sees it.
+  let tableLines = [];
+  // Their tips, from the same run.
+  let tableTips = [];
+  function showTable(value, scrolled) {
     const box = elements.Text5;
     if (box.textContent === value) return;
-    box.replaceChildren();
     box.removeAttribute('aria-activedescendant');
     tableLine = 0;
-    if (value === '') return;
     const lines = value.split('\r\n');
-    lines.forEach((line, n) => {
-      if (line === '' && n + 1 === lines.length) return;  // after the last line end
+    // No option after the last line end.
+    const count = lines[lines.length - 1] === '' ? lines.length - 1 : lines.length;
+    tableLines = tableTips = [];
+    if (!count) return box.replaceChildren();
+    const shape = `${count}/${lines.length}`;
+    if (shape !== made.shape) made = makeTableLines(count, lines.length, shape);
+    if (box.firstChild !== made.nodes[0]) box.replaceChildren(...made.nodes);
+    tableLines = made.lines;
+    tableLines.forEach((shownLine, n) => {
+      setText(shownLine, {text: lines[n]});
+    });
+    // Set only when scrolled: setting it lays the page out in the middle of the step.
+    if (scrolled) box.scrollTop = 0;
+    labelTableLines();
+    markTableLine();
+  }
+
+  // Options for count lines of a text split into parts by its line ends.
+  function makeTableLines(count, parts, shape) {
+    const nodes = [];
+    const lines = [];
+    for (let n = 0; n < count; ++n) {
       const span = document.createElement('span');
       span.className = 'line';
       span.id = `Text5-line${n}`;
       span.setAttribute('role', 'option');
       // The line as the window writes it, for the eye; a reader hears the option's name, the
-      // line with each sign on its digits (markTableLine).
+      // line with each sign on its digits (labelTableLines).
       const shownLine = document.createElement('span');
       shownLine.setAttribute('aria-hidden', 'true');
-      shownLine.textContent = line;
       span.appendChild(shownLine);
-      box.appendChild(span);
-      if (n + 1 < lines.length) box.appendChild(document.createTextNode('\r\n'));
-    });
-    box.scrollTop = 0;
-    markTableLine();
+      nodes.push(span);
+      if (n + 1 < parts) nodes.push(document.createTextNode('\r\n'));
+      lines.push(shownLine);
+    }
+    return {shape, nodes, lines};
   }
 
   // The table for assistive technology beside the text, which stays the window's: a row header
@@ -193,58 +237,74 @@ const VelmoraPage = (() => {
   // with its first branch), then the sum, amplitude and probability, numbers as the texts write
   // them (−8, never the text's "-  8"). Hidden from the eye, it is read in browse mode with the
   // screen reader's table commands; the text's lines in focus mode.
+  // The table is made once for a circuit and a language; each run fills in its caption and the
+  // cells whose numbers changed. Without a run on display it is hidden from assistive technology
+  // alone: it stays styled and laid out as it was.
+  let reading = null;
+  let readingKey = '';
+  const basis = (state) => `${state >> 1}${state & 1}`;
   function showReadingTable() {
-    const old = document.getElementById('readingTable');
-    if (old) old.remove();
-    if (!shown.runOnDisplay) return;
-    const rows = tableNumbers();
+    if (!shown.runOnDisplay) {
+      if (reading) reading.setAttribute('aria-hidden', 'true');
+      return;
+    }
     const circuit = shown.circuitKind;
-    const groups = VelmoraLink.views(circuit);
+    const key = `${circuit}/${document.documentElement.lang}`;
+    if (key !== readingKey) {
+      if (reading) reading.remove();
+      reading = makeReadingTable(circuit);
+      readingKey = key;
+      elements.Text5.after(reading);
+    }
+    setText(reading.caption, say("The %1 run's table, marked state %2: each end state's sign in " +
+                                 'every world, then its sum, amplitude and probability',
+                                 circuit === 0 ? 'CZ' : 'CX',
+                                 text('velmora_marked_state_name', ['number'], [shown.markedState])));
     const divisor = circuit === 0 ? 8 : 16;
-    const basis = (state) => `${state >> 1}${state & 1}`;
-    const cell = (tag, said, attributes = {}) => {
-      const element = document.createElement(tag);
-      element.textContent = said.text === undefined ? said : said.text;
-      if (said.lang) element.lang = said.lang;
+    tableNumbers().forEach((row, state) => {
+      const sum = row.pop();
+      // After the row's header: the signs of every world, then the sum, amplitude and probability.
+      [...row, sum, sum / divisor, (sum / divisor) ** 2].forEach((value, n) => {
+        setText(reading.tBodies[0].rows[state].cells[n + 1], {text: spoken(value)});
+      });
+    });
+    reading.removeAttribute('aria-hidden');
+  }
+
+  // The reader's table of a circuit in the page's language, its cells empty.
+  function makeReadingTable(circuit) {
+    const groups = VelmoraLink.views(circuit);
+    const header = (row, said, attributes) => {
+      const element = document.createElement('th');
+      setText(element, said.text === undefined ? {text: said} : said);
       for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
-      return element;
+      row.appendChild(element);
     };
     const table = document.createElement('table');
     table.id = 'readingTable';
     table.className = 'reader-only';
-    table.appendChild(cell('caption', say("The %1 run's table, marked state %2: each end state's " +
-                                          'sign in every world, then its sum, amplitude and ' +
-                                          'probability', circuit === 0 ? 'CZ' : 'CX',
-                                          basis(shown.markedState >> 1))));
-    const head = document.createElement('thead');
-    const groupRow = document.createElement('tr');
-    const worldRow = document.createElement('tr');
-    groupRow.appendChild(cell('th', tr('Handout', 'End state'), {scope: 'col', rowspan: 2}));
+    table.createCaption();
+    const head = table.createTHead();
+    const groupRow = head.insertRow();
+    const worldRow = head.insertRow();
+    header(groupRow, tr('Handout', 'End state'), {scope: 'col', rowspan: 2});
     for (let g = 0; g < groups; ++g) {
       const group = circuit === 0
         ? say('Input state %1', basis(g))
         : say('Input state %1, first Hadamard branch %2', basis(g >> 2), basis(g & 3));
-      groupRow.appendChild(cell('th', group, {scope: 'colgroup', colspan: 4}));
-      for (let w = 1; w <= 4; ++w) {
-        worldRow.appendChild(cell('th', say('World %1', 4 * g + w), {scope: 'col'}));
-      }
+      header(groupRow, group, {scope: 'colgroup', colspan: 4});
+      for (let w = 1; w <= 4; ++w) header(worldRow, say('World %1', 4 * g + w), {scope: 'col'});
     }
     for (const source of ['Sum', 'Amplitude', 'Probability']) {
-      groupRow.appendChild(cell('th', tr('Handout', source), {scope: 'col', rowspan: 2}));
+      header(groupRow, tr('Handout', source), {scope: 'col', rowspan: 2});
     }
-    head.append(groupRow, worldRow);
-    const body = document.createElement('tbody');
-    rows.forEach((row, state) => {
-      const line = document.createElement('tr');
-      line.appendChild(cell('th', basis(state), {scope: 'row'}));
-      const sum = row[row.length - 1];
-      for (const value of [...row.slice(0, -1), sum, sum / divisor, (sum / divisor) ** 2]) {
-        line.appendChild(cell('td', spoken(value)));
-      }
-      body.appendChild(line);
-    });
-    table.append(head, body);
-    elements.Text5.after(table);
+    const body = table.createTBody();
+    for (let state = 0; state < 4; ++state) {
+      const line = body.insertRow();
+      header(line, basis(state), {scope: 'row'});
+      for (let n = 0; n < 4 * groups + 3; ++n) line.insertCell();
+    }
+    return table;
   }
 
   // A number as the texts write it, with a true minus sign: −8, −0.5, 0.25.
@@ -252,8 +312,7 @@ const VelmoraPage = (() => {
 
   // A line of the table as a screen reader says it: its end state, its signs in groups of four
   // and its sum, each sign on its digits.
-  function spokenLine(state) {
-    const row = tableNumbers()[state];
+  function spokenLine(row, state) {
     const four = [];
     for (let g = 0; g + 1 < row.length; g += 4) four.push(row.slice(g, g + 4).map(spoken).join(' '));
     return words('End state %1, signs %2, sum %3', `${state >> 1}${state & 1}`,
@@ -275,6 +334,7 @@ const VelmoraPage = (() => {
       if (control.kind !== 'PictureBox') return;
       showPicture(elements[control.name], index, state.controls[index]);
     });
+    VelmoraPictures.snapDrawn();
   }
 
   // A picture box's picture as the exporter's SVG document, made when asked for.
@@ -286,21 +346,24 @@ const VelmoraPage = (() => {
 
   function show() {
     const state = JSON.parse(text('velmora_state'));
-    shown = state;  // before the table's lines, which are said from it
+    // Set before the table's lines, which are said from it.
+    shown = state;
+    // Read before anything changes, while the page is laid out.
+    const scrolled = elements.Text5.scrollTop > 0;
     let turnedOn = null;
     let tableChanged = false;
     layout.controls.forEach((control, index) => {
       const now = state.controls[index];
       const element = elements[control.name];
       if (control.kind === 'TextBox') {
-        if (element.value !== now.text) element.value = now.text;
-        element.disabled = !now.enabled;
+        setProperty(element, 'value', now.text);
+        setProperty(element, 'disabled', !now.enabled);
       } else if (control.kind === 'MultiLineTextBox') {
         tableChanged = element.textContent !== now.text;
-        showTable(now.text);
+        showTable(now.text, scrolled);
       } else if (control.kind === 'PictureBox') {
         // With a run on display the keyboard reaches each picture, as in the window.
-        element.tabIndex = state.runOnDisplay ? 0 : -1;
+        setProperty(element, 'tabIndex', state.runOnDisplay ? 0 : -1);
         showPicture(element, index, now);
       } else if (now.enabled && element.disabled) {
         element.disabled = false;
@@ -329,7 +392,7 @@ const VelmoraPage = (() => {
   function describePictures() {
     if (!shown) return;
     for (const name of ['Picture1', 'Picture2', 'Picture4']) {
-      elements[name].setAttribute('aria-description', describe(name));
+      setAttribute(elements[name], 'aria-description', describe(name));
     }
   }
 
@@ -341,9 +404,17 @@ const VelmoraPage = (() => {
     Module.ccall('velmora_click', null, ['number'], [index]);
     const before = shown;
     show();
-    if (JSON.stringify(before) === JSON.stringify(shown)) return;
-    record(VIEW_STEPS.includes(name));
-    announce();
+    settle(before, VIEW_STEPS.includes(name));
+  }
+
+  // After a command's show: the link and the announcement where the state changed, then the
+  // pictures drawn put on the screen's pixels, in one layout with every other change.
+  function settle(before, push) {
+    if (JSON.stringify(before) !== JSON.stringify(shown)) {
+      record(push);
+      announce();
+    }
+    VelmoraPictures.snapDrawn();
   }
 
   // What a command did, said once in the status region for a screen reader, in the window's
@@ -367,14 +438,17 @@ const VelmoraPage = (() => {
     return {circuit: shown.circuitKind, marked: shown.markedState, view, language: asked, embed};
   }
 
+  // Written through the history's own calls: a fragment navigation would look for the fragment
+  // in the page, laying it out in the middle of the step, and scroll to it. Written at once, so
+  // that a reload or a copy of the address right after a step has it.
   function record(push) {
     const fragment = VelmoraLink.format(current());
     if (fragment === location.hash) return;
     try {
       if (push) {
-        location.hash = fragment;
+        history.pushState(null, '', fragment);
       } else {
-        location.replace(fragment);
+        history.replaceState(null, '', fragment);
       }
     } catch (e) {
       // a frame whose address cannot change keeps its link as it was
@@ -394,6 +468,7 @@ const VelmoraPage = (() => {
     if (link.language !== asked) {
       asked = link.language;
       applyLanguage();
+      status('');
     }
     // Back and Forward through a lesson's views are heard as the steps were; the page's start
     // is not a command.
@@ -427,6 +502,9 @@ const VelmoraPage = (() => {
   function switchLanguage() {
     asked = textLanguage() === 'ja' ? 'en' : 'ja';
     applyLanguage();
+    // What the status line said is in the language before: it would stand under the new
+    // captions.
+    status('');
     record(false);
   }
 
@@ -463,7 +541,8 @@ const VelmoraPage = (() => {
         event.preventDefault();
         copyStrip();
       }
-      return;  // Ctrl+C alone: the copy event, which copies the table when nothing is selected
+      // Ctrl+C alone: the copy event, which copies the table when nothing is selected.
+      return;
     }
     const place = lessonPlace(event.target);
     if (place < 0) return;
@@ -482,15 +561,12 @@ const VelmoraPage = (() => {
     event.preventDefault();
     const before = shown;
     show();
-    if (JSON.stringify(before) !== JSON.stringify(shown)) {
-      record(true);
-      announce();
-    }
+    settle(before, true);
   }
 
   // Up and Down move along the table's lines, each said with its explanation.
   function tableKey(event) {
-    const lines = elements.Text5.querySelectorAll('.line').length;
+    const lines = tableLines.length;
     if (!lines || event.ctrlKey || event.altKey || event.metaKey) return false;
     const moves = {ArrowDown: 1, ArrowUp: -1};
     if (!(event.key in moves)) return false;
@@ -501,18 +577,29 @@ const VelmoraPage = (() => {
     return true;
   }
 
+  // The line under the caret, as the eye and a reader see it.
   function markTableLine() {
     const box = elements.Text5;
-    box.querySelectorAll('.line').forEach((line, n) => {
+    tableLines.forEach((shownLine, n) => {
+      const line = shownLine.parentElement;
       line.classList.toggle('current', n === tableLine);
-      line.setAttribute('aria-selected', n === tableLine ? 'true' : 'false');
-      line.setAttribute('aria-label', spokenLine(n));
-      line.setAttribute('aria-description',
-                        plainTip(text('velmora_explain_table_line', ['number'], [n])));
+      setAttribute(line, 'aria-selected', n === tableLine ? 'true' : 'false');
     });
-    const line = box.querySelector(`#Text5-line${tableLine}`);
-    if (line) box.setAttribute('aria-activedescendant', line.id);
+    if (tableLines.length) setAttribute(box, 'aria-activedescendant', `Text5-line${tableLine}`);
   }
+
+  // What a reader hears of each line: the line with its signs on their digits, and its tip.
+  // The four tips are asked of the module once a run and kept for the pointer and the caret.
+  function labelTableLines() {
+    const rows = tableNumbers();
+    tableTips = text('velmora_explain_table_lines').split('\u001f');
+    tableLines.forEach((shownLine, n) => {
+      const line = shownLine.parentElement;
+      setAttribute(line, 'aria-label', spokenLine(rows[n], n));
+      setAttribute(line, 'aria-description', plainTip(tableTip(n)));
+    });
+  }
+  const tableTip = (line) => tableTips[line] || '';
   const plainTip = (value) => value.replace(/\s*\n\s*/g, ' ');
 
   // Presentation: the window fills the screen, scaled to the largest size that fits; F11 or
@@ -573,14 +660,15 @@ const VelmoraPage = (() => {
     VelmoraPictures.setZoom(scale, pictures);
     if (!layout) return;
     redrawPictures();
-    VelmoraPictures.snapAll();
+    VelmoraPictures.snapDrawn(true);
   }
 
   // ---- Tooltips: the window's explanation of the strip point or the table line under the
   // pointer, or of the control the keyboard is on; a tap shows one and the next tap hides it.
 
   const tip = () => document.getElementById('tip');
-  let tipForFocus = false;  // the tip shown is the focused control's, not the pointer's
+  // The tip shown is the focused control's, not the pointer's.
+  let tipForFocus = false;
   function showTipAt(textToShow, x, y, forFocus = false) {
     tipForFocus = forFocus;
     if (!textToShow) return hideTip();
@@ -622,22 +710,21 @@ const VelmoraPage = (() => {
 
   function tipOf(name, event) {
     if (name === 'Picture2') return stripTip(event);
-    if (name === 'Text5') return text('velmora_explain_table_line', ['number'], [tableLineAt(event)]);
+    if (name === 'Text5') return tableTip(tableLineAt(event));
     if (name === 'Picture1') return text('velmora_explain_marked_state');
     return text('velmora_explain_view');
   }
 
   function focusTipOf(element) {
-    if (element === elements.Text5) {
-      return text('velmora_explain_table_line', ['number'], [tableLine]);
-    }
+    if (element === elements.Text5) return tableTip(tableLine);
     if (element === elements.Picture1) return text('velmora_explain_marked_state');
     if (element === elements.Picture4 || element === elements.Picture2) return text('velmora_explain_view');
     if (element.tagName === 'BUTTON') return text('velmora_control_tip', ['number'], [indexOf(element.id)]);
     return '';
   }
 
-  let quietFocus = false;  // the focus the page gives itself at the start shows no tip
+  // The focus the page gives itself at the start shows no tip.
+  let quietFocus = false;
   function showFocusTip(element) {
     if (quietFocus) return;
     const r = element.getBoundingClientRect();
@@ -760,7 +847,7 @@ const VelmoraPage = (() => {
     const scale = Math.max(2, 2 * (window.devicePixelRatio || 1));
     // The PNG is the window's pixels at that ratio, as the window copies it.
     const png = () => VelmoraPictures.png(indexOf('Picture2'), scale);
-    if (await VelmoraCopying.copyPicture(svg, scale, png())) {
+    if (await VelmoraCopying.copyPicture(svg, png())) {
       status(text('velmora_announce_copy', ['number'], [indexOf('Picture2')]));
       return;
     }
@@ -793,7 +880,8 @@ const VelmoraPage = (() => {
     }
   }
 
-  const strips = [];  // every view's strip as last printed
+  // Every view's strip as last printed.
+  const strips = [];
   // Every view's strip for the printed handout: each view replayed from the start, the state
   // on display put back after.
   function preparePrint() {
@@ -841,6 +929,9 @@ const VelmoraPage = (() => {
     if (dialog.open) return;
     fillHelp();
     dialog.showModal();
+    // Opened at its top, on its title: the dialog would focus its first focusable element,
+    // the example table that scrolls on a phone or the Close button at the end.
+    document.getElementById('helpTitle').focus();
   }
 
   // The help's text in the page's languages, again when they change with the help open.
@@ -849,7 +940,12 @@ const VelmoraPage = (() => {
     help.innerHTML = text('velmora_help', ['string'], [captionLanguage()]);
     help.lang = textLanguage();
     const heading = help.querySelector('h2');
-    if (heading) heading.id = 'helpTitle';
+    if (heading) {
+      heading.id = 'helpTitle';
+      heading.tabIndex = -1;
+    }
+    // The example table scrolls sideways where it is wider than the help: keys scroll it too.
+    for (const table of help.querySelectorAll('pre')) table.tabIndex = 0;
   }
 
   function connectAids() {
@@ -874,6 +970,8 @@ const VelmoraPage = (() => {
       setTimeout(() => status(text('velmora_announce_copy', ['number'], [indexOf('Text5')])));
       return tableFormats();
     };
+    // A fragment typed or followed, and Back and Forward between the entries the page pushed,
+    // whose fragments differ.
     window.addEventListener('hashchange', onAddressChange);
     window.addEventListener('resize', fit);
     document.addEventListener('fullscreenchange', fit);
@@ -910,9 +1008,7 @@ const VelmoraPage = (() => {
       asked = code;
       applyLanguage();
     },
-    preparePrint,
     printedStrips: () => strips.slice(),
-    tableFormats,
   };
 })();
 

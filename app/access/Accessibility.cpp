@@ -4,14 +4,19 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidgetList>
 
 #include "app/Form1.h"
 #include "app/access/HelpTextAccessible.h"
 #include "app/access/ReadOnlyTextAccessible.h"
+#include "app/access/StateTableAccessible.h"
 #include "export/QtTranslation.h"
 #include "form/Explanations.h"
 #include "text/Announcements.h"
@@ -82,7 +87,7 @@ QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* objec
   if (widget->property(kHiddenProperty).toBool()) return new HiddenAccessible(widget);
   if (className == QLatin1String("velmora::Form1")) return new WindowAccessible(widget);
   if (className == QLatin1String("velmora::MultiLineTextBox")) {
-    return new ReadOnlyPlainTextAccessible(static_cast<QPlainTextEdit*>(widget));
+    return new StateTableAccessible(static_cast<QPlainTextEdit*>(widget));
   }
   // A disabled line is a display: read, never changed (Text6, the circuit kind).
   if (className == QLatin1String("QLineEdit") && widget->property(kDisplayProperty).toBool()) {
@@ -99,11 +104,37 @@ QAccessibleInterface* VelmoraAccessible(const QString& className, QObject* objec
   return nullptr;
 }
 
+// A menu that closes gives the focus back without a word to a screen reader (Qt tells of no new
+// focus, as the control never lost it): the control says itself again, as when it was reached.
+class FocusAfterMenus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason &&
+        static_cast<QWidget*>(watched)->window()->windowType() != Qt::Popup) {
+      QPointer<QWidget> control = static_cast<QWidget*>(watched);
+      QTimer::singleShot(0, this, [control] {
+        if (control == nullptr || !control->hasFocus()) return;
+        QAccessibleEvent focus(control.data(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+      });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void InstallAccessibleInterfaces() {
   static const bool installed = (QAccessible::installFactory(VelmoraAccessible), true);
   (void)installed;
+  static QObject* const menus = [] {
+    QObject* filter = qApp != nullptr ? new FocusAfterMenus(qApp) : nullptr;
+    if (filter != nullptr) qApp->installEventFilter(filter);
+    return filter;
+  }();
+  (void)menus;
 }
 
 namespace {
@@ -175,6 +206,7 @@ void DescribeTableLine(Form1& form) {
 void FollowTableCaret(Form1& form) {
   QObject::connect(form.Text5, &QPlainTextEdit::cursorPositionChanged, form.Text5,
                    [&form] { DescribeTableLine(form); });
+  FollowTableCells(form.Text5);
 }
 
 void DescribePictures(Form1& form) {

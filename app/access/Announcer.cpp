@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QEvent>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "app/Form1.h"
@@ -70,15 +72,30 @@ void Announcer::CommandDone() {
 }
 
 void Announcer::FollowTable() {
-  connect(form_.Text5, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-    const int line = form_.Text5->textCursor().blockNumber();
+  table_ = form_.Text5;
+  connect(table_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    const int line = table_->textCursor().blockNumber();
     if (line == tableLine_) return;
     tableLine_ = line;
-    if (!form_.Text5->hasFocus()) return;
-    const std::string text =
-        AnnounceTableLine(InstalledTranslation(), ShownChoicesOf(form_.state), line);
-    if (!text.empty()) Announce(FromText(text));
+    if (table_->hasFocus()) AnnounceTableLine();
   });
+  table_->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+  // Entering the table says the line the caret is on, after the reader has read its row.
+  if (watched == table_ && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, this, [this] {
+      if (table_->hasFocus()) AnnounceTableLine();
+    });
+  }
+  return false;
+}
+
+void Announcer::AnnounceTableLine() {
+  const std::string text = velmora::AnnounceTableLine(
+      InstalledTranslation(), ShownChoicesOf(form_.state), form_.Text5->textCursor().blockNumber());
+  if (!text.empty()) Announce(FromText(text));
 }
 
 void Announcer::Announce(const QString& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include "text/Announcements.h"
@@ -26,7 +27,7 @@ class Announcer : public QObject {
   // Takes the state as it is now without a word, as after a change of language.
   void Rebase();
   // Says the header of each line of the table that the caret moves onto while the table has the
-  // focus; set up once.
+  // focus, and of the caret's line when the table gains the focus; set up once.
   void FollowTable();
   // Says a text now.
   void Announce(const QString& text);
@@ -34,12 +35,20 @@ class Announcer : public QObject {
   // The last text announced, for tests.
   QString Last() const { return last_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void AnnounceTableLine();
+
   Form1& form_;
   QObject* notification_;
   ShownChoices shown_;
   QString last_;
   int tableLine_ = 0;
+  // The table box, held apart from the window: its events come while the window is being
+  // destroyed, when the window is a Form1 no longer.
+  QPlainTextEdit* table_ = nullptr;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace velmora {
@@ -100,6 +101,62 @@ QRect HelpTextAccessible::CharacterAt(int offset) const {
 
 int HelpTextAccessible::OffsetAt(const QPoint& inBox) const {
   return Spoken(Page()->cursorForPosition(Page()->viewport()->mapFrom(Page(), inBox)).position());
+}
+
+bool HelpTextAccessible::ShownLine(int offset, int step, int* startOffset, int* endOffset) const {
+  const QTextDocument* document = Page()->document();
+  const int position = InDocument(std::clamp(offset, 0, characterCount()));
+  QTextBlock block = document->findBlock(position);
+  if (!block.isValid() || block.layout() == nullptr || block.layout()->lineCount() == 0) {
+    return false;
+  }
+  int line = block.layout()->lineForTextPosition(position - block.position()).lineNumber();
+  if (line < 0) return false;
+  line += step;
+  while (block.isValid() && line < 0) {
+    block = block.previous();
+    if (block.isValid() && block.layout() != nullptr) line += block.layout()->lineCount();
+  }
+  while (block.isValid() && block.layout() != nullptr && line >= block.layout()->lineCount()) {
+    line -= block.layout()->lineCount();
+    block = block.next();
+  }
+  if (!block.isValid() || block.layout() == nullptr || block.layout()->lineCount() == 0) {
+    return false;
+  }
+  const QTextLine shown = block.layout()->lineAt(line);
+  const int start = block.position() + shown.textStart();
+  // A paragraph's last line takes its line end with it.
+  const bool last = line + 1 == block.layout()->lineCount();
+  const int end = block.position() + shown.textStart() + shown.textLength() +
+                  (last && block.next().isValid() ? 1 : 0);
+  *startOffset = Spoken(start);
+  *endOffset = Spoken(end);
+  return true;
+}
+
+QString HelpTextAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+  if (boundaryType == QAccessible::LineBoundary && ShownLine(offset, -1, startOffset, endOffset)) {
+    return text(*startOffset, *endOffset);
+  }
+  return ReadOnlyTextAccessible::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString HelpTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+  if (boundaryType == QAccessible::LineBoundary && ShownLine(offset, 0, startOffset, endOffset)) {
+    return text(*startOffset, *endOffset);
+  }
+  return ReadOnlyTextAccessible::textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString HelpTextAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  if (boundaryType == QAccessible::LineBoundary && ShownLine(offset, 1, startOffset, endOffset)) {
+    return text(*startOffset, *endOffset);
+  }
+  return ReadOnlyTextAccessible::textAfterOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 void HelpTextAccessible::ShowCaret() {

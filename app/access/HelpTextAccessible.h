@@ -18,6 +18,13 @@ class HelpTextAccessible : public ReadOnlyTextAccessible {
   explicit HelpTextAccessible(QTextEdit* page);
 
   QAccessible::State state() const override;
+  // A line is a line as the page shows it, not a whole paragraph, so that Down reads on.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
 
  protected:
   QString All() const override;
@@ -35,6 +42,9 @@ class HelpTextAccessible : public ReadOnlyTextAccessible {
     std::vector<int> starts;
   };
   Reading Read() const;
+  // The shown line at a spoken offset, or the one before or after it; false where the page is
+  // not laid out or there is no such line.
+  bool ShownLine(int offset, int step, int* startOffset, int* endOffset) const;
   int Spoken(int position) const;  // a document position in the text read
   int InDocument(int offset) const;
   QTextEdit* Page() const;

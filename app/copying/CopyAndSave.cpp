@@ -199,8 +199,9 @@ void CopyAndSave::Refresh() {
     items.copy->setEnabled(shown_.run);
     items.save->setEnabled(shown_.run);
     // With something to copy, the keyboard reaches each picture and its menu; a click does not
-    // take the focus from the buttons, which alone change what is on display.
-    items.box->SetFocusable(shown_.run);
+    // take the focus from the buttons, which alone change what is on display. The marked-state
+    // picture always shows a marked state, and its menu chooses one: it is a stop from the start.
+    items.box->SetFocusable(shown_.run || items.box == form_.Picture1);
   }
   for (std::size_t state = 0; state < markedStates_.size(); ++state)
     markedStates_[state]->setChecked(static_cast<Integer>(state) == form_.markedState);

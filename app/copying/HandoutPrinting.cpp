@@ -6,14 +6,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include "app/Form1.h"
 #include "app/copying/CopyAndSave.h"
 #include "app/copying/DialogState.h"
-#include "export/AtomicFile.h"
+#include "app/copying/PrintJob.h"
+#include "app/copying/SaveFailure.h"
 #include "export/ExportNames.h"
 #include "export/Paper.h"
 
@@ -69,7 +68,7 @@ HandoutRequest HandoutPrinting::Request(bool worksheet) const {
   return request;
 }
 
-bool HandoutPrinting::PrintTo(QPrinter& printer) const {
+bool HandoutPrinting::PrintTo(QPagedPaintDevice& printer) const {
   return form_.RunOnDisplay() && PaintHandout(printer, Request());
 }
 
@@ -90,8 +89,8 @@ bool HandoutPrinting::SaveHandout(const QString& path, bool worksheet) {
   if (!form_.RunOnDisplay()) return false;
   QString problem = tr("the PDF could not be made");
   const auto pdf = HandoutPdf(Request(worksheet), LocalePaper(PaperLocale()));
-  if (pdf &&
-      WriteFileAtomically(path, QByteArrayView(pdf->data(), qsizetype(pdf->size())), &problem)) {
+  if (pdf && WriteForSave(path, QByteArrayView(pdf->data(), qsizetype(pdf->size())),
+                          form_.TextLanguage(), &problem)) {
     lastFolder_ = QFileInfo(path).absolutePath();
     return true;
   }
@@ -114,22 +113,23 @@ void HandoutPrinting::SaveHandoutAs(bool worksheet) {
 
 void HandoutPrinting::Print() {
   if (!form_.RunOnDisplay()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(LocalePaper(PaperLocale())));
-  // Also the name the dialog offers for a file.
-  printer.setDocName(QFileInfo(SuggestedHandoutPath()).completeBaseName());
-  QPrintDialog dialog(&printer, &form_);
-  dialog.setWindowTitle(tr("Print handout"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  PrintOrSay(printer);
+  PrintJob job;
+  job.parent = &form_;
+  job.title = tr("Print handout");
+  job.documentName = QFileInfo(SuggestedHandoutPath()).completeBaseName();
+  job.pageSize = QPageSize(LocalePaper(PaperLocale()));
+  job.print = [this](QPagedPaintDevice& printer, const QString& on) {
+    return PrintOrSay(printer, on);
+  };
+  QString problem;
+  if (!PrintWithDialog(job, &problem, printModule_) && !problem.isEmpty()) {
+    QMessageBox::warning(&form_, tr("Not printed"),
+                         tr("The print dialog could not be opened: %1").arg(problem));
+  }
 }
 
-bool HandoutPrinting::PrintOrSay(QPrinter& printer) {
+bool HandoutPrinting::PrintOrSay(QPagedPaintDevice& printer, const QString& on) {
   if (PrintTo(printer)) return true;
-  // The dialog's "Print to file" sets a file name; without one it is a printer.
-  const QString on = printer.outputFileName().isEmpty()
-                         ? printer.printerName()
-                         : QDir::toNativeSeparators(printer.outputFileName());
   QMessageBox::warning(&form_, tr("Not printed"),
                        tr("The handout could not be printed on %1.").arg(on));
   return false;

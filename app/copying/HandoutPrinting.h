@@ -7,7 +7,7 @@
 
 #include "export/Handout.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace velmora {
 
@@ -36,14 +36,18 @@ class HandoutPrinting : public QObject {
 
   // The handout on a printer already set up (by the print dialog, or a test). True when every
   // page was painted.
-  bool PrintTo(QPrinter& printer) const;
+  bool PrintTo(QPagedPaintDevice& printer) const;
   // As PrintTo, on the printer the print dialog set up; a failure is shown in a message box
-  // naming the printer or the file. True when printed.
-  bool PrintOrSay(QPrinter& printer);
+  // naming on, the printer or the file (PrintedOn). True when printed.
+  bool PrintOrSay(QPagedPaintDevice& printer, const QString& on);
   // The handout as a PDF at path, whole or not at all; a failure is shown in a message box
   // naming the file and the reason. True when saved.
   bool SaveHandout(const QString& path, bool worksheet = false);
   QString SuggestedHandoutPath(bool worksheet = false) const;
+
+  // The print module at path, for a program that is not where the install puts it (a test);
+  // by default it is found from the program's folder.
+  void SetPrintModule(const QString& path) { printModule_ = path; }
 
   QAction* PrintAction() const { return print_; }
   QAction* SaveAction() const { return save_; }
@@ -58,6 +62,7 @@ class HandoutPrinting : public QObject {
   QAction* save_ = nullptr;
   QAction* saveWorksheet_ = nullptr;
   QString lastFolder_;  // of this run only
+  QString printModule_;
 };
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/copying/DialogState.h"
-#include "export/AtomicFile.h"
+#include "app/copying/SaveFailure.h"
 #include "export/ExportNames.h"
 #include "export/PictureExport.h"
 #include "export/PictureLabel.h"
@@ -149,8 +149,8 @@ QString RefusedTarget(const QString& path) {
 bool Saving::Save(const std::string& bytes, const QString& path) {
   QString problem = RefusedTarget(path);
   if (problem.isEmpty() &&
-      WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                          &problem)) {
+      WriteForSave(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                   form_.TextLanguage(), &problem)) {
     lastFolder_ = QFileInfo(path).absolutePath();
     return true;
   }

@@ -6,14 +6,18 @@
 
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "Version.h"
@@ -26,12 +30,14 @@
 #include "draw/MarkedState.h"
 #include "draw/PictureBoxes.h"
 #include "draw/ViewArrows.h"
+#include "export/QtTranslation.h"
 #include "export/TextExport.h"
 #include "form/Controls.h"
 #include "render/PictureImage.h"
 #include "render/QPainterSurface.h"
 #include "sim/CxCircuit.h"
 #include "sim/CzCircuit.h"
+#include "text/Announcements.h"
 #include "text/HelpPictures.h"
 
 namespace velmora {
@@ -117,6 +123,9 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
   setObjectName(QStringLiteral("Help"));
   page_->setObjectName(QStringLiteral("HelpPage"));
   page_->setOpenLinks(false);
+  // A caret that the arrows move, so that a screen reader reads the page line by line (a text
+  // browser's arrows only scroll).
+  page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
   const QColor face = palette().color(QPalette::Window);
   const double ratio = devicePixelRatioF();
@@ -145,13 +154,59 @@ HelpDialog::HelpDialog(QWidget* parent, double windowZoom)
   QFont text = page_->font();
   if (text.pointSizeF() > 0) text.setPointSizeF(text.pointSizeF() * std::max(1.0, windowZoom_));
   page_->setFont(text);
-  QSize size = QSize(800, 640) * windowZoom_;
-  if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {
+  Retranslate();
+  resize(OpeningSize(layout->contentsMargins()));
+  page_->installEventFilter(this);
+  page_->setFocus();
+}
+
+// The size the help opens at: with the window's zoom, as its text (never below the desktop's
+// font), and wide enough for the page's widest part that cannot wrap (a key's name, the example
+// table, a picture), so that nothing scrolls sideways; all within the screen.
+QSize HelpDialog::OpeningSize(QMargins margins) const {
+  QSize size = QSize(800, 640) * std::max(1.0, windowZoom_);
+  std::unique_ptr<QTextDocument> probe(page_->document()->clone());
+  probe->setDefaultFont(page_->font());
+  probe->setTextWidth(1);
+  const int around = 2 * page_->frameWidth() + page_->verticalScrollBar()->sizeHint().width() +
+                     margins.left() + margins.right();
+  size.setWidth(std::max(size.width(), static_cast<int>(std::ceil(probe->idealWidth())) + around));
+  if (const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr) {
     size = size.boundedTo(screen->availableGeometry().size());
   }
-  resize(size);
-  Retranslate();
-  page_->setFocus();
+  return size;
+}
+
+bool HelpDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_H &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+      GoToHeading(modifiers == Qt::NoModifier);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void HelpDialog::GoToHeading(bool forward) {
+  const QTextDocument* document = page_->document();
+  const QTextBlock here = page_->textCursor().block();
+  const auto step = [forward](const QTextBlock& block) {
+    return forward ? block.next() : block.previous();
+  };
+  // From the caret's block on, round the end of the page to its other end.
+  QTextBlock block = step(here);
+  for (int seen = 0; seen < document->blockCount(); ++seen, block = step(block)) {
+    if (!block.isValid()) block = forward ? document->firstBlock() : document->lastBlock();
+    if (block.blockFormat().headingLevel() > 0) break;
+  }
+  if (!block.isValid() || block.blockFormat().headingLevel() == 0) return;
+  QTextCursor cursor(block);
+  page_->setTextCursor(cursor);
+  page_->ensureCursorVisible();
+  emit Said(FromText(AnnounceHeading(InstalledTranslation(), block.text().toStdString())));
 }
 
 void HelpDialog::Retranslate() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 class QDialogButtonBox;
 class QPushButton;
@@ -10,7 +11,9 @@ class QTextBrowser;
 namespace velmora {
 
 // How to read the window: worlds, arrows, the stages of both panels, the table and the steps,
-// with small pictures drawn as the window draws them. Closed with Escape.
+// with small pictures drawn as the window draws them. Closed with Escape. H and Shift+H move the
+// caret to the next and the previous heading and say it, as a screen reader's browse mode does
+// in a web page (a reader has no heading keys for a Qt text).
 class HelpDialog : public QDialog {
   Q_OBJECT
 
@@ -25,8 +28,16 @@ class HelpDialog : public QDialog {
 
  signals:
   void AboutRequested();
+  // A text for a screen reader to say now.
+  void Said(const QString& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void GoToHeading(bool forward);
+  QSize OpeningSize(QMargins margins) const;
+
   QTextBrowser* page_;
   double windowZoom_;
   QDialogButtonBox* buttons_;

@@ -33,6 +33,7 @@ HelpDialog* ReadingAids::ShowHelp() {
   if (help_ == nullptr) {
     help_ = new HelpDialog(&form_, zoom);
     connect(help_, &HelpDialog::AboutRequested, this, &ReadingAids::ShowAbout);
+    connect(help_, &HelpDialog::Said, this, &ReadingAids::Said);
     help_->installEventFilter(this);
   }
   // A minimised help comes back: shown alone, it would stay in the task bar.

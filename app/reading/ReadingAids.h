@@ -35,6 +35,10 @@ class ReadingAids : public QObject {
   // The background menu, built afresh: Help, About, the other language, Quit.
   QMenu* CreateBackgroundMenu(QWidget* parent);
 
+ signals:
+  // A text for a screen reader to say now, from the help.
+  void Said(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

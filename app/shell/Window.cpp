@@ -16,12 +16,12 @@ detail::AccessibleInterfacesFirst::AccessibleInterfacesFirst() {
   InstallAccessibleInterfaces();
 }
 
-Window::Window() {
+Window::Window(std::optional<Language> asked) {
   for (const ControlLayout& entry : kControls) {
     if (!entry.visible) KeepFromAssistiveTools(Widget(entry.control));
   }
   AnnounceAsDisplay(Text6);
-  LabelControls(*this);
+  // The controls' names and tips come with the language, below.
   FollowTableCaret(*this);
 
   announcer_ = new Announcer(*this);
@@ -42,6 +42,7 @@ Window::Window() {
   refresh();  // the start's command was shown before the copying was here
 
   reading_ = std::make_unique<ReadingAids>(*this);
+  connect(reading_.get(), &ReadingAids::Said, announcer_, &Announcer::Announce);
   WindowLanguage& language = reading_->Translation();
   connect(&language, &WindowLanguage::CaptionsChanged, this, [this] { LabelControls(*this); });
   connect(&language, &WindowLanguage::Changed, this, [this] {
@@ -50,7 +51,7 @@ Window::Window() {
     copying_->Retranslate();
     printing_->Retranslate();
   });
-  language.Apply(ChooseLanguage(std::nullopt, QLocale()));
+  language.Apply(ChooseLanguage(asked, QLocale()));
 }
 
 Window::~Window() = default;

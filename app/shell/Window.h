@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/Form1.h"
 
@@ -24,7 +25,8 @@ struct AccessibleInterfacesFirst {
 // and the reading aids (explanations, help, language). The only place that knows all of them.
 class Window : private detail::AccessibleInterfacesFirst, public Form1 {
  public:
-  Window();
+  // In the language asked for, or the desktop's.
+  explicit Window(std::optional<Language> asked = std::nullopt);
   ~Window() override;
 
   ReadingAids& Reading() const { return *reading_; }

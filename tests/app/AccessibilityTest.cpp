@@ -19,6 +19,8 @@
 #include "app/access/Announcer.h"
 #include "app/access/ReadOnlyTextAccessible.h"
 #include "app/copying/CopyAndSave.h"
+#include "app/reading/Language.h"
+#include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
 #include "sim/Circuits.h"
 
@@ -188,23 +190,29 @@ TEST_F(AccessibilityTest, TheDisplaysCanBeReadButNotChanged) {
 
 // While a run is on display the table is reached with the keyboard in its place in the tab order,
 // after Command16 and Picture1, and is announced as focusable; its scroll bars and viewport are
-// not separate objects. Before a run there is nothing in it to read.
+// not separate objects, its children are the table's cells. Before a run there is nothing in it
+// to read.
 TEST_F(AccessibilityTest, TheTableIsReachedInTheWindowsOrder) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Text5);
   EXPECT_FALSE(table->state().focusable);
+  EXPECT_EQ(table->childCount(), 0);
   EXPECT_EQ(form.Text5->focusPolicy() & Qt::TabFocus, 0);
   form.Command2->click();
   EXPECT_TRUE(table->state().focusable);
   EXPECT_FALSE(table->state().disabled);
-  EXPECT_EQ(table->childCount(), 0);
+  ASSERT_GT(table->childCount(), 0);
+  for (int i = 0; i < table->childCount(); ++i) {
+    const QAccessible::Role role = table->child(i)->role();
+    EXPECT_TRUE(role == QAccessible::Cell || role == QAccessible::RowHeader) << i;
+  }
   EXPECT_EQ(form.Command16->nextInFocusChain()->nextInFocusChain(), form.Text5);
   EXPECT_NE(form.Text5->focusPolicy() & Qt::TabFocus, 0);
 }
 
 TEST_F(AccessibilityTest, AtStartOnlyTheMarkedStateIsDescribed) {
   ExpectDescriptions(
-      "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the first "
-      "qubit, the upper arrow.",
+      "Marked state 00, minus on the first qubit. The first qubit is 0, the second 0, and the "
+      "minus sign is on the upper arrow.",
       "Empty.", "Empty.");
 }
 
@@ -214,17 +222,17 @@ TEST_F(AccessibilityTest, MarkedStateDescriptionFollowsEveryStep) {
     const char* text;
   } rows[] = {
       {1,
-       "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the "
-       "second qubit, the lower arrow."},
+       "Marked state 00, minus on the second qubit. The first qubit is 0, the second 0, and the "
+       "minus sign is on the lower arrow."},
       {5,
-       "Marked basis state 10, first qubit 1, second qubit 0. The minus sign is on the "
-       "second qubit, the lower arrow."},
+       "Marked state 10, minus on the second qubit. The first qubit is 1, the second 0, and the "
+       "minus sign is on the lower arrow."},
       {6,
-       "Marked basis state 11, first qubit 1, second qubit 1. The minus sign is on the "
-       "first qubit, the upper arrow."},
+       "Marked state 11, minus on the first qubit. The first qubit is 1, the second 1, and the "
+       "minus sign is on the upper arrow."},
       {0,
-       "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the "
-       "first qubit, the upper arrow."},
+       "Marked state 00, minus on the first qubit. The first qubit is 0, the second 0, and the "
+       "minus sign is on the upper arrow."},
   };
   for (const auto& row : rows) {
     while (form.markedState != row.markedState) form.Command16->click();
@@ -243,8 +251,8 @@ TEST_F(AccessibilityTest, ViewDescriptionFollowsRunsStepsAndToggles) {
 
   form.Command1->click();  // to CX: everything but the marked state is cleared
   ExpectDescriptions(
-      "Marked basis state 00, first qubit 0, second qubit 0. The minus sign is on the first "
-      "qubit, the upper arrow.",
+      "Marked state 00, minus on the first qubit. The first qubit is 0, the second 0, and the "
+      "minus sign is on the upper arrow.",
       "Empty.", "Empty.");
   form.Command2->click();
   EXPECT_EQ(Description(form.Picture4),
@@ -403,6 +411,37 @@ TEST_F(AccessibilityTest, EveryCommandAnnouncesItsResult) {
     step.command();
     EXPECT_EQ(announcer.Last(), QString::fromUtf8(step.said));
     EXPECT_NE(announcer.Last(), before);
+  }
+}
+
+// What a button's description says is heard as written: a screen reader at its usual level
+// spells out colons, brackets and hyphens, so there are none. What it claims holds: the worlds
+// of each circuit, and as many marked-state choices as Command16 steps through.
+TEST_F(AccessibilityTest, ButtonDescriptionsAreSentencesForTheEar) {
+  std::set<Integer> choices;
+  for (int press = 0; press < 20; ++press, form.Command16->click()) {
+    choices.insert(form.markedState);
+  }
+  ASSERT_EQ(choices.size(), 8u);
+  const struct {
+    Language language;
+    const char* eight;
+  } readers[] = {{Language::English, "eight choices"}, {Language::Japanese, "8 \u901a\u308a"}};
+  for (const auto& reader : readers) {
+    form.Reading().Translation().Apply({reader.language, reader.language});
+    for (QPushButton* button : {form.Command1, form.Command16, form.Command2, form.Command15}) {
+      const QString said = Description(button);
+      SCOPED_TRACE(said.toStdString());
+      EXPECT_FALSE(said.isEmpty());
+      EXPECT_FALSE(said.contains(QRegularExpression(
+          QStringLiteral("[:;()\\[\\]\"\\-\u2013\uff1a\uff08\uff09\u300c\u300d]"))));
+    }
+    const QString circuits = Description(form.Command1);
+    for (int kind : {0, 1}) {
+      EXPECT_TRUE(circuits.contains(
+          QRegularExpression(QStringLiteral("\\b%1\\b").arg(CircuitOf(kind).worlds))));
+    }
+    EXPECT_TRUE(Description(form.Command16).contains(QString::fromUtf8(reader.eight)));
   }
 }
 

@@ -3,6 +3,8 @@
 // them: by range, by item around an offset, and by point.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAccessible>
 #include <QTextBrowser>
 #include <string>
@@ -289,6 +291,48 @@ TEST_F(AccessibleTextTest, TheHelpIsReadWithItsPicturesAlternatives) {
   // Inside the alternative, the caret stands on the picture.
   text->setCursorPosition(at + 3);
   EXPECT_EQ(page.at(help.Page()->textCursor().position()), QChar::ObjectReplacementCharacter);
+}
+
+// The help is read line by line as it is shown, with a caret the arrows move: a paragraph wider
+// than the page is several lines, each on one row, and line after line gives the whole text.
+TEST_F(AccessibleTextTest, TheHelpIsReadInItsShownLines) {
+  HelpDialog help(&form);
+  help.show();
+  QAccessibleTextInterface* text = TextOf(help.Page());
+  ASSERT_NE(text, nullptr);
+  const QString all = text->text(0, text->characterCount());
+  QString joined;
+  int lines = 0, split = 0;
+  for (int offset = 0; offset < text->characterCount(); ++lines) {
+    int start = -1, end = -1;
+    const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    ASSERT_EQ(start, offset) << lines;
+    ASSERT_GT(end, start) << lines;
+    joined += line;
+    const QString body = QString(line).remove(QChar::ParagraphSeparator).remove(QLatin1Char('\n'));
+    if (!body.isEmpty()) {
+      // One row: its first and last characters stand at the same height.
+      EXPECT_EQ(text->characterRect(start).top(),
+                text->characterRect(start + static_cast<int>(body.size()) - 1).top())
+          << line.toStdString();
+    }
+    if (!line.endsWith(QLatin1Char('\n')) && !line.endsWith(QChar::ParagraphSeparator) &&
+        end < text->characterCount()) {
+      ++split;  // a paragraph goes on in the next line
+    }
+    int nextStart = -1, nextEnd = -1;
+    text->textAfterOffset(offset, QAccessible::LineBoundary, &nextStart, &nextEnd);
+    if (end < text->characterCount()) {
+      EXPECT_EQ(nextStart, end) << lines;
+    }
+    offset = end;
+  }
+  EXPECT_EQ(joined, all);
+  EXPECT_GT(split, 10) << "long paragraphs are read in their shown lines";
+  // The arrows move the caret, which is what the reader follows.
+  help.Page()->moveCursor(QTextCursor::Start);
+  QTest::keyClick(help.Page(), Qt::Key_Down);
+  EXPECT_GT(help.Page()->textCursor().position(), 0);
 }
 
 }  // namespace

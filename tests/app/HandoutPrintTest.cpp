@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -14,6 +16,8 @@
 
 #include "LessonFixture.h"
 #include "app/copying/HandoutPrinting.h"
+#include "app/copying/PrintJob.h"
+#include "app/copying/PrintTarget.h"
 #include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
 
@@ -190,21 +194,56 @@ TEST_F(HandoutPrintTest, APrintThatFailsSaysSo) {
   printer.setOutputFileName(unwritable);
   QString title, text;
   bool printed = true;
-  EXPECT_TRUE(testing::WithModal([&] { printed = Printing().PrintOrSay(printer); },
-                                 [&](QWidget* modal) {
-                                   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                                     title = box->windowTitle();
-                                     text = box->text();
-                                   }
-                                   modal->close();
-                                 }));
+  EXPECT_TRUE(
+      testing::WithModal([&] { printed = Printing().PrintOrSay(printer, PrintedOn(printer)); },
+                         [&](QWidget* modal) {
+                           if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                             title = box->windowTitle();
+                             text = box->text();
+                           }
+                           modal->close();
+                         }));
   EXPECT_FALSE(printed);
   EXPECT_EQ(title, QStringLiteral("Not printed"));
   EXPECT_EQ(text, "The handout could not be printed on " + unwritable + ".");
 
   printer.setOutputFileName(In("printed.pdf"));
-  EXPECT_TRUE(Printing().PrintOrSay(printer)) << "a print that works says nothing";
+  EXPECT_TRUE(Printing().PrintOrSay(printer, PrintedOn(printer)))
+      << "a print that works says nothing";
   EXPECT_EQ(Pages(In("printed.pdf")), "Pages:           3");
+}
+
+// Print… opens the print dialog from its module, which the program finds where the install puts
+// it; without the module it says why it cannot print.
+TEST_F(HandoutPrintTest, PrintOpensTheDialogFromItsModuleOrSaysWhyNot) {
+  EXPECT_EQ(QFileInfo(QDir(QStringLiteral(VELMORA_PROGRAM_DIR)).filePath(InstalledPrintModule()))
+                .canonicalFilePath(),
+            QFileInfo(QStringLiteral(VELMORA_PRINT_MODULE)).canonicalFilePath())
+      << "velmora looks for its print module where it is not";
+  testing::Reach(form, testing::kRunCases[1]);
+  QString title;
+  Printing().SetPrintModule(QStringLiteral(VELMORA_PRINT_MODULE));
+  EXPECT_TRUE(testing::WithModal([&] { Printing().PrintAction()->trigger(); },
+                                 [&](QWidget* modal) {
+                                   if (qobject_cast<QPrintDialog*>(modal) != nullptr) {
+                                     title = modal->windowTitle();
+                                   }
+                                   modal->close();
+                                 }));
+  EXPECT_EQ(title, QStringLiteral("Print handout"));
+
+  QString text;
+  Printing().SetPrintModule(In("missing.so"));
+  EXPECT_TRUE(testing::WithModal([&] { Printing().PrintAction()->trigger(); },
+                                 [&](QWidget* modal) {
+                                   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                     text = box->text();
+                                   }
+                                   modal->close();
+                                 }));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The print dialog could not be opened: ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("missing.so"))) << text.toStdString();
 }
 
 // The save dialog starts where the last handout of this run went, as the pictures' does.

@@ -9,6 +9,8 @@
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -62,11 +64,12 @@ TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleControlsInTabOrder) {
     bool backwards;
     std::vector<const char*> cycle;  // after Command16, until it comes round again
   } rows[] = {
-      // Before a run the table is empty: nothing to read, no stop.
-      {"Ready, Tab", false, false, {"Command1", "Command2", "Command16"}},
-      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Command16"}},
-      // A run on display brings the table and the pictures into the tab order, for reading and
-      // for their copy and save menus.
+      // Before a run the table and two pictures are empty: nothing to read, no stop. The
+      // marked-state picture shows the marked state, and its menu chooses another.
+      {"Ready, Tab", false, false, {"Picture1", "Command1", "Command2", "Command16"}},
+      {"Ready, Shift+Tab", false, true, {"Command2", "Command1", "Picture1", "Command16"}},
+      // A run on display brings the table and the other pictures into the tab order, for
+      // reading and for their copy and save menus.
       {"Shown, Tab",
        true,
        false,
@@ -96,7 +99,7 @@ TEST_F(KeyboardTest, TabWalksOnlyTheEnabledVisibleControlsInTabOrder) {
 }
 
 TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
-  Tab(2);
+  Tab(3);  // past the marked-state picture and the circuit button
   ASSERT_EQ(Focused(), QStringLiteral("Command2"));
   Key(Qt::Key_Space);
   EXPECT_FALSE(form.Command2->isEnabled()) << "the run happened";
@@ -110,7 +113,7 @@ TEST_F(KeyboardTest, SpacePressesTheFocusedButton) {
   EXPECT_FALSE(form.Command15->isEnabled());
   EXPECT_EQ(Focused(), QStringLiteral("Command16"));
 
-  Tab();
+  Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command1"));
   Key(Qt::Key_Space);
   EXPECT_EQ(form.Text6->text(), QStringLiteral("CX"));
@@ -175,13 +178,49 @@ TEST_F(KeyboardTest, AHeldReturnOrEnterPressesOnce) {
 // The table is a display: focused, it shows no caret, at any moment of a caret's blink.
 TEST_F(KeyboardTest, TheFocusedTableShowsNoCaret) {
   form.Command2->click();
-  const QImage unfocused = form.Text5->viewport()->grab().toImage();
   form.Text5->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(Focused(), QStringLiteral("Text5"));
+  const QImage focused = form.Text5->viewport()->grab().toImage();
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(form.Text5->viewport()->grab().toImage(), unfocused) << "frame " << i;
     QTest::qWait(std::max(QApplication::cursorFlashTime(), 200) / 3);
+    EXPECT_EQ(form.Text5->viewport()->grab().toImage(), focused) << "frame " << i;
   }
+}
+
+// With no caret, focus shows as the other controls' does: the frame in the focus colour and the
+// line that Up and Down read tinted. Unfocused again, the table is as it was before.
+TEST_F(KeyboardTest, TheFocusedTableShowsItsFrameAndCurrentLine) {
+  form.Command2->click();
+  const auto shot = [&] {
+    return form.Text5->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage before = shot();
+  const QRgb base = form.Text5->palette().color(QPalette::Base).rgb();
+  // The colour of a line's blank far end, right of its text, inside the frame.
+  const auto lineEnd = [&](const QImage& image, int line) {
+    const QRect rect =
+        form.Text5->cursorRect(QTextCursor(form.Text5->document()->findBlockByNumber(line)));
+    const QPoint at = form.Text5->viewport()->mapTo(form.Text5, rect.center());
+    return image.pixel(image.width() * 9 / 10, static_cast<int>(at.y() * image.devicePixelRatio()));
+  };
+  const auto frame = [](const QImage& image) { return image.pixel(image.width() / 2, 0); };
+  ASSERT_EQ(lineEnd(before, 0), base);
+
+  form.Text5->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), QStringLiteral("Text5"));
+  const QImage first = shot();
+  EXPECT_NE(frame(first), frame(before)) << "focus on the frame";
+  EXPECT_NE(lineEnd(first, 0), base) << "first line tinted";
+  EXPECT_EQ(lineEnd(first, 1), base);
+  EXPECT_GT(qGray(lineEnd(first, 0)), 190) << "light enough for black text";
+
+  Key(Qt::Key_Down);
+  const QImage second = shot();
+  EXPECT_EQ(lineEnd(second, 0), base);
+  EXPECT_EQ(lineEnd(second, 1), lineEnd(first, 0)) << "the tint follows Down";
+
+  form.Command1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(shot(), before) << "unfocused, the table is as before";
 }
 
 // A double press on execute: the second press steps the view of the run just made; it does not
@@ -220,9 +259,15 @@ TEST_F(KeyboardTest, FocusOnAButtonThatIsTurnedOffGoesToTheOneTurnedOn) {
 }
 
 // A run's pictures leave the tab order when a step clears them; one that has the focus then
-// passes it on, and no longer shows it.
+// passes it on, and no longer shows it. The marked-state picture, which a step never clears,
+// keeps it.
 TEST_F(KeyboardTest, APictureThatStopsTakingFocusPassesItOn) {
-  for (PictureBox* box : {form.Picture2, form.Picture1, form.Picture4}) {
+  form.Command2->click();
+  form.Picture1->setFocus(Qt::TabFocusReason);
+  form.Command16->click();
+  EXPECT_TRUE(form.Picture1->hasFocus());
+  EXPECT_EQ(form.Picture1->focusPolicy(), Qt::TabFocus);
+  for (PictureBox* box : {form.Picture2, form.Picture4}) {
     SCOPED_TRACE(box->objectName().toStdString());
     form.Command2->click();
     box->setFocus(Qt::TabFocusReason);
@@ -239,7 +284,7 @@ TEST_F(KeyboardTest, APictureThatStopsTakingFocusPassesItOn) {
 
 TEST_F(KeyboardTest, TheFocusedButtonLooksFocused) {
   const QImage unfocused = form.Command1->grab().toImage();
-  Tab();
+  Tab(2);
   ASSERT_EQ(Focused(), QStringLiteral("Command1"));
   EXPECT_NE(form.Command1->grab().toImage(), unfocused);
   Tab();

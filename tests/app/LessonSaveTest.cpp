@@ -13,17 +13,20 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "LessonFixture.h"
 #include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
 #include "export/HandoutText.h"
+#include "tools/Export.h"
 
 namespace velmora {
 namespace {
@@ -276,6 +279,55 @@ TEST_F(LessonSaveTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
   }
   // The window goes on: the next save works.
   EXPECT_TRUE(Lesson().Files().SavePicture(Picture::Strip, Format::Svg, In("after.svg")));
+}
+
+// The window's message gives a failure's reason in velmora-export's words for the same failure,
+// in the window's language: a folder that refuses new files, an old file in it, a folder gone.
+TEST_F(LessonSaveTest, AFailedSaveGivesTheExportersReasonInTheWindowsLanguage) {
+  form.Command2->click();
+  const struct {
+    Language language;
+    const char* code;
+    const char* window;    // the message before the reason
+    const char* exporter;  // the exporter's line before the reason
+  } languages[] = {
+      {Language::English, "en", "%1 was not saved: ", "velmora-export: cannot write %1: "},
+      {Language::Japanese, "ja",
+       "%1 \u306f\u4fdd\u5b58\u3055\u308c\u307e\u305b\u3093\u3067\u3057\u305f\uff1a",
+       "velmora-export: %1 \u306b\u66f8\u304d\u8fbc\u3081\u307e\u305b\u3093\uff1a"},
+  };
+  const ReadOnlyFolder readOnly(In("read-only"), "the old picture\n");
+  const QString gone = In("gone");
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.code);
+    form.Reading().Translation().Apply({language.language, Language::Japanese});
+    for (const QString& path :
+         {readOnly.path + QStringLiteral("/old.svg"), readOnly.path + QStringLiteral("/new.svg"),
+          gone + QStringLiteral("/new.svg")}) {
+      SCOPED_TRACE(path.toStdString());
+      const QString text = FailedSave(
+          [&] { return Lesson().Files().SavePicture(Picture::Strip, Format::Svg, path); });
+      const QString windowStart = QString::fromUtf8(language.window).arg(path);
+      ASSERT_TRUE(text.startsWith(windowStart)) << text.toStdString();
+      const std::string reason = text.mid(windowStart.size()).toStdString();
+      ASSERT_FALSE(reason.empty());
+      const std::string target = path.toStdString();
+      const std::vector<std::string_view> arguments = {
+          "picture",  "strip", "--circuit", "cz",   "--marked", "0",          "--view",     "0",
+          "--format", "svg",   "--output",  target, "--label",  "--language", language.code};
+      std::ostringstream out, err;
+      EXPECT_EQ(RunExport(arguments, out, err), 1);
+      EXPECT_EQ(err.str(),
+                QString::fromUtf8(language.exporter).arg(path).toStdString() + reason + "\n");
+      // In Japanese, the reason is Japanese too, not the C library's English: no Latin letter
+      // but the folder's name.
+      if (language.language == Language::Japanese) {
+        const QString words = QString::fromStdString(reason).remove(readOnly.path).remove(gone);
+        EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << reason;
+      }
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 // A pipe would hold the window until someone reads it, and a name with U+FFFD (bytes that were

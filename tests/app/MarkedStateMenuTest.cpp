@@ -3,13 +3,17 @@
 // presses of Command16 do.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "QtApp.h"
+#include "app/access/Announcer.h"
 #include "app/copying/CopyAndSave.h"
+#include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
 #include "text/MarkedStates.h"
 
@@ -105,8 +109,39 @@ TEST_F(MarkedStateMenuTest, EachItemDoesWhatThatManyPressesDo) {
   }
 }
 
+// Before any run, from the keyboard alone: Tab from the marked-state button onto the picture,
+// the Menu key or Shift+F10, Down to the item and Return do what that many presses do.
+TEST_F(MarkedStateMenuTest, BeforeARunTheKeyboardAloneChoosesFromTheMenu) {
+  for (int target = 0; target < kMarkedStates; ++target) {
+    SCOPED_TRACE("marked " + std::to_string(target));
+    Window chosen;
+    Window pressed;
+    // Both on the screen, where a picture box draws what it is given.
+    ASSERT_TRUE(testing::ShowActive(pressed));
+    ASSERT_TRUE(testing::ShowActive(chosen));
+    const int presses = PressesBetween(pressed.markedState, static_cast<Integer>(target));
+    for (int press = 0; press < presses; ++press) pressed.Command16->click();
+    chosen.Command16->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), chosen.Picture1);
+    if (target % 2 == 0) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QMenu* menu = chosen.Copying().ItemsOf(CopyAndSave::Picture::Marked).menu;
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->activeAction(), menu->actions().constFirst());
+    for (int down = 0; down < target; ++down) QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(chosen.markedState, target);
+    EXPECT_TRUE(ShownBy(chosen) == ShownBy(pressed));
+  }
+}
+
 // A right click opens it before a run; the Menu key and Shift+F10 on the focused picture after
-// one, when the keyboard reaches the pictures.
+// one too.
 TEST_F(MarkedStateMenuTest, RightClickMenuKeyAndShiftF10OpenIt) {
   Window form;
   ASSERT_TRUE(testing::ShowActive(form));
@@ -129,6 +164,36 @@ TEST_F(MarkedStateMenuTest, RightClickMenuKeyAndShiftF10OpenIt) {
     EXPECT_EQ(form.markedState, next);
     menu->hide();
     form.Command2->click();
+  }
+}
+
+// A student hears and reads a marked state one way: the menu's item is what the announcement
+// says, what the picture's description says and what the saved picture's label says, for each of
+// the eight in both languages.
+TEST_F(MarkedStateMenuTest, EveryTextSaysAMarkedStateAsTheMenuDoes) {
+  for (const Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(language == Language::Japanese ? "Japanese" : "English");
+    Window form;
+    form.Reading().Translation().Apply({language, Language::Japanese});
+    QMenu* menu = form.Copying().ItemsOf(CopyAndSave::Picture::Marked).menu;
+    // From 1 round to 0, so that each choice changes the state and is announced.
+    for (int step = 1; step <= kMarkedStates; ++step) {
+      const int target = step % kMarkedStates;
+      SCOPED_TRACE("marked " + std::to_string(target));
+      form.Copying().Refresh();
+      const QString item = menu->actions()[target]->text();
+      ASSERT_FALSE(item.isEmpty());
+      menu->actions()[target]->trigger();
+      ASSERT_EQ(form.markedState, target);
+      const QString description =
+          QAccessible::queryAccessibleInterface(form.Picture1)->text(QAccessible::Description);
+      const QString label = form.Copying().Files().LabelOf(CopyAndSave::Picture::Marked);
+      EXPECT_TRUE(form.Announcements().Last().contains(item))
+          << form.Announcements().Last().toStdString() << " / " << item.toStdString();
+      EXPECT_TRUE(description.contains(item))
+          << description.toStdString() << " / " << item.toStdString();
+      EXPECT_TRUE(label.contains(item)) << label.toStdString() << " / " << item.toStdString();
+    }
   }
 }
 

@@ -24,10 +24,12 @@
 #include "QtApp.h"
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "app/access/Announcer.h"
 #include "app/reading/Explanations.h"
 #include "app/reading/Language.h"
 #include "app/reading/ReadingAids.h"
 #include "app/shell/Window.h"
+#include "text/HelpPage.h"
 
 namespace velmora {
 namespace {
@@ -393,6 +395,40 @@ TEST_F(ReadingAidsTest, F1OpensTheHelpWithItsPicturesAndEscapeClosesIt) {
 
   QTest::keyClick(help->Page(), Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
+}
+
+// H and Shift+H go from heading to heading of the help, round its ends, and say each; other
+// keys and lines stay as they are.
+TEST_F(ReadingAidsTest, HAndShiftHGoFromHeadingToHeadingAndSayIt) {
+  Aids().Translation().Apply({Language::English, Language::English});
+  QStringList headings;
+  const QString page =
+      QString::fromUtf8(HelpTemplate().data(), static_cast<qsizetype>(HelpTemplate().size()));
+  const QRegularExpression heading(QStringLiteral("<h[1-6]>([^<]*)</h[1-6]>"));
+  for (auto match = heading.globalMatch(page); match.hasNext();) {
+    headings << match.next().captured(1);
+  }
+  ASSERT_GT(headings.size(), 5);
+  QTest::keyClick(&form, Qt::Key_F1);
+  QTextBrowser* text = Aids().Help()->Page();
+  EXPECT_EQ(text->textCursor().block().text(), headings[0]);
+  auto expectOn = [&](const QString& title) {
+    EXPECT_EQ(text->textCursor().block().text(), title);
+    EXPECT_EQ(text->textCursor().positionInBlock(), 0);
+    EXPECT_EQ(form.Announcements().Last(), title + QStringLiteral(", heading."));
+  };
+  for (qsizetype n = 1; n <= headings.size(); ++n) {
+    QTest::keyClick(text, Qt::Key_H);
+    expectOn(headings[n % headings.size()]);
+  }
+  QTest::keyClick(text, Qt::Key_H, Qt::ShiftModifier);
+  expectOn(headings.last());
+  // From inside a section, back to its own heading.
+  text->moveCursor(QTextCursor::Down);
+  text->moveCursor(QTextCursor::Down);
+  QTest::keyClick(text, Qt::Key_H, Qt::ShiftModifier);
+  expectOn(headings.last());
+  Aids().Help()->close();
 }
 
 TEST_F(ReadingAidsTest, TheBackgroundMenuOpensOnTheBackgroundOnly) {

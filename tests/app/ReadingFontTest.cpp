@@ -6,7 +6,10 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextBrowser>
+
+#include <string>
 
 #include "QtApp.h"
 #include "app/reading/HelpDialog.h"
@@ -33,6 +36,27 @@ TEST_F(ReadingFontTest, TheHelpsTextIsNeverBelowTheDesktopsFont) {
     EXPECT_GE(page->font().pointSizeF(), desktop);
     EXPECT_DOUBLE_EQ(page->font().pointSizeF(), desktop * std::max(1.0, zoom));
     EXPECT_DOUBLE_EQ(help.WindowZoom(), zoom) << "the pictures still follow the zoom";
+  }
+}
+
+// The help opens wide enough for its keys, its example table and its pictures at the desktop's
+// font, large or small, at any zoom: its text wraps and nothing scrolls sideways.
+TEST_F(ReadingFontTest, TheHelpNeedsNoSidewaysScrolling) {
+  for (const double points : {9.0, 14.0, 20.0}) {
+    QFont font = desktop_;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    for (const double zoom : {0.48, 1.0, 1.5}) {
+      SCOPED_TRACE(std::to_string(points) + " pt at " + std::to_string(zoom));
+      HelpDialog help(nullptr, zoom);
+      help.show();
+      QApplication::processEvents();
+      const auto* page = help.findChild<QTextBrowser*>();
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0)
+          << "the page is " << page->document()->size().width() << " wide in a "
+          << page->viewport()->width() << " pixel view";
+    }
   }
 }
 

@@ -182,8 +182,9 @@ TEST_F(TaughtRightTest, TheHelpsFactorsMakeTheSumsAmplitudes) {
   const QString table = QString::fromStdString(StateTableText(ExportRequest::Circuit::Cz, 0));
   const QString markedLine = table.section(QStringLiteral("\r\n"), 0, 0);
   ASSERT_TRUE(markedLine.endsWith(QStringLiteral("-  8")));
-  // Written with its two blanks, which HTML would otherwise fold into one.
-  EXPECT_TRUE(HelpText(true).contains(QStringLiteral("written \u201c-  8\u201d")));
+  // Told in words, which a screen reader says as written ("-  8" is heard as a dash).
+  EXPECT_TRUE(HelpText().contains(
+      QStringLiteral("written as a minus sign, two blanks and then the 8, and it means \u22128")));
 }
 
 // The CX view's left arrows are the input state, the right ones the first Hadamard's branch.

@@ -13,6 +13,7 @@
 #include "AtEachRatio.h"
 #include "QtApp.h"
 #include "app/shell/Window.h"
+#include "form/Controls.h"
 #include "form/Zoom.h"
 
 namespace velmora {
@@ -29,38 +30,46 @@ int Difference(QRgb pixel, QRgb background) {
 
 // What is wrong with a control's frame in the grab, or "": along each side, within the control's
 // outer device pixel row or column (or the one inside it, where a half pixel rounds in), a pixel
-// that is not the background at every point; the row or column just outside, background at
-// every point.
+// unlike the background and unlike the control's inside at every point; the row or column just
+// outside, background at every point. A picture box's light sides (bottom and right) on a white
+// inside can only show against the background.
 std::string FrameProblem(const QImage& window, const QWidget* control, double ratio,
-                         QRgb background) {
+                         QRgb background, QRgb inside, bool lightIsInside) {
   const QRect logical(control->mapTo(control->window(), QPoint(0, 0)), control->size());
   const int left = static_cast<int>(std::lround(logical.left() * ratio));
   const int top = static_cast<int>(std::lround(logical.top() * ratio));
   const int right = static_cast<int>(std::lround((logical.right() + 1) * ratio)) - 1;
   const int bottom = static_cast<int>(std::lround((logical.bottom() + 1) * ratio)) - 1;
-  const auto inked = [&](int x, int y) { return Difference(window.pixel(x, y), background) > 8; };
+  const auto unlike = [&](QPoint at, QRgb colour) {
+    return Difference(window.pixel(at), colour) > 8;
+  };
   const struct {
     const char* side;
     bool across;  // a row
+    bool light;
     int edge, inward, outside;
-  } sides[] = {{"top", true, top, top + 1, top - 1},
-               {"bottom", true, bottom, bottom - 1, bottom + 1},
-               {"left", false, left, left + 1, left - 1},
-               {"right", false, right, right - 1, right + 1}};
+  } sides[] = {{"top", true, false, top, top + 1, top - 1},
+               {"bottom", true, true, bottom, bottom - 1, bottom + 1},
+               {"left", false, false, left, left + 1, left - 1},
+               {"right", false, true, right, right - 1, right + 1}};
   for (const auto& side : sides) {
+    const bool againstBackgroundOnly = side.light && lightIsInside;
+    const auto framed = [&](QPoint at) {
+      return unlike(at, background) && (againstBackgroundOnly || unlike(at, inside));
+    };
     // Along the side, clear of the corners, which styles round.
-    const int from = (side.across ? left : top) + 3;
-    const int to = (side.across ? right : bottom) - 3;
+    const int corner = static_cast<int>(std::ceil(3 * ratio)) + 1;
+    const int from = (side.across ? left : top) + corner;
+    const int to = (side.across ? right : bottom) - corner;
     for (int at = from; at <= to; ++at) {
       const auto point = [&](int across) {
         return side.across ? QPoint(at, across) : QPoint(across, at);
       };
-      const QPoint edge = point(side.edge), inward = point(side.inward);
-      if (!inked(edge.x(), edge.y()) && !inked(inward.x(), inward.y())) {
+      if (!framed(point(side.edge)) && !framed(point(side.inward))) {
         return std::string(side.side) + " side missing at " + std::to_string(at);
       }
       const QPoint outside = point(side.outside);
-      if (window.rect().contains(outside) && inked(outside.x(), outside.y())) {
+      if (window.rect().contains(outside) && unlike(outside, background)) {
         return std::string(side.side) + " side: a line outside the frame at " + std::to_string(at);
       }
     }
@@ -85,14 +94,22 @@ TEST_F(WholeFramesTest, EverySideOfEveryFrameAtEveryScaleAndZoom) {
       form.Command2->click();
       ASSERT_DOUBLE_EQ(form.devicePixelRatioF(), ratio);
       const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-      const QRgb background = form.palette().color(QPalette::Window).rgb();
-      for (const QWidget* control :
-           {static_cast<QWidget*>(form.Text5), static_cast<QWidget*>(form.Text1),
-            static_cast<QWidget*>(form.Text6), static_cast<QWidget*>(form.Picture1),
-            static_cast<QWidget*>(form.Picture2), static_cast<QWidget*>(form.Picture4)}) {
+      const QPalette& palette = form.palette();
+      const QRgb background = palette.color(QPalette::Window).rgb();
+      const QRgb base = palette.color(QPalette::Base).rgb();
+      const QRgb light = palette.color(QPalette::Light).rgb();
+      for (const Control id : {Control::Text5, Control::Text1, Control::Text6, Control::Picture1,
+                               Control::Picture2, Control::Picture4}) {
+        const QWidget* control = form.Widget(id);
         if (!control->isVisible()) continue;  // Text1 is on the window only as a variable
-        EXPECT_EQ(FrameProblem(window, control, ratio, background), "")
-            << control->objectName().toStdString();
+        const ControlLayout& entry = LayoutOf(id);
+        const QRgb inside = entry.kind != ControlKind::PictureBox ? base
+                            : entry.whiteBackground               ? qRgb(255, 255, 255)
+                                                                  : background;
+        EXPECT_EQ(FrameProblem(window, control, ratio, background, inside,
+                               entry.kind == ControlKind::PictureBox && light == inside),
+                  "")
+            << entry.name;
       }
     }
   }

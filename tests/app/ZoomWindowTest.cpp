@@ -3,9 +3,11 @@
 // small screen and presentation mode.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -256,6 +258,49 @@ TEST_F(ZoomWindowTest, AStepLargerThanTheScreenIsMarkedAndSaid) {
   const QString said = form.ZoomCommands().LastNote();
   form.ZoomCommands().SetZoom(kSmallestZoom);
   EXPECT_EQ(form.ZoomCommands().LastNote(), said) << "a zoom that fits says nothing";
+}
+
+// The note over the window, where the tooltip shows it, or nothing.
+const QWidget* ShownNote() {
+  if (!QToolTip::isVisible()) return nullptr;
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) return top;
+  }
+  return nullptr;
+}
+
+// A note that a step is too large lies inside the window and goes when a zoom that fits is
+// chosen (Ctrl+- back, or the menu), in the window and in presentation mode: it never speaks of
+// a zoom that is gone.
+TEST_F(ZoomWindowTest, TheTooLargeNoteStaysInsideAndGoesWithItsZoom) {
+  const QSize free = form.screen()->availableGeometry().size();
+  int tooLarge = 0;
+  for (const int percent : kZoomSteps) {
+    if (Pixels(kClientWidth, percent) + 16 > free.width()) {
+      tooLarge = percent;
+      break;
+    }
+  }
+  ASSERT_NE(tooLarge, 0) << "the test screen holds every step";
+  for (const bool presenting : {false, true}) {
+    SCOPED_TRACE(presenting ? "presenting" : "in the window");
+    form.ZoomCommands().SetZoom(kSmallestZoom);
+    form.ZoomCommands().SetPresenting(presenting);
+    const int fits = form.Zoom();
+    ASSERT_LT(fits, tooLarge);
+    form.ZoomCommands().SetZoom(tooLarge);
+    const QWidget* note = ShownNote();
+    ASSERT_NE(note, nullptr) << "said";
+    const QRect window(form.mapToGlobal(QPoint(0, 0)), form.size());
+    EXPECT_TRUE(window.contains(note->geometry()))
+        << "note " << note->geometry().x() << "," << note->geometry().y() << " " << note->width()
+        << "x" << note->height() << " in " << window.width() << "x" << window.height();
+    form.ZoomCommands().SetZoom(fits);
+    // The tooltip takes a moment to go, where its style fades it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return ShownNote() == nullptr; }, 2000))
+        << "gone at " << form.Zoom() << " %";
+    form.ZoomCommands().SetPresenting(false);
+  }
 }
 
 TEST_F(ZoomWindowTest, PresentationCentresTheLargestFittingStepAndRestoresTheZoom) {

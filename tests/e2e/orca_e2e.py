@@ -121,7 +121,11 @@ class Orca:
         """Presses keys and gives what Orca speaks, once it has said something that contains
         wanted (or at the deadline), and then fell silent."""
         self.mark()
-        window.key(keys, settle=0.2)
+        if keys.startswith("!"):
+            window.session.run("xdotool", "key", keys[1:], check=False)
+            time.sleep(0.2)
+        else:
+            window.key(keys, settle=0.2)
         wait_for(lambda: any(wanted in line for line in self.spoken()), timeout=SPEECH_DEADLINE)
         time.sleep(settle)
         said = self.spoken()
@@ -139,16 +143,33 @@ def has_japanese(text):
 
 
 # Each step: what the student does, the keys, and per language what Orca must say (a part of a
-# line); a Tab moves on to the next control in the window's order.
-OPENING = {"ja": "いまの印は 00、1 番目の量子ビットにマイナス。",
+# line); a Tab moves on to the next control in the window's order. Keys after "!" go to the window
+# that has the focus (the help), the others to the main window.
+OPENING = {"ja": "いま、印を付けた状態は 00、1 番目の量子ビットにマイナス。",
            "en": "Now marked state 00, minus on the first qubit."}
 STEPS = [
+    ("Menu: the window's menu, from the marked-state button", "Menu",
+     {"ja": "ヘルプ", "en": "Help"}),
+    ("Escape: the menu closes, and the button says itself again", "!Escape",
+     {"ja": "マイナスにするビットを選択 push button", "en": "Select bit to negate push button"}),
     ("Space: the next marked state", "space",
-     {"ja": "印は 00、2 番目の量子ビットにマイナス。", "en": "Marked state 00, minus on the second qubit."}),
+     {"ja": "印を付けた状態は 00、2 番目の量子ビットにマイナス。", "en": "Marked state 00, minus on the second qubit."}),
+    # Before any run the marked-state picture is a stop, and its menu chooses the marked state.
+    ("Tab onto the marked-state picture, which describes it", "Tab",
+     {"ja": "マイナスの符号は下の矢印にあります。",
+      "en": "the minus sign is on the lower arrow."}),
+    ("Menu: the picture's menu, its first marked state", "Menu",
+     {"ja": "00、1 番目の量子ビットにマイナス", "en": "00, minus on the first qubit"}),
+    ("Down: the marked state on display", "Down",
+     {"ja": "00、2 番目の量子ビットにマイナス", "en": "00, minus on the second qubit"}),
+    ("Down: the next one", "Down",
+     {"ja": "01、1 番目の量子ビットにマイナス", "en": "01, minus on the first qubit"}),
+    ("Return: chosen, as one press of the marked-state button says", "Return",
+     {"ja": "印を付けた状態は 01、1 番目の量子ビットにマイナス。", "en": "Marked state 01, minus on the first qubit."}),
     ("Tab onto the circuit button", "Tab",
      {"ja": "いまは CZ 回路", "en": "Now the CZ circuit."}),
     ("Space: the CX circuit", "space",
-     {"ja": "CX 回路、世界は 64 個。印は 00 に戻り", "en": "CX circuit, 64 worlds, marked state back to 00"}),
+     {"ja": "CX 回路、世界は 64 個。印を付けた状態は最初に戻り、00", "en": "CX circuit, 64 worlds, marked state back to 00"}),
     ("Space: the CZ circuit again", "space",
      {"ja": "CZ 回路、世界は 16 個", "en": "CZ circuit, 16 worlds"}),
     ("Tab onto the execute button", "Tab", {"ja": "実行", "en": "Execute"}),
@@ -163,11 +184,24 @@ STEPS = [
      {"ja": "CZ の表示、4 つのうち 2 つ目。入力状態 01 の世界。",
       "en": "CZ view 2 of 4, the worlds of input state 01."}),
     ("Shift+Tab: the circuit button", "shift+Tab", {"ja": "いまは CZ 回路。", "en": "Now the CZ circuit."}),
-    ("Shift+Tab: into the table, on its first line", "shift+Tab",
-     {"ja": "終状態 00：和 −8", "en": "End state 00: sum −8"}),
+    ("Shift+Tab: into the table, on its first line, read as a table", "shift+Tab",
+     {"ja": "終状態 00、和 −8", "en": "End state 00, sum −8"}),
+    ("Ctrl+Right: the next number, with its column header", "ctrl+Right",
+     {"ja": "入力状態 00、世界 2", "en": "Input state 00, World 2"}),
+    ("Ctrl+Right: the number after it", "ctrl+Right",
+     {"ja": "入力状態 00、世界 3", "en": "Input state 00, World 3"}),
     ("Down: the next line of the table, with its header", "Down",
      {"ja": "終状態 01、和 0、振幅 0、確率 0。", "en": "End state 01, sum 0, amplitude 0, probability 0."}),
+    ("F1: the help", "F1", {"ja": "Velmora の読み方", "en": "Reading Velmora"}),
+    ("H in the help: its next heading", "!h", {"ja": "世界、見出し。", "en": "A world, heading."}),
+    ("Down: the section's first line, as the help shows it", "!Down",
+     {"ja": "大きな図の各パネルが 1 つの世界です。", "en": "Each panel of the large picture is one world"}),
+    ("Shift+H: back to the section's own heading", "!shift+h",
+     {"ja": "世界、見出し。", "en": "A world, heading."}),
+    ("Escape: the help closes, back in the table", "!Escape", {"ja": "状態の表", "en": "State table"}),
     ("Menu: the table's menu, its first item", "Menu", {"ja": "表をコピー", "en": "Copy table"}),
+    ("Escape: the menu closes, and the table says itself again", "!Escape",
+     {"ja": "状態の表", "en": "State table"}),
 ]
 
 

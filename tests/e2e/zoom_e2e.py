@@ -148,10 +148,36 @@ def presentation(size, manager, shot):
         session.close()
 
 
+def round_trip(size, manager, scale=None, zoom=None):
+    """F11 and Escape at a scale factor or a zoom that leaves the window's pixels uneven, or
+    larger than the screen: the window comes back at its size and place."""
+    label = "%s%s%s under %s" % (size, " at scale %s" % scale if scale else "",
+                                 " at %d %%" % zoom if zoom else "", manager)
+    session = XSession(size, window_manager=manager)
+    try:
+        window = session.launch(program, scale=scale, zoom=zoom)
+        before = window.settled_geometry()
+        session.run("xdotool", "mousemove", "0", "0")
+        window.key("F11")
+        full = window.settled_geometry(unlike=before)
+        window.key("Escape")
+        after = window.settled_geometry(unlike=full)
+        check(after[2:] == before[2:],
+              "%s: Escape gives the window its size back (%s, was %s)"
+              % (label, after[2:], before[2:]))
+        check(abs(after[0] - before[0]) <= 2 and abs(after[1] - before[1]) <= 2,
+              "%s: and its place (%s, was %s)" % (label, after[:2], before[:2]))
+    finally:
+        session.close()
+
+
 if window_manager:
     presentation("1280x800", window_manager, "window-presentation-1280x800-%s.png" % window_manager)
     presentation("1920x1080", window_manager, "window-presentation-1920x1080-%s.png"
                  % window_manager)
+    for size, scale, zoom in (("1280x800", 1.5, None), ("1920x1080", None, 300),
+                              ("1920x1080", 1.25, None)):
+        round_trip(size, window_manager, scale=scale, zoom=zoom)
 else:
     at_start("640x480", 48, "window-zoom-48-640x480.png")
     at_start("1024x768", 78, "window-zoom-78-1024x768.png")

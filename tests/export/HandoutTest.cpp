@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -158,9 +157,9 @@ TEST(HandoutTest, TextHasTheTableSumsAmplitudesAndEveryLabel) {
        "Sums, amplitudes and probabilities", "View %1 of %2 · input state %3"},
       {"cx", "2", "en", "CX circuit · marked 01, minus on the first qubit", "worlds %1–%2 of 64",
        "How to read the strips", "View %1 of %2 · input state %3"},
-      {"cz", "4", "ja", "CZ回路 · 印を付けた状態 10、マイナスは 1 番目の量子ビット",
+      {"cz", "4", "ja", "CZ回路 · 印を付けた状態 10、1 番目の量子ビットにマイナス",
        "世界 %1–%2（全16）", "符号の表", "表示 %1／%2 · 入力状態 %3"},
-      {"cx", "1", "ja", "CX回路 · 印を付けた状態 00、マイナスは 2 番目の量子ビット",
+      {"cx", "1", "ja", "CX回路 · 印を付けた状態 00、2 番目の量子ビットにマイナス",
        "世界 %1–%2（全64）", "和・振幅・確率", "表示 %1／%2 · 入力状態 %3"},
   };
   for (const TextCase& c : cases) {
@@ -447,10 +446,10 @@ TEST(HandoutTest, WithoutALanguageTheLocaleChooses) {
   const struct {
     std::string locale, firstLine;
   } cases[] = {
-      {"export LC_ALL=ja_JP.UTF-8", "CZ回路 · 印を付けた状態 10、マイナスは 1 番目の量子ビット"},
+      {"export LC_ALL=ja_JP.UTF-8", "CZ回路 · 印を付けた状態 10、1 番目の量子ビットにマイナス"},
       {"export LC_ALL=C.UTF-8", "CZ circuit · marked 10, minus on the first qubit"},
       {"unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=ja_JP.UTF-8",
-       "CZ回路 · 印を付けた状態 10、マイナスは 1 番目の量子ビット"},
+       "CZ回路 · 印を付けた状態 10、1 番目の量子ビットにマイナス"},
       {"unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=en_US.UTF-8",
        "CZ circuit · marked 10, minus on the first qubit"},
   };
@@ -608,8 +607,6 @@ namespace {
 // The lowest word of page one above its footer: the stage table beside the sums and a
 // worksheet's note leave the legend on the page, on the tightest paper and in both languages.
 TEST(HandoutTest, PageOneKeepsClearOfItsFooter) {
-  const std::regex word(
-      R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re");
   for (const char* language : {"en", "ja"}) {
     for (const bool worksheet : {false, true}) {
       SCOPED_TRACE(std::string(language) + (worksheet ? " worksheet" : ""));
@@ -618,9 +615,14 @@ TEST(HandoutTest, PageOneKeepsClearOfItsFooter) {
       const std::string pdf = Handout("cx", "0", options);
       const std::string boxes = PageText(pdf, 1, "-bbox");
       std::vector<std::pair<double, double>> words;
-      for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
-           it != std::sregex_iterator(); ++it) {
-        words.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+      // Each <word xMin=".." yMin=".." xMax=".." yMax=".."> of pdftotext's boxes.
+      const auto value = [&](std::size_t from, const char* name) {
+        const std::size_t at = boxes.find(name, from) + std::string_view(name).size();
+        return std::stod(boxes.substr(at, boxes.find('"', at) - at));
+      };
+      for (auto at = boxes.find("<word "); at != std::string::npos;
+           at = boxes.find("<word ", at + 1)) {
+        words.emplace_back(value(at, "yMin=\""), value(at, "yMax=\""));
       }
       ASSERT_FALSE(words.empty());
       double footer = 0;

@@ -55,12 +55,13 @@ TEST(MissingFontTest, CharactersWithoutAFontWriteNothing) {
        "velmora-export: no installed font has the handout's characters CZcirut·make…" + hint},
       {"no font, caption", none, caption, "en",
        "velmora-export: no installed font has the caption's characters CXcirut·make…" + hint},
+      // --language ja is the messages' language too.
       {"Latin only, Japanese handout", latin, handout, "ja",
-       "velmora-export: no installed font has the handout's characters 回路印を付けた状態、マイ…" +
-           hint},
+       "velmora-export: 配布資料の文字 回路印を付けた状態、番目… を描けるフォントがインストール"
+       "されていません。fonts-noto-cjk をインストールしてください\n"},
       {"Latin only, Japanese caption", latin, caption, "ja",
-       "velmora-export: no installed font has the caption's characters 回路印を付けた状態、マイ…" +
-           hint},
+       "velmora-export: 説明の行の文字 回路印を付けた状態、番目… を描けるフォントがインストール"
+       "されていません。fonts-noto-cjk をインストールしてください\n"},
       {"Latin only, English handout", latin, handout, "en", ""},
       {"Latin only, English caption", latin, caption, "en", ""},
       // An SVG's reader draws its caption, with the reader's fonts.

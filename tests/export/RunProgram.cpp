@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 extern char** environ;
@@ -24,9 +25,15 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string UniqueTempPath(const std::string& stem) {
+  // The process id alone comes round again (pid_max is 32768 here) while an earlier test's
+  // folder of that name is still in /tmp: a path is taken only where nothing is.
   static std::atomic<int> counter{0};
-  return ::testing::TempDir() + stem + "-" + std::to_string(getpid()) + "-" +
-         std::to_string(counter++);
+  static const unsigned salt = std::random_device{}();
+  for (;;) {
+    std::string path = ::testing::TempDir() + stem + "-" + std::to_string(getpid()) + "-" +
+                       std::to_string(salt) + "-" + std::to_string(counter++);
+    if (access(path.c_str(), F_OK) != 0) return path;
+  }
 }
 
 Outcome RunExportProgram(std::vector<std::string> arguments, const Launch& launch) {

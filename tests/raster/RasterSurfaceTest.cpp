@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/DisplayList.h"
+#include "draw/MarkedState.h"
 #include "raster/RasterSurface.h"
 
 namespace velmora {
@@ -38,6 +39,57 @@ TEST(RasterSurfaceTest, AWireIsTheRoundedRatioThickAlongItsLength) {
       for (int x = 0; x < picture.width; ++x) {
         ASSERT_EQ(Inked(picture, x, red), c.thickness)
             << "ratio " << c.ratio << " y " << y << " column " << x;
+      }
+    }
+  }
+}
+
+// How many strokes a row of blue ink on white shows: the peaks of its ink's cover, a dip of
+// more than 0.6 between two counting them apart (a light line between two copies shows as two).
+int Strokes(const RasterPicture& picture, int y) {
+  int strokes = 0;
+  bool rising = true;
+  double high = 0, low = 0;
+  for (int x = 0; x < picture.width; ++x) {
+    const Pixel pixel = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+    const double cover = (255.0 - ((pixel >> 16) & 0xff)) / 255;  // red goes as blue comes
+    if (rising && cover > high) {
+      high = cover;
+    } else if (rising && cover < high - 0.6) {
+      ++strokes;
+      rising = false;
+      low = cover;
+    } else if (!rising && cover < low) {
+      low = cover;
+    } else if (!rising && cover > low + 0.6) {
+      rising = true;
+      high = cover;
+    }
+  }
+  return strokes + (rising && high > 0.6);
+}
+
+TEST(RasterSurfaceTest, TheMarkedStatesDoubledArrowIsOneBoldArrowAtEveryRatio) {
+  // The copy 17 twips over touches its arrow at ratio 1; at 99 % (F11 on a 1280 x 800 laptop),
+  // 148 % (on a 1920 x 1080 projector), 145 % or 245 % it would fall apart: the shaft in two
+  // hairlines, each barb striped. Every row of the arrow shows at most three strokes: the barbs
+  // and the shaft.
+  for (int percent = 50; percent <= 300; ++percent) {
+    const double ratio = percent / 100.0;
+    for (Integer marked = 0; marked < 8; ++marked) {
+      RecordingSurface list;
+      DrawMarkedState(list, marked);
+      const RasterPicture picture = DrawPixels(list.Ops(), kWhite, 33, 72, ratio, PixelOrder::Argb);
+      const double top = (marked & 1) == 0 ? 100 : 600;  // the doubled arrow's, in twips
+      const bool down = ((marked >> ((marked & 1) == 0 ? 2 : 1)) & 1) != 0;
+      const double barbsEnd = down ? top + 180 : top + 120;
+      for (int y = static_cast<int>(top / 15 * ratio);
+           y < static_cast<int>((top + 300) / 15 * ratio); ++y) {
+        // The barbs' flat ends stand apart by the copy's shift, as at ratio 1.
+        const double twips = (y + 0.5) / ratio * 15;
+        if (twips > barbsEnd - 25 && twips < barbsEnd + 25) continue;
+        ASSERT_LE(Strokes(picture, y), 3)
+            << "ratio " << ratio << " marked state " << marked << " row " << y;
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "text/HelpPictures.h"
 #include "text/Language.h"
 #include "text/PictureLabel.h"
+#include "text/TerminalMessages.h"
 #include "text/Tip.h"
 
 namespace velmora {
@@ -33,6 +35,40 @@ const char* const kOthers[] = {"Text5", "Text6", "Picture1", "Picture2", "Pictur
 
 // Every text the layer composes through a translator: each kind of arrow, gate, table line,
 // description, name, tip and label.
+// The command lines' messages, with paths and names of no letters. A reason the table lacks is
+// given in the C library's English, which the marking would count.
+void ComposeTerminalLines(const Translator& words, const std::function<void(std::string)>& take) {
+  for (int error : {ENOENT, ENOTDIR,      EISDIR, EACCES, EPERM, EROFS, ENOSPC,  EDQUOT,
+                    EFBIG,  ENAMETOOLONG, ELOOP,  EPIPE,  EBADF, EIO,   ETXTBSY, EBUSY,
+                    EEXIST, EMFILE,       ENXIO,  EINVAL, EXDEV, ENOMEM}) {
+    take(SystemReason(words, error));
+  }
+  using Kind = WriteFailure::Kind;
+  for (Kind kind : {Kind::System, Kind::ReadingOnly, Kind::NotPutBack, Kind::FolderRefuses,
+                    Kind::StickyFolder}) {
+    for (int descriptor : {0, 7}) take(FailureReason(words, {kind, EACCES, descriptor, "/0", ""}));
+  }
+  take(CannotWrite(words, "/0", "1"));
+  for (int error : {0, ENOSPC}) take(CannotWriteStandardOutput(words, error));
+  take(NameNotUtf8(words, "/0"));
+  for (FontNeed need : {FontNeed::Handout, FontNeed::Caption}) {
+    take(NoFontFor(words, need, "\u56de", "-"));
+  }
+  take(CannotMakeHandout(words));
+  take(CannotMakePng(words));
+  take(CannotMakePngOfView(words, 3));
+  for (int written : {1, 2, 3}) {
+    for (int views : {written + 1, written + 2}) take(WrittenViews(words, written, views));
+  }
+  take(NoDisplay(words));
+  for (bool platform : {false, true}) take(CannotOpenWindow(words, ":1", platform, "!"));
+  take(CannotOpenWindow(words, ":1", false, "could not connect to display :1"));
+  take(ScaleFactorIgnored(words, "_", "0", std::nullopt));
+  take(ScaleFactorIgnored(words, "_", "0;0", "0"));
+  take(NoCaptionFont(words, "-"));
+  take(MinimalPlatform(words));
+}
+
 void ComposeEverything(const Translator& words, const std::function<void(std::string)>& take) {
   for (Byte kind : {Byte{0}, Byte{1}}) {
     for (int stage = 0; stage <= static_cast<int>(StripStage::EndBranch); ++stage) {
@@ -93,6 +129,8 @@ void ComposeEverything(const Translator& words, const std::function<void(std::st
     take(words(Phrase{"HelpPage", line.c_str()}));
   }
   for (const KeyUse& use : KeyList()) take(words(Phrase{"Keys", use.what}));
+  for (const KeyUse& use : PageKeyList()) take(words(Phrase{"Keys", use.what}));
+  ComposeTerminalLines(words, take);
 }
 
 // What a text shows outside the marks that the marking pseudo-translation puts round each
@@ -153,7 +191,7 @@ TEST(TextLayerTest, EveryPhraseHasItsJapaneseInThePagesCatalog) {
   EXPECT_EQ(DescribeView(page, 1, 5),
             "CX の表示、16 のうち 6 番目。入力状態 01、最初のアダマールゲートの分岐 01。");
   EXPECT_EQ(ViewLabel(page, 1, 7, 5),
-            "CX回路 · 印を付けた状態 11、マイナスは 2 番目の量子ビット · 世界 21–24（全64）");
+            "CX回路 · 印を付けた状態 11、2 番目の量子ビットにマイナス · 世界 21–24（全64）");
   // The captions' English, whose sources are the Japanese captions.
   EXPECT_EQ(Find(CatalogOf(Language::English), Phrase{"Form1", "\u5b9f\u884c"}), "Execute");
 }
@@ -294,6 +332,40 @@ TEST(TextLayerTest, TheHelpPageIsItsTemplateFilledInTheReadersLanguage) {
   EXPECT_EQ(keys.substr(0, keys.find("</tr>")),
             "<table cellpadding=\"2\"><tr><td style=\"padding-right: 1em\"><b>F1</b></td><td>Open "
             "the help.</td>");
+}
+
+// The window's help and the page's come from one template: each has the lines for both and its
+// own, and neither names what only the other does.
+TEST(TextLayerTest, TheWindowAndThePageEachHaveTheirOwnHelp) {
+  HelpParts parts;
+  parts.picture = [](std::string_view, std::string_view) { return std::string(); };
+  parts.caption = [](std::string_view) { return std::string(); };
+  const std::string page =
+      "<h2>Both</h2>\n{for window}\n<p>Window</p>\n{for page}\n<p>Page</p>\n{for both}\n<p>End</p>";
+  EXPECT_EQ(FillHelpPage(Untranslated, page, parts), "<h2>Both</h2>\n<p>Window</p>\n<p>End</p>");
+  parts.reader = HelpReader::Page;
+  EXPECT_EQ(FillHelpPage(Untranslated, page, parts), "<h2>Both</h2>\n<p>Page</p>\n<p>End</p>");
+  EXPECT_EQ(HelpTexts(page), (std::vector<std::string>{"Both", "Window", "Page", "End"}));
+
+  const auto help = [&](HelpReader reader, std::span<const KeyUse> keys) {
+    parts.reader = reader;
+    parts.keys = KeysHtml(
+        Untranslated, [](const KeyUse& use) { return use.keys; }, keys);
+    return FillHelpPage(Untranslated, HelpTemplate(), parts);
+  };
+  const std::string window = help(HelpReader::Window, KeyList());
+  const std::string browser = help(HelpReader::Page, PageKeyList());
+  for (const char* only :
+       {"<b>Ctrl+Q</b>", "<b>Ctrl+S</b>", "Shift+F10", "<b>Ctrl+0</b>", "--zoom", "QT_SCALE_FACTOR",
+        "--language", "300 %", "right click", "About box", "Shift+H"}) {
+    EXPECT_NE(window.find(only), std::string::npos) << only;
+    EXPECT_EQ(browser.find(only), std::string::npos) << only;
+  }
+  for (const char* only : {"copy the link", "browse mode"}) {
+    EXPECT_EQ(window.find(only), std::string::npos) << only;
+  }
+  EXPECT_NE(browser.find("copy the link"), std::string::npos);
+  EXPECT_NE(browser.find("<b>F11</b>"), std::string::npos);
 }
 
 // The help's section on cancelling paths tells the CX ledger's stage after the controlled NOT

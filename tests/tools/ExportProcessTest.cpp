@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -24,6 +24,25 @@ namespace {
 using testing::Outcome;
 using testing::ReadFile;
 using testing::RunExportProgram;
+
+// Whether three runs of lower-case Latin letters follow one another, each with a blank after it:
+// an English sentence.
+bool HasEnglishSentence(const std::string& text) {
+  int words = 0;
+  bool inWord = false;
+  for (const char c : text) {
+    if (c >= 'a' && c <= 'z') {
+      inWord = true;
+    } else if (c == ' ' && inWord) {
+      if (++words == 3) return true;
+      inWord = false;
+    } else {
+      words = 0;
+      inWord = false;
+    }
+  }
+  return false;
+}
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -151,6 +170,20 @@ TEST(ExportProcessTest, HelpAndProblemsFollowTheLocalesMessages) {
                   : "velmora-export: --marked must be a whole number from 0 to 7, not '8'\n"
                     "Try 'velmora-export --help' for more information.\n");
   }
+  // --language, wherever it stands, is the problems' language too.
+  const std::vector<std::string> badHandout = {"handout", "--circuit", "cz", "--marked",
+                                               "8",       "--output",  "-",  "--language"};
+  for (const auto& [shell, language, japanese] :
+       {std::tuple{"export LC_ALL=C.UTF-8", "ja", true},
+        std::tuple{"export LC_ALL=ja_JP.UTF-8", "en", false}}) {
+    std::vector<std::string> arguments = badHandout;
+    arguments.push_back(language);
+    const Outcome bad = RunExportProgram(arguments, {shell});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.starts_with(japanese ? "velmora-export: --marked は 0 から 7 までの整数"
+                                             : "velmora-export: --marked must be"))
+        << bad.err;
+  }
   // The Japanese help names every command and option and says what each does in Japanese, in
   // lines a terminal holds.
   const std::string japanese(ExportUsage(Language::Japanese));
@@ -194,6 +227,12 @@ TEST(ExportProcessTest, EveryProblemHasItsJapanese) {
       {"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--language", "de"},
       {"handout", "--circuit", "cz", "--marked", "0", "--output", "-", "--strips-per-page", "3"},
       {"handout", "--circuit", "cz", "--marked", "0", "--output", ""},
+      {"picture", "strip", "--circuit", "cz", "--marked", "0", "--view", "all", "--format", "svg",
+       "--output", "-"},
+      {"picture", "strip", "--circuit", "cz", "--marked", "0", "--view", "all", "--format", "svg",
+       "--output", "strip.svg"},
+      {"picture", "strip", "--circuit", "cz", "--marked", "0", "--view", "all", "--format", "svg",
+       "--output", "strip-{view}-{vew}.svg"},
   };
   for (const auto& arguments : kCases) {
     const std::string what = ::testing::PrintToString(arguments);
@@ -204,7 +243,7 @@ TEST(ExportProcessTest, EveryProblemHasItsJapanese) {
     const std::string& problem = std::get<BadArguments>(japanese).problem;
     EXPECT_NE(problem, std::get<BadArguments>(english).problem) << what;
     // Japanese words, not an English sentence: no run of three English words.
-    EXPECT_FALSE(std::regex_search(problem, std::regex("[a-z]+ [a-z]+ [a-z]+ "))) << problem;
+    EXPECT_FALSE(HasEnglishSentence(problem)) << problem;
   }
 }
 
@@ -218,16 +257,14 @@ TEST(ExportProcessTest, TheLabelFollowsTheLocaleUnlessALanguageIsGiven) {
     std::vector<std::string> more;
     const char* label;
   } kCases[] = {
-      {"export LC_ALL=ja_JP.UTF-8",
-       {},
-       "CZ回路 · 印を付けた状態 01、マイナスは 2 番目の量子ビット"},
+      {"export LC_ALL=ja_JP.UTF-8", {}, "CZ回路 · 印を付けた状態 01、2 番目の量子ビットにマイナス"},
       {"export LC_ALL=C.UTF-8", {}, "CZ circuit · marked 01, minus on the second qubit"},
       {"export LC_ALL=ja_JP.UTF-8",
        {"--language", "en"},
        "CZ circuit · marked 01, minus on the second qubit"},
       {"export LC_ALL=C.UTF-8",
        {"--language", "ja"},
-       "CZ回路 · 印を付けた状態 01、マイナスは 2 番目の量子ビット"},
+       "CZ回路 · 印を付けた状態 01、2 番目の量子ビットにマイナス"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.shell);

@@ -104,8 +104,8 @@ def check_embedded(check, page, site):
 
 
 def check_phone(check, page):
-    """390 x 844 with touch: no sideways scroll, every button at least 24 px tall, the strip's
-    tip on a tap and gone on the next."""
+    """390 x 844 with touch: no sideways scroll, every button at least 24 px tall, the reader's
+    table taking no room, the strip's tip on a tap and gone on the next."""
     driver = page.driver
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
@@ -122,6 +122,15 @@ def check_phone(check, page):
             check.true(seen["scroll"] <= seen["inner"], "no sideways scroll on a phone %r: %r" % (
                 fragment, seen))
             check.equal(seen["small"], [], "buttons at least 24 px tall on a phone, %r" % fragment)
+        # The reader's table, hidden from the eye, takes no room in the narrow layout.
+        room = page.js("""const height = () => document.getElementById('Form1').offsetHeight;
+            const table = document.getElementById('readingTable');
+            const shown = height();
+            table.style.display = 'none';
+            const without = height();
+            table.style.display = '';
+            return [shown, without];""")
+        check.equal(room[0], room[1], "the window's height on a phone, and without the reader's table")
         page.load("#cz/m0/v1")
         x, y = page.js("""const canvas = document.querySelector('#Picture2 canvas');
             const r = canvas.getBoundingClientRect();

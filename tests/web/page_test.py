@@ -20,8 +20,10 @@ import random  # noqa: E402
 import access_checks  # noqa: E402
 import ear_checks  # noqa: E402
 import frame_checks  # noqa: E402
+import help_checks  # noqa: E402
 import key_checks  # noqa: E402
 import link_checks  # noqa: E402
+import step_checks  # noqa: E402
 
 
 def check_runs(check, page, exporter):
@@ -344,6 +346,8 @@ def main():
                           ("history", lambda: link_checks.check_history(check, page, args.model)),
                           ("fragments",
                            lambda: link_checks.check_fragments(check, page, exporter)),
+                          ("quick steps", lambda: step_checks.check_quick_steps(check, page)),
+                          ("kept", lambda: step_checks.check_kept(check, page)),
                           ("lesson keys", lambda: key_checks.check_lesson_keys(check, page)),
                           ("focus", lambda: key_checks.check_focus(check, page)),
                           ("disabled clicks", lambda: key_checks.check_disabled_clicks(check, page)),
@@ -360,6 +364,11 @@ def main():
                               check, chrome, "file://" + os.path.abspath(args.page))),
                           ("marking", lambda: access_checks.check_marking(check, page)),
                           ("help language", lambda: access_checks.check_help_language(check, page)),
+                          ("help fits", lambda: help_checks.check_help_fits(check, page)),
+                          ("table cue", lambda: help_checks.check_table_cue(check, page)),
+                          ("help keys", lambda: help_checks.check_help_keys(check, page)),
+                          ("status language",
+                           lambda: help_checks.check_status_language(check, page)),
                           ("by ear", lambda: ear_checks.check_by_ear(
                               check, chrome, "file://" + os.path.abspath(args.page),
                               args.desktop_tip)),

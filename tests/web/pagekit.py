@@ -107,6 +107,12 @@ class Page:
         # A new address differing only in its fragment would not load the page again.
         self.driver.get("about:blank")
         self.driver.get(self.url + fragment)
+        self.wait_ready()
+
+    def wait_ready(self):
+        """Until the page loaded anew (a load, a reload) has started."""
+        self.elements = {}
+        self.centres = {}
         deadline = time.time() + 30
         while self.js("return document.body.dataset.ready") != "true":
             if time.time() > deadline:

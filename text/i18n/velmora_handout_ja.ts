@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- SPDX-License-Identifier: Apache-2.0 -->
-<!-- The handout's Japanese; its English texts are the sources. -->
+<!-- The Japanese of the handout, the pictures' labels and the command lines' messages; its English texts are the sources. -->
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Handout</name>
@@ -161,20 +161,229 @@
         <translation>世界 %1–%2（全%3）</translation>
     </message>
     <message>
-        <source>the first qubit</source>
-        <translation>1 番目の量子ビット</translation>
-    </message>
-    <message>
-        <source>the second qubit</source>
-        <translation>2 番目の量子ビット</translation>
-    </message>
-    <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <source>%1 circuit · marked %2, minus on %3</source>
-        <translation>%1回路 · 印を付けた状態 %2、マイナスは %3</translation>
+        <source>%1 circuit · marked %2</source>
+        <translation>%1回路 · 印を付けた状態 %2</translation>
+    </message>
+</context>
+<context>
+    <name>MarkedStates</name>
+    <message>
+        <source>%1, minus on the first qubit</source>
+        <translation>%1、1 番目の量子ビットにマイナス</translation>
+    </message>
+    <message>
+        <source>%1, minus on the second qubit</source>
+        <translation>%1、2 番目の量子ビットにマイナス</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>その操作は許されていません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>ディスクに空きがありません</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスクの使用量が上限を超えています</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクをたどる段数が多すぎます</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>パイプの読み出し側が閉じられています</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>ファイル記述子が正しくありません</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラーが起きました</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>実行中のプログラムのファイルです</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>デバイスかリソースが使用中です</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>ファイルがすでにあります</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>そのようなデバイスやアドレスはありません</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>引数が正しくありません</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>別のデバイスをまたいでリンクすることはできません</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>メモリーを確保できません</translation>
+    </message>
+    <message>
+        <source>system error %1 (%2)</source>
+        <translation>システムのエラー %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: standard input is open for reading only</source>
+        <translation>標準入力は読み込み専用で開かれています（%1）</translation>
+    </message>
+    <message>
+        <source>%1: descriptor %2 is open for reading only</source>
+        <translation>ファイル記述子 %2 は読み込み専用で開かれています（%1）</translation>
+    </message>
+    <message>
+        <source>%1, and the old content could not be put back</source>
+        <translation>%1。元の内容も戻せませんでした</translation>
+    </message>
+    <message>
+        <source>%1 to make files in the folder %2</source>
+        <translation>フォルダー %2 にファイルを作れません（%1）</translation>
+    </message>
+    <message>
+        <source>%1 to replace another user's file in the sticky folder %2</source>
+        <translation>スティッキービットの付いたフォルダー %2 では、ほかのユーザーのファイルを置き換えられません（%1）</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>標準出力に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the name is not valid UTF-8, and a file of another name is not written</source>
+        <translation>%1 に書き込めません：名前が UTF-8 として正しくないため、別の名前のファイルを作ることはしません</translation>
+    </message>
+    <message>
+        <source>no installed font has the handout's characters %1; install %2</source>
+        <translation>配布資料の文字 %1 を描けるフォントがインストールされていません。%2 をインストールしてください</translation>
+    </message>
+    <message>
+        <source>no installed font has the caption's characters %1; install %2</source>
+        <translation>説明の行の文字 %1 を描けるフォントがインストールされていません。%2 をインストールしてください</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF handout</source>
+        <translation>PDF の配布資料を作れません</translation>
+    </message>
+    <message>
+        <source>cannot make the PNG image</source>
+        <translation>PNG 画像を作れません</translation>
+    </message>
+    <message>
+        <source>cannot make the PNG image of view %1</source>
+        <translation>表示 %1 の PNG 画像を作れません</translation>
+    </message>
+    <message>
+        <source>view %1 was written</source>
+        <translation>表示 %1 は書き込みました</translation>
+    </message>
+    <message>
+        <source>views %1 to %2 were written</source>
+        <translation>表示 %1 から %2 までは書き込みました</translation>
+    </message>
+    <message>
+        <source>view %1 was not</source>
+        <comment>written</comment>
+        <translation>表示 %1 は書き込んでいません</translation>
+    </message>
+    <message>
+        <source>views %1 to %2 were not</source>
+        <comment>written</comment>
+        <translation>表示 %1 から %2 までは書き込んでいません</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>what was written; what was not</comment>
+        <translation>%1が、%2</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set)</source>
+        <translation>ウィンドウを開くディスプレイがありません（DISPLAY が設定されていません）</translation>
+    </message>
+    <message>
+        <source>cannot open the window on the %1 platform: %2</source>
+        <translation>%1 プラットフォームでウィンドウを開けません：%2</translation>
+    </message>
+    <message>
+        <source>cannot open the window on display %1: %2</source>
+        <translation>ディスプレイ %1 にウィンドウを開けません：%2</translation>
+    </message>
+    <message>
+        <source>%1 '%2' is not a number from 0.5 to 12; ignored</source>
+        <translation>%1 の値 '%2' は 0.5 から 12 までの数ではないので、無視します</translation>
+    </message>
+    <message>
+        <source>%1 '%2' holds '%3', which is not a number from 0.5 to 12; ignored</source>
+        <translation>%1 の値 '%2' の中の '%3' は 0.5 から 12 までの数ではないので、無視します</translation>
+    </message>
+    <message>
+        <source>could not connect to display %1</source>
+        <translation>ディスプレイ %1 に接続できません</translation>
+    </message>
+    <message>
+        <source>no installed font has the Japanese captions' characters; install %1</source>
+        <translation>日本語のボタン名の文字を描けるフォントがインストールされていません。%1 をインストールしてください</translation>
+    </message>
+    <message>
+        <source>the minimal platform draws no text</source>
+        <translation>minimal プラットフォームでは文字が描かれません</translation>
     </message>
 </context>
 </TS>

@@ -40,32 +40,32 @@
         <translation>CZ回路 か CX回路 を選択</translation>
     </message>
     <message>
-        <source>Select the CZ circuit or the CX circuit: switch between the diffusion step built around a controlled-Z gate (16 worlds) and the one built around a controlled-NOT gate (64 worlds). The marked state goes back to 00 with the minus sign on the first qubit.</source>
-        <translation>CZ回路 か CX回路 を選択：制御 Z ゲートを中心にした拡散（16 の世界）と、制御 NOT ゲートを中心にした拡散（64 の世界）を切り替えます。印を付けた状態は 00（マイナスは 1 番目の量子ビット）に戻ります。</translation>
+        <source>Select the CZ circuit or the CX circuit. This switches between the diffusion step built around a controlled Z gate, with 16 worlds, and the one built around a controlled NOT gate, with 64 worlds. The marked state goes back to 00, with the minus sign on the first qubit.</source>
+        <translation>CZ回路 か CX回路 を選択。16 の世界をたどる、制御 Z ゲートを中心にした拡散と、64 の世界をたどる、制御 NOT ゲートを中心にした拡散を切り替えます。印を付けた状態は 00 に戻り、マイナスは 1 番目の量子ビットにつきます。</translation>
     </message>
     <message>
         <source>select the bit to negate</source>
         <translation>マイナスにするビットを選択</translation>
     </message>
     <message>
-        <source>Select the bit to negate: each press moves the oracle&apos;s minus sign to the other qubit, and every second press moves on to the next marked basis state (eight choices).</source>
-        <translation>マイナスにするビットを選択：押すたびにオラクルのマイナスの符号がもう一方の量子ビットに移り、2 回押すごとに次の計算基底の状態に印が移ります（8 通り）。</translation>
+        <source>Select the bit to negate. Each press moves the oracle&apos;s minus sign to the other qubit, and every second press moves on to the next marked basis state, eight choices in all.</source>
+        <translation>マイナスにするビットを選択。押すたびにオラクルのマイナスの符号がもう一方の量子ビットに移り、2 回押すごとに次の計算基底の状態に印が移ります。選べるのは全部で 8 通りです。</translation>
     </message>
     <message>
         <source>execute</source>
         <translation>実行</translation>
     </message>
     <message>
-        <source>Execute: run the selected circuit, write the table of signs and show the first group of worlds.</source>
-        <translation>実行：選んだ回路を実行し、符号の表を書き、最初の世界の組を表示します。</translation>
+        <source>Execute. This runs the selected circuit, writes the table of signs and shows the first group of worlds.</source>
+        <translation>実行。選んだ回路を実行し、符号の表を書き、最初の世界の組を表示します。</translation>
     </message>
     <message>
         <source>select the circuit to display</source>
         <translation>表示する回路を選択</translation>
     </message>
     <message>
-        <source>Select the circuit to display: show the next group of four worlds.</source>
-        <translation>表示する回路を選択：次の 4 つの世界の組を表示します。</translation>
+        <source>Select the circuit to display. This shows the next group of four worlds.</source>
+        <translation>表示する回路を選択。次の 4 つの世界の組を表示します。</translation>
     </message>
     <message>
         <source>State table</source>
@@ -101,14 +101,6 @@
         <translation>世界 %1、%2。終端の符号は %3。</translation>
     </message>
     <message>
-        <source>Marked basis state %1, first qubit %2, second qubit %3. The minus sign is on the first qubit, the upper arrow.</source>
-        <translation>印を付けた計算基底の状態 %1、1 番目の量子ビット %2、2 番目の量子ビット %3。マイナスの符号は 1 番目の量子ビット、上の矢印にあります。</translation>
-    </message>
-    <message>
-        <source>Marked basis state %1, first qubit %2, second qubit %3. The minus sign is on the second qubit, the lower arrow.</source>
-        <translation>印を付けた計算基底の状態 %1、1 番目の量子ビット %2、2 番目の量子ビット %3。マイナスの符号は 2 番目の量子ビット、下の矢印にあります。</translation>
-    </message>
-    <message>
         <source>CZ view %1 of 4, the worlds of input state %2.</source>
         <translation>CZ の表示、4 つのうち %1 つ目。入力状態 %2 の世界。</translation>
     </message>
@@ -116,20 +108,20 @@
         <source>CX view %1 of 16, input state %2, first Hadamard branch %3.</source>
         <translation>CX の表示、16 のうち %1 番目。入力状態 %2、最初のアダマールゲートの分岐 %3。</translation>
     </message>
+    <message>
+        <source>Marked state %1. The first qubit is %2, the second %3, and the minus sign is on the upper arrow.</source>
+        <translation>印を付けた状態は %1。1 番目の量子ビットは %2、2 番目の量子ビットは %3 で、マイナスの符号は上の矢印にあります。</translation>
+    </message>
+    <message>
+        <source>Marked state %1. The first qubit is %2, the second %3, and the minus sign is on the lower arrow.</source>
+        <translation>印を付けた状態は %1。1 番目の量子ビットは %2、2 番目の量子ビットは %3 で、マイナスの符号は下の矢印にあります。</translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1, minus on the first qubit</source>
-        <translation>%1、1 番目の量子ビットにマイナス</translation>
-    </message>
-    <message>
-        <source>%1, minus on the second qubit</source>
-        <translation>%1、2 番目の量子ビットにマイナス</translation>
-    </message>
-    <message>
         <source>Marked state %1.</source>
-        <translation>印は %1。</translation>
+        <translation>印を付けた状態は %1。</translation>
     </message>
     <message>
         <source>, </source>
@@ -154,23 +146,15 @@
     </message>
     <message>
         <source>Now marked state %1.</source>
-        <translation>いまの印は %1。</translation>
-    </message>
-    <message>
-        <source>CZ circuit, %1 worlds, marked state back to 00, minus on the first qubit.</source>
-        <translation>CZ 回路、世界は %1 個。印は 00 に戻り、マイナスは 1 番目の量子ビットです。</translation>
-    </message>
-    <message>
-        <source>CX circuit, %1 worlds, marked state back to 00, minus on the first qubit.</source>
-        <translation>CX 回路、世界は %1 個。印は 00 に戻り、マイナスは 1 番目の量子ビットです。</translation>
+        <translation>いま、印を付けた状態は %1。</translation>
     </message>
     <message>
         <source>CZ run, marked state %1. %2. %3.</source>
-        <translation>CZ 回路を実行しました。印は %1。%2。%3。</translation>
+        <translation>CZ 回路を実行しました。印を付けた状態は %1。%2。%3。</translation>
     </message>
     <message>
         <source>CX run, marked state %1. %2. %3.</source>
-        <translation>CX 回路を実行しました。印は %1。%2。%3。</translation>
+        <translation>CX 回路を実行しました。印を付けた状態は %1。%2。%3。</translation>
     </message>
     <message>
         <source>Now the CZ circuit.</source>
@@ -208,6 +192,18 @@
     <message>
         <source>End state %1, sum %2, amplitude %3, probability %4.</source>
         <translation>終状態 %1、和 %2、振幅 %3、確率 %4。</translation>
+    </message>
+    <message>
+        <source>%1, heading.</source>
+        <translation>%1、見出し。</translation>
+    </message>
+    <message>
+        <source>CZ circuit, %1 worlds, marked state back to %2.</source>
+        <translation>CZ 回路、世界は %1 個。印を付けた状態は最初に戻り、%2です。</translation>
+    </message>
+    <message>
+        <source>CX circuit, %1 worlds, marked state back to %2.</source>
+        <translation>CX 回路、世界は %1 個。印を付けた状態は最初に戻り、%2です。</translation>
     </message>
 </context>
 <context>
@@ -601,10 +597,6 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>ボタンの横の小さな図は、印を付けた状態を上下に並んだ 2 本の矢印で表します。上の矢印が 1 番目の量子ビット、下の矢印が 2 番目の量子ビットです。太い青の矢印がオラクルのマイナスの符号を持ちます。</translation>
     </message>
     <message>
-        <source>The marked state 00, minus on the first qubit</source>
-        <translation>印を付けた状態 00、マイナスは 1 番目の量子ビット</translation>
-    </message>
-    <message>
         <source>The view</source>
         <translation>表示</translation>
     </message>
@@ -657,8 +649,8 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>ウィンドウのメニューにも 75 % から 300 % までの拡大率があります。&lt;tt&gt;velmora --zoom 150&lt;/tt&gt; で 150 % で開きます。100 % では収まらない画面では、収まる最大の拡大率で開きます。&lt;tt&gt;QT_SCALE_FACTOR=1.5&lt;/tt&gt; でも、拡大率に加えてウィンドウを拡大できます。</translation>
     </message>
     <message>
-        <source>The table keeps the spacing of the window&apos;s own text: in the CZ table the marked state&apos;s sum is written “&lt;tt&gt;-&amp;nbsp;&amp;nbsp;8&lt;/tt&gt;”, a minus sign and two blanks before the 8, and it means −8.</source>
-        <translation>表はウィンドウ本来のテキストの間隔をそのまま保っています。CZ の表では印を付けた状態の和が「&lt;tt&gt;-&amp;nbsp;&amp;nbsp;8&lt;/tt&gt;」と、マイナス記号と 8 の間に空白 2 つを入れて書かれますが、これは −8 を表します。</translation>
+        <source>The table keeps the spacing of the window&apos;s own text. In the CZ table the marked state&apos;s sum is written as a minus sign, two blanks and then the 8, and it means −8.</source>
+        <translation>表はウィンドウ本来のテキストの間隔をそのまま保っています。CZ の表では印を付けた状態の和が、マイナス記号、空白 2 つ、8 の順に書かれますが、これは −8 を表します。</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -669,8 +661,16 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <translation>どの操作も、したことを一度だけ読み上げます。実行は和と最初の表示を、表示の切り替えはいま表示している組を、二つの選択ボタンはいま選んでいる回路や印を付けた状態を、コピーはコピーしたことを伝えます。選択ボタンに Tab で移ると、まずいまの選択を読み上げます。</translation>
     </message>
     <message>
-        <source>To hear the view again, press Shift+Tab from the button that shows the next view: the focus moves onto the picture of the view, which says it. Tab into the table to read it line by line: each line is read with its sum, and its description explains the line the caret is on. The table is entered on its first line.</source>
-        <translation>表示をもう一度聞くには、次の組を表示するボタンから Shift+Tab を押します。フォーカスが表示の図に移り、その内容を読み上げます。表は Tab で入って 1 行ずつ読めます。各行は和とともに読み上げられ、説明にはキャレットのある行の読み方が入っています。表には最初の行から入ります。</translation>
+        <source>To hear the view again, press Shift+Tab from the button that shows the next view: the focus moves onto the picture of the view, which says it.</source>
+        <translation>表示をもう一度聞くには、次の組を表示するボタンから Shift+Tab を押します。フォーカスが表示の図に移り、その内容を読み上げます。</translation>
+    </message>
+    <message>
+        <source>Tab into the table to read it as a table. It is entered on its first line, and each line is a row that starts with its end state, then one sign per world, then the sum, the amplitude and the probability. Up and Down read a whole row and say its sum; Ctrl+Right and Ctrl+Left go from number to number, each read with its column, such as input state 01, world 5.</source>
+        <translation>Tab で表に入ると、表として読めます。入るのは最初の行です。どの行も終状態で始まり、世界ごとの符号が 1 つずつ続き、最後に和、振幅、確率が並びます。上下の矢印キーでは行全体とその和を、Ctrl+右矢印と Ctrl+左矢印では数を 1 つずつ、「入力状態 01、世界 5」のように列の名前とともに読み上げます。</translation>
+    </message>
+    <message>
+        <source>In this help, H goes to the next heading and Shift+H to the one before, and each says the heading it reached.</source>
+        <translation>このヘルプでは、H で次の見出しへ、Shift+H で前の見出しへ移り、移った先の見出しを読み上げます。</translation>
     </message>
     <message>
         <source>Where two states cancel</source>
@@ -707,6 +707,18 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>Hover over a gate of a panel for the four states&apos; paths and amplitudes at the stage after it.</source>
         <translation>パネルのゲートの上にポインターを置くと、その後の段階での 4 つの状態の経路と振幅が表示されます。</translation>
+    </message>
+    <message>
+        <source>The marked state {marked 0}</source>
+        <translation>印を付けた状態 {marked 0}</translation>
+    </message>
+    <message>
+        <source>Tab onto the table, and Up and Down read it line by line. In browse mode, the screen reader&apos;s table commands read it as a table, with each line&apos;s sum, amplitude and probability.</source>
+        <translation>Tab で表に移ると、上下の矢印キーで 1 行ずつ読み上げます。ブラウズモードでは、スクリーンリーダーの表の操作で表として読め、各行の和、振幅、確率も読めます。</translation>
+    </message>
+    <message>
+        <source>The buttons below the window switch the language, copy or save the table and the picture of the worlds on view, and copy the link, which opens the page as it is now.</source>
+        <translation>ウィンドウの下のボタンで、言語の切り替え、表と表示中の世界の図のコピーと保存、リンクのコピーができます。リンクを開くと、いまと同じ状態のページが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -779,16 +791,24 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>While a run is on display: the first view.</source>
         <translation>実行結果の表示中：最初の表示に戻ります。</translation>
     </message>
+    <message>
+        <source>Presentation mode: the window fills the screen, as large as fits; F11 or Esc leaves it.</source>
+        <translation>プレゼンテーションモード：ウィンドウを収まる最大の大きさで画面いっぱいに表示します。F11 か Esc で戻ります。</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>ヘルプを閉じます。</translation>
+    </message>
 </context>
 <context>
     <name>MarkedStates</name>
     <message>
         <source>%1, minus on the first qubit</source>
-        <translation>%1、マイナスは 1 番目の量子ビット</translation>
+        <translation>%1、1 番目の量子ビットにマイナス</translation>
     </message>
     <message>
         <source>%1, minus on the second qubit</source>
-        <translation>%1、マイナスは 2 番目の量子ビット</translation>
+        <translation>%1、2 番目の量子ビットにマイナス</translation>
     </message>
 </context>
 <context>
@@ -879,6 +899,25 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     </message>
 </context>
 <context>
+    <name>ReadingTable</name>
+    <message>
+        <source>Sum</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>確率</translation>
+    </message>
+    <message>
+        <source>End state %1</source>
+        <translation>終状態 %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowLanguage</name>
     <message>
         <source>Japanese caption: %1</source>
@@ -887,17 +926,6 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>velmora: no installed font has the Japanese captions&apos; characters; install fonts-noto-cjk</source>
-        <translation>velmora: 日本語のボタン名の文字を持つフォントがインストールされていません。fonts-noto-cjk をインストールしてください</translation>
-    </message>
-    <message>
-        <source>velmora: the minimal platform draws no text</source>
-        <translation>velmora: minimal プラットフォームでは文字が表示されません</translation>
     </message>
 </context>
 <context>
@@ -961,6 +989,10 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
     <message>
         <source>The handout could not be printed on %1.</source>
         <translation>配布資料を %1 で印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>The print dialog could not be opened: %1</source>
+        <translation>印刷の画面を開けませんでした：%1</translation>
     </message>
 </context>
 <context>
