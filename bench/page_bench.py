@@ -4,9 +4,10 @@
 click and the layout it forces, taken within one script call, so that no WebDriver round trip is
 in it. Beside each, in the same run and the same page, the floor: a click whose handler only writes
 one text box. Unthrottled at 1400 x 900, ratio 1, and as Chromium's mid-range phone: 4x CPU
-throttling, 412 x 823, ratio 2.625. The CX run and the view step twice: framed, a rendered frame
+throttling, 412 x 823, ratio 2.625. The CX run and the view step twice: framed, rendered frames
 awaited before each timed click, as a user's clicks come (the figures held to one 60 Hz frame),
-and back to back, the clicks in a loop with no frame between them. Also the load to Ready
+and back to back, the clicks in a loop with no frame between them. The framed CX run's work left
+to after its frame, the reader's table, is timed on its own. Also the load to Ready
 (navigation start to the page's "velmora-ready" mark) beside a page that only sets that mark,
 and the page's size raw and gzipped beside the same page without its WebAssembly module.
     bench/page_bench.py PAGE [SAMPLES]          (SAMPLES per figure, default 60)"""
@@ -24,21 +25,41 @@ from selenium.webdriver.chrome.service import Service
 # Each gives a list of milliseconds. The run and the view step are the user's clicks on the
 # page's own buttons; between two CX runs, untimed, Command16 gives Ready at the next marked state,
 # so that each run shows other numbers than the one before, as a lesson's next run does.
-# Framed, a rendered frame is awaited before each timed click, as a user's clicks come: the work
-# the previous click left to the frame (its style, layout and paint) is done there, not counted
-# in the next; back to back, clicks follow each other with no frame between them.
+# Framed, two rendered frames are awaited before each timed click, as a user's clicks come: the
+# work the previous click left to its frame (its style, layout and paint) and to after it (the
+# reader's table) is done there, not counted in the next; back to back, clicks follow each other with no frame between them.
 TIMED = r"""
 const [what, samples, framed, done] = arguments;
 const press = (name) => document.getElementById(name).click();
 const layout = () => document.body.getBoundingClientRect().height;
 // A task after the next frame is on the screen.
 const frame = () => new Promise((rendered) => requestAnimationFrame(() => setTimeout(rendered, 0)));
+// Two frames: the one the last click's work went into, then the one after the work it left to
+// after its frame (the reader's table), with that work laid out.
+const settled = async () => { await frame(); await frame(); };
 const time = async (action) => {
-  if (framed) await frame();
+  if (framed) await settled();
   const start = performance.now();
   action();
   layout();
   return performance.now() - start;
+};
+// A framed CX run's work left to after its frame: from a task queued before the page queues its
+// own (this frame callback comes first) to the reader's table filled and laid out.
+const afterFrame = [];
+const run = async () => {
+  if (!framed) return time(() => press('Command2'));
+  await settled();
+  let start = 0;
+  requestAnimationFrame(() => setTimeout(() => { start = performance.now(); }, 0));
+  const begun = performance.now();
+  press('Command2');
+  layout();
+  const taken = performance.now() - begun;
+  await VelmoraPage.readingSettled();
+  layout();
+  afterFrame.push(performance.now() - start);
+  return taken;
 };
 const state = () => VelmoraPage.state();
 (async () => {
@@ -61,14 +82,14 @@ const state = () => VelmoraPage.state();
     if (what === 'run') {
       for (let i = 0; i < samples; ++i) {
         if (state().runOnDisplay) press('Command16');
-        times.push(await time(() => press('Command2')));
+        times.push(await run());
       }
     } else {
       if (!state().runOnDisplay) press('Command2');
       for (let i = 0; i < samples; ++i) times.push(await time(() => press('Command15')));
     }
   }
-  done(times);
+  done(framed && what === 'run' ? {times, afterFrame} : {times});
 })();
 """
 
@@ -114,8 +135,10 @@ def figures(driver, page, blank, samples):
     for figure in (*FIGURES, "floor"):
         load(driver, page)
         what, framed = FIGURES[figure]
-        timed.setdefault(figure, []).extend(
-            driver.execute_async_script(TIMED, what, samples, framed))
+        got = driver.execute_async_script(TIMED, what, samples, framed)
+        timed.setdefault(figure, []).extend(got["times"])
+        if "afterFrame" in got:
+            timed.setdefault("reader's table, after the frame", []).extend(got["afterFrame"])
     return (ready, bare), timed
 
 
@@ -165,7 +188,8 @@ def main():
         print("  floor                %7.3f  (%.3f)" % (floor, min(timed["floor"])))
         for what, name in (("run, framed", "CX run"), ("view, framed", "view step"),
                            ("run", "CX run, back to back"),
-                           ("view", "view step, b. to b.")):
+                           ("view", "view step, b. to b."),
+                           ("reader's table, after the frame", "run's table, after")):
             median = statistics.median(timed[what])
             ratio = "%5.1fx the floor" % (median / floor) if floor > 0 else "floor below the clock"
             print("  %-20s %7.2f  (%.2f)  %s, %s one 60 Hz frame" %

@@ -240,14 +240,37 @@ const VelmoraPage = (() => {
   // The table is made once for a circuit and a language; each run fills in its caption and the
   // cells whose numbers changed. Without a run on display it is hidden from assistive technology
   // alone: it stays styled and laid out as it was.
+  // A run's table is filled after the frame that shows the run: the layout of its cells (276 for
+  // CX) would otherwise hold that frame back by as much as the run's own work. Until then it says
+  // it is busy; a hidden tab gets no frames, so there it is filled at once.
   let reading = null;
   let readingKey = '';
+  let readingFill = null;
   const basis = (state) => `${state >> 1}${state & 1}`;
   function showReadingTable() {
+    readingFill = null;
     if (!shown.runOnDisplay) {
-      if (reading) reading.setAttribute('aria-hidden', 'true');
+      if (reading) {
+        reading.setAttribute('aria-hidden', 'true');
+        reading.removeAttribute('aria-busy');
+      }
       return;
     }
+    if (document.hidden) {
+      fillReadingTable();
+      return;
+    }
+    if (reading) reading.setAttribute('aria-busy', 'true');
+    const fill = new Promise((filled) => requestAnimationFrame(() => setTimeout(() => {
+      // A later show took over: its own fill has the latest numbers.
+      if (readingFill === fill) fillReadingTable();
+      filled();
+    }, 0)));
+    readingFill = fill;
+  }
+
+  function fillReadingTable() {
+    readingFill = null;
     const circuit = shown.circuitKind;
     const key = `${circuit}/${document.documentElement.lang}`;
     if (key !== readingKey) {
@@ -269,6 +292,13 @@ const VelmoraPage = (() => {
       });
     });
     reading.removeAttribute('aria-hidden');
+    reading.removeAttribute('aria-busy');
+  }
+
+  // Once the reader's table holds what the page shows.
+  async function readingSettled() {
+    // Again only for a fill that a later show queued in its place.
+    for (let fill = readingFill; fill; fill = readingFill === fill ? null : readingFill) await fill;
   }
 
   // The reader's table of a circuit in the page's language, its cells empty.
@@ -1009,6 +1039,8 @@ const VelmoraPage = (() => {
       applyLanguage();
     },
     printedStrips: () => strips.slice(),
+    // Resolves once the reader's table, filled after a run's frame, is filled.
+    readingSettled,
   };
 })();
 

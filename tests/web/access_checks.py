@@ -143,7 +143,7 @@ def check_marking(check, page):
     the values filled into a text) is marked: none bypasses the translations."""
     import re
     page.load("#cx/m3/v2")
-    page.js("VelmoraPage.useLanguage('x-marking')")
+    page.js("VelmoraPage.useLanguage('x-marking'); return VelmoraPage.readingSettled()")
     texts = page.js(JAPANESE_TEXTS)["texts"]
     unmarked = {}
     for key, value in texts.items():

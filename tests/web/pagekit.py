@@ -108,6 +108,7 @@ class Page:
         self.driver.get("about:blank")
         self.driver.get(self.url + fragment)
         self.wait_ready()
+        self.settled()
 
     def wait_ready(self):
         """Until the page loaded anew (a load, a reload) has started."""
@@ -121,6 +122,10 @@ class Page:
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
+
+    def settled(self):
+        """Until the work a step leaves to the frame after it (the reader's table) is done."""
+        self.js("return VelmoraPage.readingSettled()")
 
     def element(self, name):
         from selenium.webdriver.common.by import By
@@ -141,10 +146,12 @@ class Page:
         action.pointer_action.move_to_location(*self.centres[name])
         action.pointer_action.click()
         action.perform()
+        self.settled()
 
     def keys(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.driver).send_keys(*keys).perform()
+        self.settled()
 
     def shift_tab(self):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -161,6 +168,7 @@ class Page:
         self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", down)
         self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": keycode})
+        self.settled()
 
     def focus(self, name):
         self.js("document.getElementById(arguments[0]).focus()", name)

@@ -59,6 +59,25 @@ return ['readingTable', 'Text5'].map((id) => markup(document.getElementById(id))
 """
 
 
+# A CX run clicked in one task: what its task wrote into the reader's table, and whether the
+# table then says it is busy; then the same once the table is filled, after the run's frame.
+DEFERRED = """
+const table = document.getElementById('readingTable');
+const written = (records) => records.filter((r) => r.attributeName !== 'aria-busy').length;
+const seen = [];
+const observer = new MutationObserver((records) => seen.push(...records));
+observer.observe(table, {childList: true, subtree: true, characterData: true, attributes: true});
+document.getElementById('Command2').click();
+const inTheClick = [written(observer.takeRecords()), table.getAttribute('aria-busy')];
+return VelmoraPage.readingSettled().then(() => {
+  seen.push(...observer.takeRecords());
+  const after = [written(seen) > 0, table.getAttribute('aria-busy')];
+  observer.disconnect();
+  return [inTheClick, after];
+});
+"""
+
+
 def tables_read(page, count):
     """How many tables the accessibility tree gives a reader, once it gives count of them or five
     seconds have passed: the tree follows the page after a moment."""
@@ -112,9 +131,13 @@ def kept(check, page):
     refilled = page.js(MARKUP)
     page.load("#cx/m2/v4")
     check.equal(refilled, page.js(MARKUP), "the refilled table and lines equal those made anew")
+    # The run's frame holds no work on the reader's table: it is filled in a task after it.
+    page.click("Command16")
+    check.equal(page.js(DEFERRED), [[0, "true"], [True, None]],
+                "a run's task leaves the reader's table busy; it is filled after the frame")
     # A language of its own or another circuit: a table made for it.
     page.js(WATCH)
-    page.js("VelmoraPage.useLanguage('ja')")
+    page.js("VelmoraPage.useLanguage('ja'); return VelmoraPage.readingSettled()")
     check.equal(page.js("return takeWatched().same"), False, "a table made for another language")
     page.load("#cz/m0/v1")
     page.js(WATCH)
