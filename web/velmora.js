@@ -706,9 +706,11 @@ const VelmoraPage = (() => {
     box.textContent = textToShow;
     box.lang = languageOf(textToShow);
     box.hidden = false;
-    const room = document.documentElement.clientWidth;
-    box.style.left = `${Math.max(0, Math.min(x, room - box.offsetWidth))}px`;
-    box.style.top = `${y}px`;
+    // Within the screen both ways: on a phone the point's tip may be as wide or tall as it.
+    const page = document.documentElement;
+    const size = box.getBoundingClientRect();
+    box.style.left = `${Math.max(0, Math.min(x, page.clientWidth - Math.ceil(size.width)))}px`;
+    box.style.top = `${Math.max(0, Math.min(y, page.clientHeight - Math.ceil(size.height)))}px`;
   }
   const showTip = (textToShow, event) => showTipAt(textToShow, event.clientX + 12, event.clientY + 16);
   function hideTip() {

@@ -144,6 +144,10 @@ def check_phone(check, page):
                            "return t.hidden ? null : t.textContent;", 3)
         check.true(shown and shown.startswith("World 1"), "a tap on an arrow shows its tip: %r" % (
             shown,))
+        placed = page.js("""const r = document.getElementById('tip').getBoundingClientRect();
+            return [r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight,
+                    [r.left, r.right, r.top, r.bottom, innerWidth, innerHeight]];""")
+        check.true(placed[0], "the tip within a phone's screen: %r" % (placed[1],))
         tap(x, y)
         time.sleep(0.2)
         check.equal(page.js("return document.getElementById('tip').hidden"), True,
