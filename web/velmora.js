@@ -489,17 +489,18 @@ const VelmoraPage = (() => {
   // start; a fragment that names none gives the start, with a note.
   function open(fragment, spoken = false) {
     let link = VelmoraLink.parse(fragment);
-    let note = '';
-    if (!link) {
-      note = words('The link %1 names no state of Velmora; the start is shown.', fragment.slice(0, 40));
-      link = VelmoraLink.start();
-    }
+    const bad = !link;
+    // A link that names no state gives the start, in the language and frame the reader has.
+    if (bad) link = {...VelmoraLink.start(), language: asked, embed};
     if (!shown || !VelmoraLink.sameRun(link, current())) replay(link);
     if (link.language !== asked) {
       asked = link.language;
       applyLanguage();
       status('');
     }
+    const note = bad
+      ? words('The link %1 names no state of Velmora; the start is shown.', fragment.slice(0, 40))
+      : '';
     // Back and Forward through a lesson's views are heard as the steps were; the page's start
     // is not a command.
     const said = text('velmora_announce');

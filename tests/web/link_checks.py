@@ -194,6 +194,30 @@ const go = (fragment) => new Promise((resolve) => {
 """
 
 
+# A link that names no state, after one read in a language or embedded: the start, with the
+# reader's language and frame kept and the note in that language.
+KEPT_BY_A_BAD_LINK = (
+    ("#cz/m0/ja", ("ja", False, "#cz/m0/ja", "\u30ea\u30f3\u30af #nonsense")),
+    ("#cx/m3/v2/en/embed", ("en", True, "#cz/m0/en/embed", "The link #nonsense")),
+    ("#cx/m5/v9", ("en", False, "#cz/m0", "The link #nonsense")),
+)
+
+
+def check_bad_link_keeps(check, page):
+    for before, expected in KEPT_BY_A_BAD_LINK:
+        page.load(before)
+        seen = page.js("""return new Promise((done) => {
+            window.addEventListener('hashchange', () => setTimeout(() => done([
+                document.documentElement.lang, document.body.classList.contains('embed'),
+                location.hash, document.getElementById('status').textContent]), 0),
+              {once: true});
+            location.hash = '#nonsense';
+        });""")
+        check.equal(seen[:3], list(expected[:3]), "a bad link after %s: language, frame, link" % before)
+        check.true(seen[3].startswith(expected[3]), "its note in that language, after %s: %r" % (
+            before, seen[3]))
+
+
 def check_fragments(check, page, exporter, count=1000, seed=26):
     generator = random.Random(seed)
     cases = fragments(generator, count)

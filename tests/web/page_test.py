@@ -346,6 +346,7 @@ def main():
                           ("history", lambda: link_checks.check_history(check, page, args.model)),
                           ("fragments",
                            lambda: link_checks.check_fragments(check, page, exporter)),
+                          ("bad link", lambda: link_checks.check_bad_link_keeps(check, page)),
                           ("quick steps", lambda: step_checks.check_quick_steps(check, page)),
                           ("kept", lambda: step_checks.check_kept(check, page)),
                           ("lesson keys", lambda: key_checks.check_lesson_keys(check, page)),
