@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "text/Utf8.h"
+
 namespace velmora {
 
 namespace {
@@ -18,16 +20,9 @@ struct Character {
 
 std::vector<Character> Characters(std::string_view text) {
   std::vector<Character> characters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string_view bytes = text.substr(i, length);
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < bytes.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(bytes[k]) & 0x3F);
-    }
-    characters.push_back({code, bytes});
-    i += bytes.size();
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    const char32_t code = CodePointAt(text, i, length);
+    characters.push_back({code, text.substr(i, length)});
   }
   return characters;
 }
