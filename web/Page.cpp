@@ -319,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_control_description(int index) {
   if (entry.control == Control::Command16) {
     return Give(DescribeMarkedChoice(Texts(), Form().markedState) + ' ' + tip);
   }
-  return Give(tip);
+  return Give(OneLine(Texts(), tip));
 }
 
 // What a screen reader is told once a command is done: what changed since it was last told,
@@ -418,22 +418,25 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_table_html() {
                                     : StateTableHtml(Texts(), form.cxWorldCodes));
 }
 
-// The tips of the table's four lines, 0..3, between unit separators (U+001F, which no tip
-// holds), each the window's tip of that line: a run labels every line, so the run's sums and
-// ledger are worked out once for the four. Empty in Ready.
+// The tips of the table's four lines, 0..3, then their accessible descriptions (the same texts
+// as one line, as the window describes a line), all between unit separators (U+001F, which no
+// tip holds): a run labels every line, so the run's sums and ledger are worked out once for the
+// four. Empty in Ready.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_lines() {
   const FormState& form = Form();
   if (!form.RunOnDisplay()) return "";
   const ShownChoices shown = ShownChoicesOf(form);
   const StageLedger ledger =
       form.circuitKind == 0 ? CzStageLedger(form.czWorldCodes) : CxStageLedger(form.cxWorldCodes);
-  std::string tips;
+  std::string tips, descriptions;
   for (int line = 0; line < 4; ++line) {
-    if (line) tips += '\x1f';
-    tips += AsTip(ExplainTableLine(Texts(), form.circuitKind, line,
-                                   shown.sums[static_cast<std::size_t>(line)], ledger.back()));
+    const std::string explained = ExplainTableLine(
+        Texts(), form.circuitKind, line, shown.sums[static_cast<std::size_t>(line)], ledger.back());
+    tips += AsTip(explained) + '\x1f';
+    descriptions += OneLine(Texts(), explained);
+    if (line < 3) descriptions += '\x1f';
   }
-  return Give(std::move(tips));
+  return Give(tips + descriptions);
 }
 
 }  // extern "C"

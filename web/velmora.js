@@ -122,7 +122,7 @@ const VelmoraPage = (() => {
     layout.controls.forEach((control, index) => {
       if (control.kind !== 'Button' || !control.visible) return;
       const description = text('velmora_control_description', ['number'], [index]);
-      if (description) setAttribute(elements[control.name], 'aria-description', plainTip(description));
+      if (description) setAttribute(elements[control.name], 'aria-description', description);
     });
   }
 
@@ -619,19 +619,20 @@ const VelmoraPage = (() => {
     if (tableLines.length) setAttribute(box, 'aria-activedescendant', `Text5-line${tableLine}`);
   }
 
-  // What a reader hears of each line: the line with its signs on their digits, and its tip.
-  // The four tips are asked of the module once a run and kept for the pointer and the caret.
+  // What a reader hears of each line: the line with its signs on their digits, and its
+  // explanation in one line, as the window describes it. The four tips and descriptions are
+  // asked of the module once a run and the tips kept for the pointer and the caret.
   function labelTableLines() {
     const rows = tableNumbers();
-    tableTips = text('velmora_explain_table_lines').split('\u001f');
+    const explained = text('velmora_explain_table_lines').split('\u001f');
+    tableTips = explained.slice(0, 4);
     tableLines.forEach((shownLine, n) => {
       const line = shownLine.parentElement;
       setAttribute(line, 'aria-label', spokenLine(rows[n], n));
-      setAttribute(line, 'aria-description', plainTip(tableTip(n)));
+      setAttribute(line, 'aria-description', explained[4 + n] || '');
     });
   }
   const tableTip = (line) => tableTips[line] || '';
-  const plainTip = (value) => value.replace(/\s*\n\s*/g, ' ');
 
   // Presentation: the window fills the screen, scaled to the largest size that fits; F11 or
   // Escape gives the page back.

@@ -210,12 +210,15 @@ void Saving::SavePictureAs(Picture picture) {
   for (const Choice& choice : choices) filters << choice.filter;
   dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(QLatin1String(kSvg.suffix));
-  // Choosing the other format renames the suggested file to match it.
+  // Choosing the other format gives the name in the dialog that format's suffix: the name the
+  // user typed stays, and so does a name chosen before the dialog got round to the change.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog, &chosen, this, picture](const QString& filter) {
-                     const Format format = chosen(filter).format;
-                     dialog.setDefaultSuffix(QLatin1String(FormatOf(format).suffix));
-                     dialog.selectFile(QFileInfo(SuggestedPicturePath(picture, format)).fileName());
+                   [&dialog, &chosen](const QString& filter) {
+                     const QLatin1String suffix(FormatOf(chosen(filter).format).suffix);
+                     dialog.setDefaultSuffix(suffix);
+                     const QFileInfo named(dialog.selectedFiles().value(0));
+                     if (named.fileName().isEmpty() || named.isDir()) return;
+                     dialog.selectFile(named.completeBaseName() + QLatin1Char('.') + suffix);
                    });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();

@@ -9,13 +9,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -388,21 +391,24 @@ TEST_F(LessonSaveTest, DialogsStartInTheUsersFoldersThenInTheLastFolderSavedTo) 
   qputenv("HOME", home);
 }
 
-// Through the dialog itself: the chosen name's suffix picks the format, and the dialog leaves
+// Through the dialog itself, a name typed into it as a user types it: the name's suffix picks
+// the format, a file type chosen after the name gives the name its suffix, and the dialog leaves
 // nothing in the user's settings.
 TEST_F(LessonSaveTest, TheSaveDialogSavesTheChosenFormatAndKeepsNothing) {
   form.Command2->click();
   const struct {
-    const char* file;
+    const char* typed;
     const char* type;  // the file type chosen, or none
+    bool typeAfterName;
+    const char* saved;
     bool labelled;
   } choices[] = {
-      {"strip.png", nullptr, false},
-      {"strip-label.png", "PNG image with label (*.png)", true},
+      {"strip.png", nullptr, false, "strip.png", false},
+      {"strip-label.png", "PNG image with label (*.png)", false, "strip-label.png", true},
+      {"mine.svg", "PNG image (*.png)", true, "mine.png", false},
   };
   for (const auto& choice : choices) {
-    SCOPED_TRACE(choice.file);
-    const QString chosen = In(choice.file);
+    SCOPED_TRACE(choice.typed);
     QString offered;
     const bool opened = testing::WithModal(
         [&] { Lesson().ItemsOf(Picture::Strip).save->trigger(); },
@@ -413,8 +419,21 @@ TEST_F(LessonSaveTest, TheSaveDialogSavesTheChosenFormatAndKeepsNothing) {
           EXPECT_EQ(dialog->nameFilters(),
                     QStringList({"SVG image (*.svg)", "PNG image (*.png)",
                                  "SVG image with label (*.svg)", "PNG image with label (*.png)"}));
-          if (choice.type) dialog->selectNameFilter(QLatin1String(choice.type));
-          dialog->selectFile(chosen);
+          // The name field itself: selectFile leaves a field that has the focus as it was.
+          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(name, nullptr);
+          if (!choice.typeAfterName && choice.type) {
+            dialog->selectNameFilter(QLatin1String(choice.type));
+          }
+          name->setText(In(choice.typed));
+          if (choice.typeAfterName) {
+            // On to the file type list, one step down with the keyboard: SVG to PNG.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            name->clearFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_EQ(types->currentText(), QLatin1String(choice.type));
+          }
           static_cast<QDialog*>(dialog)->accept();  // as the Save button does
         });
     ASSERT_TRUE(opened);
@@ -422,7 +441,7 @@ TEST_F(LessonSaveTest, TheSaveDialogSavesTheChosenFormatAndKeepsNothing) {
     std::vector<std::string> arguments = {"picture", "strip", "--circuit", "cz",  "--marked", "0",
                                           "--view",  "0",     "--format",  "png", "--output", "-"};
     if (choice.labelled) arguments.push_back("--label");
-    EXPECT_EQ(Read(chosen), ExporterOutput(arguments));
+    EXPECT_EQ(Read(In(choice.saved)), ExporterOutput(arguments));
   }
   ASSERT_TRUE(kPrivateConfig);
   EXPECT_EQ(Listing(ConfigHome().path()), QStringList()) << "nothing is kept after the run";

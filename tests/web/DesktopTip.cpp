@@ -2,7 +2,8 @@
 // The window's tooltip texts, for the page's browser test: builds the window offscreen, runs
 // the circuit and marked state given and steps to the view, then writes the strip's tooltip at
 // each point read from the input (x y in Picture2's pixels), the table's tooltip for each
-// "line N", or the tooltip of Picture1 or Picture4 for their names, one JSON string a line.
+// "line N", the table's accessible description with the caret on line N for "described N", or
+// the tooltip of Picture1 or Picture4 for their names, one JSON string a line.
 // With the view "-" nothing is run: "click NAME" presses a button and writes what the window
 // announces for it (empty when it says nothing), "copied" the announcement of a table copied,
 // and NAME alone a control's accessible name and description, for the page's walk by ear.
@@ -11,6 +12,7 @@
 #include <string>
 
 #include <QPushButton>
+#include <QTextCursor>
 
 #include "app/access/Accessibility.h"
 #include "app/access/Announcer.h"
@@ -57,6 +59,15 @@ int main(int argc, char** argv) {
       int line = 0;
       std::cin >> line;
       tip = velmora::AsTip(velmora::ExplainTableLine(form, line));
+    } else if (first == "described") {
+      // The table's accessible description with the caret on the line, as a reader hears it.
+      int line = 0;
+      std::cin >> line;
+      QTextCursor caret = form.Text5->textCursor();
+      caret.movePosition(QTextCursor::Start);
+      caret.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, line);
+      form.Text5->setTextCursor(caret);
+      tip = form.Text5->accessibleDescription();
     } else {
       int y = 0;
       std::cin >> y;

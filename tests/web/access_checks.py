@@ -35,6 +35,25 @@ def check_axe(check, page, axe_file):
                     "no critical or serious axe violation " + what)
 
 
+def check_line_descriptions(check, page, desktop_tip):
+    """Each line of the table is described word for word as the window describes it with the
+    caret on that line, in both languages: one line made from the explanation itself, not from
+    its tip, whose line breaks fall inside Japanese words."""
+    import json
+    import os
+    import subprocess
+    for language, locale in (("en", "en_US.UTF-8"), ("ja", "ja_JP.UTF-8")):
+        page.load("#cx/m3/v6/" + language)
+        described = page.js("return [...document.querySelectorAll('#Text5 .line')]"
+                            ".map((line) => line.getAttribute('aria-description'))")
+        window = [json.loads(t) for t in subprocess.run(
+            [desktop_tip, "cx", "3", "5"], check=True, capture_output=True, text=True,
+            input="".join("described %d\n" % n for n in range(4)),
+            env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LANG=locale,
+                     LC_ALL=locale)).stdout.splitlines()]
+        check.equal(described, window, "%s: the table's lines described as the window's" % language)
+
+
 def check_reading(check, page, desktop_tip):
     import json
     import subprocess
@@ -69,12 +88,11 @@ def check_reading(check, page, desktop_tip):
         const tip = document.getElementById('tip');
         return [box.getAttribute('role'), active.id, active.getAttribute('role'),
                 active.getAttribute('aria-description'), tip.hidden ? '' : tip.textContent];""")
-    line = json.loads(subprocess.run([desktop_tip, "cx", "3", "5"], check=True,
-                                     capture_output=True, text=True,
-                                     input="line 1\n").stdout.splitlines()[0])
+    line, described = (json.loads(t) for t in subprocess.run(
+        [desktop_tip, "cx", "3", "5"], check=True, capture_output=True, text=True,
+        input="line 1\ndescribed 1\n").stdout.splitlines())
     check.equal(seen[:3], ["listbox", "Text5-line1", "option"], "Down in the table: line 2")
-    check.equal(" ".join(seen[3].split()), " ".join(line.split()),
-                "the line read with the window's explanation")
+    check.equal(seen[3], described, "the line described as the window describes it")
     check.equal(seen[4], line, "the line's tip shown on keyboard focus")
     # Tabbing onto a picture shows its tip.
     page.js("document.getElementById('Command1').focus()")

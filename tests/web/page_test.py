@@ -375,6 +375,8 @@ def main():
                               args.desktop_tip)),
                           ("reading",
                            lambda: access_checks.check_reading(check, page, args.desktop_tip)),
+                          ("line descriptions", lambda: access_checks.check_line_descriptions(
+                              check, page, args.desktop_tip)),
                           ("tab order", lambda: check_tab_order(check, page)),
                           ("runs", lambda: check_runs(check, page, exporter)),
                           ("hover", lambda: check_hover(check, page, args.desktop_tip)),
