@@ -9,9 +9,6 @@ namespace velmora {
 
 namespace {
 
-// Characters in a line of a tooltip: a tooltip of a few short lines is read at a glance.
-constexpr std::size_t kTipLineLength = 72;
-
 // One character of a UTF-8 text: its code point and its bytes.
 struct Character {
   char32_t code;
@@ -61,7 +58,7 @@ bool HasFullWidth(std::string_view text) {
   return false;
 }
 
-std::string AsTip(std::string_view plain) {
+std::string AsTip(std::string_view plain, std::size_t lineLength) {
   std::string tip;
   bool firstLine = true;
   const auto endLine = [&](const std::string& line) {
@@ -86,7 +83,7 @@ std::string AsTip(std::string_view plain) {
       }
       line.push_back(c);
       lineWidth += Width(c.code);
-      if (lineWidth > kTipLineLength && lastBreak > 0) {
+      if (lineWidth > lineLength && lastBreak > 0) {
         endLine(Joined(line, 0, lastBreak));
         line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(
                                                     lastBreak + (breakDropsBlank ? 1 : 0)));

@@ -161,6 +161,16 @@ bool IsControl(int index) {
   return index >= 0 && static_cast<std::size_t>(index) < kControlCount;
 }
 
+// Letters in a line of the page's tips: the window's, or fewer where the screen is narrower.
+std::size_t& TipLetters() {
+  static std::size_t letters = kTipLineLength;
+  return letters;
+}
+
+std::string PageTip(std::string_view plain) {
+  return AsTip(plain, TipLetters());
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -304,7 +314,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_control_name(int index, const char* cap
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_control_tip(int index) {
   if (!IsControl(index)) return "";
-  return Give(AsTip(ButtonTip(Texts(), kControls[static_cast<std::size_t>(index)].name)));
+  return Give(PageTip(ButtonTip(Texts(), kControls[static_cast<std::size_t>(index)].name)));
 }
 
 // A button's accessible description, as the window's: its tip in one line, after the current
@@ -390,9 +400,17 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_help(const char* captions) {
   return Give(FillHelpPage(Texts(), HelpTemplate(), parts));
 }
 
+// The tips' line length from now on, in letters (a Japanese character takes two): the window's
+// at most, and never so short that a word of the texts does not fit.
+EMSCRIPTEN_KEEPALIVE void velmora_set_tip_letters(int letters) {
+  constexpr int kFewest = 24;
+  TipLetters() =
+      static_cast<std::size_t>(std::clamp(letters, kFewest, static_cast<int>(kTipLineLength)));
+}
+
 // The tip for a point of the strip, in twips from its inside corner.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_strip(double x, double y) {
-  return Give(AsTip(ExplainStripAt(Texts(), Form(), x, y)));
+  return Give(PageTip(ExplainStripAt(Texts(), Form(), x, y)));
 }
 
 // A marked state in the words every other text names it with.
@@ -402,11 +420,11 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_marked_state_name(int markedState) {
 
 // The tips of the marked state's and the view's pictures.
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_marked_state() {
-  return Give(AsTip(ExplainMarkedState(Texts(), Form())));
+  return Give(PageTip(ExplainMarkedState(Texts(), Form())));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_explain_view() {
-  return Give(AsTip(ExplainView(Texts(), Form())));
+  return Give(PageTip(ExplainView(Texts(), Form())));
 }
 
 // The run's table as the window copies it for office programs, in the language set; empty in
@@ -432,7 +450,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_explain_table_lines() {
   for (int line = 0; line < 4; ++line) {
     const std::string explained = ExplainTableLine(
         Texts(), form.circuitKind, line, shown.sums[static_cast<std::size_t>(line)], ledger.back());
-    tips += AsTip(explained) + '\x1f';
+    tips += PageTip(explained) + '\x1f';
     descriptions += OneLine(Texts(), explained);
     if (line < 3) descriptions += '\x1f';
   }

@@ -648,7 +648,28 @@ const VelmoraPage = (() => {
   // ---- Layout: the window at its size where it fits, scaled down as a whole where it does
   // not, and the narrow layout on a phone.
 
+  // The tips' lines at the window's length where the screen holds them, else at as many letters
+  // as it does: a line the browser broke again would leave a short line after it. Measured in
+  // the tip's own font, with a fifth to spare for wide letters.
+  let tipLetters = 0;
+  function fitTips() {
+    const style = getComputedStyle(tip());
+    const probe = document.createElement('canvas').getContext('2d');
+    probe.font = `${style.fontSize} ${style.fontFamily}`;
+    const sample = 'End state 01, sum -16: World 12, input 10 (after the oracle).';
+    const letter = 1.2 * probe.measureText(sample).width / sample.length;
+    const room = document.documentElement.clientWidth - parseFloat(style.paddingLeft) -
+                 parseFloat(style.paddingRight) - 2;
+    const letters = Math.floor(room / letter);
+    if (letters === tipLetters) return;
+    tipLetters = letters;
+    Module.ccall('velmora_set_tip_letters', null, ['number'], [letters]);
+    // The table's tips are kept for a run: asked again at the new length.
+    if (shown && shown.runOnDisplay) labelTableLines();
+  }
+
   function fit() {
+    fitTips();
     const win = document.getElementById('window');
     const frame = document.getElementById('frame');
     const form = document.getElementById('Form1');

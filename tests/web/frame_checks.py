@@ -103,9 +103,23 @@ def check_embedded(check, page, site):
     check.equal(said, "velmora-cz-marked0-table.txt saved", "Save in a frame without a sandbox")
 
 
+# The controls whose focus shows a tip, and a focused one's tip: its lines as written, and the
+# lines the browser lays it out in.
+TIPPED = ("Command1", "Command15", "Command16", "Text5", "Picture1", "Picture4")
+TIP_LINES = """const control = document.getElementById(arguments[0]);
+control.blur();
+control.focus();
+const tip = document.getElementById('tip');
+const range = document.createRange();
+range.selectNodeContents(tip);
+const tops = new Set([...range.getClientRects()].map((box) => Math.round(box.top)));
+return [arguments[0], tip.hidden ? 0 : tip.textContent.split('\\n').length, tops.size];"""
+
+
 def check_phone(check, page):
     """390 x 844 with touch: no sideways scroll, every button at least 24 px tall, the reader's
-    table taking no room, the strip's tip on a tap and gone on the next."""
+    table taking no room, the strip's tip on a tap and gone on the next, within the screen, and
+    every tip in its own lines at the phone's width."""
     driver = page.driver
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
@@ -152,6 +166,12 @@ def check_phone(check, page):
         time.sleep(0.2)
         check.equal(page.js("return document.getElementById('tip').hidden"), True,
                     "the next tap hides the tip")
+        # Every tip shown, in its own lines at the phone's width: none broken again by the browser.
+        for language in ("en", "ja"):
+            page.load("#cx/m6/v6/" + language)
+            rebroken = [seen for seen in (page.js(TIP_LINES, name) for name in TIPPED)
+                        if seen[1] == 0 or seen[1] != seen[2]]
+            check.equal(rebroken, [], "%s: the tips' lines on a phone as written" % language)
     finally:
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
