@@ -166,6 +166,15 @@ def check_phone(check, page):
         time.sleep(0.2)
         check.equal(page.js("return document.getElementById('tip').hidden"), True,
                     "the next tap hides the tip")
+        # A line of the table, as the help says: a tap shows its tip too.
+        x, y = page.js("""const r = document.getElementById('Text5-line0').getBoundingClientRect();
+            return [r.left + 10, r.top + r.height / 2];""")
+        tap(x, y)
+        shown = wait(page, "const t = document.getElementById('tip');"
+                           "return t.hidden ? null : t.textContent;", 3)
+        check.true(shown and shown.startswith("End state 00"),
+                   "a tap on a line of the table shows its tip: %r" % (shown,))
+        tap(x, y)
         # Every tip shown, in its own lines at the phone's width: none broken again by the browser.
         for language in ("en", "ja"):
             page.load("#cx/m6/v6/" + language)

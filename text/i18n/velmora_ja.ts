@@ -720,6 +720,14 @@ The line holds the signs of the %5 end branches that end in %1, one per world, i
         <source>The buttons below the window switch the language, copy or save the table and the picture of the worlds on view, and copy the link, which opens the page as it is now.</source>
         <translation>ウィンドウの下のボタンで、言語の切り替え、表と表示中の世界の図のコピーと保存、リンクのコピーができます。リンクを開くと、いまと同じ状態のページが表示されます。</translation>
     </message>
+    <message>
+        <source>(The CZ table of marked state 00. Hover over or tap a line of the table, an arrow or a gate, for what it shows.)</source>
+        <translation>（印を付けた状態 00 の CZ の表です。表の行や、矢印、ゲートの上にポインターを置くかタップすると、それが何を表すかが表示されます。）</translation>
+    </message>
+    <message>
+        <source>Hover over or tap a gate of a panel for the four states&apos; paths and amplitudes at the stage after it.</source>
+        <translation>パネルのゲートの上にポインターを置くかタップすると、その後の段階での 4 つの状態の経路と振幅が表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
