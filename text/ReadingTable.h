@@ -8,10 +8,10 @@
 
 namespace velmora {
 
-// The sign table as assistive technology reads it, cell by cell: the window's table box and the
-// page's hidden table say the same words. One row per end state; one column per world, grouped
-// by input state (for CX also by the first Hadamard branch), then the sum, the amplitude and the
-// probability.
+// The sign table as the window's table box gives it to assistive technology, cell by cell: one
+// row per end state; one column per world, each headed with its group's input state (for CX
+// also the first Hadamard branch), then the sum, the amplitude and the probability. The page's
+// hidden table shares the caption; its headers stand in HTML's own column groups.
 struct ReadingTableHeaders {
   std::string caption;
   std::vector<std::string> columns;

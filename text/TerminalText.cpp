@@ -9,13 +9,6 @@ namespace velmora {
 
 namespace {
 
-bool Wide(char32_t point) {
-  return (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0xA4CF) ||
-         (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0xF900 && point <= 0xFAFF) ||
-         (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60) ||
-         (point >= 0xFFE0 && point <= 0xFFE6);
-}
-
 bool Closing(char32_t point) {
   for (const char32_t mark : U"、。，．）」』：・ー),.:;!?") {
     if (point == mark) return true;
@@ -43,7 +36,7 @@ Language MessageLanguage() {
 std::size_t TerminalWidth(std::string_view text) {
   std::size_t width = 0;
   for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
-    width += Wide(CodePointAt(text, at, length)) ? 2 : 1;
+    width += IsFullWidth(CodePointAt(text, at, length)) ? 2 : 1;
   }
   return width;
 }
@@ -60,12 +53,12 @@ std::vector<std::string> WrapForTerminal(std::string_view text, std::size_t widt
     if (point == U' ') {
       breakAt = line.size();
       breakAtSpace = true;
-    } else if ((Wide(point) || Wide(before)) && before != 0 && before != U' ' && !Closing(point) &&
-               !Opening(before)) {
+    } else if ((IsFullWidth(point) || IsFullWidth(before)) && before != 0 && before != U' ' &&
+               !Closing(point) && !Opening(before)) {
       breakAt = line.size();
       breakAtSpace = false;
     }
-    const std::size_t columns = Wide(point) ? 2 : 1;
+    const std::size_t columns = IsFullWidth(point) ? 2 : 1;
     if (lineWidth + columns > width && point != U' ' && breakAt != std::string::npos) {
       lines.push_back(line.substr(0, breakAt));
       line.erase(0, breakAt + (breakAtSpace ? 1 : 0));

@@ -44,13 +44,6 @@ std::string Joined(const std::vector<Character>& line, std::size_t from, std::si
 
 }  // namespace
 
-bool IsFullWidth(char32_t u) {
-  return (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
-         (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
-         (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
-         (u >= 0xFFE0 && u <= 0xFFE6);
-}
-
 bool HasFullWidth(std::string_view text) {
   for (const Character& c : Characters(text)) {
     if (IsFullWidth(c.code)) return true;

@@ -14,9 +14,7 @@ inline constexpr std::size_t kTipLineLength = 72;
 // between Japanese characters, which take two letters' width; its own line breaks stay.
 std::string AsTip(std::string_view plain, std::size_t lineLength = kTipLineLength);
 
-// A code point of the East Asian wide blocks (kana, kanji, full-width forms).
-bool IsFullWidth(char32_t c);
-// A UTF-8 text holds such a code point.
+// A UTF-8 text holds a code point of the East Asian wide blocks (IsFullWidth).
 bool HasFullWidth(std::string_view text);
 
 }  // namespace velmora

@@ -18,4 +18,13 @@ inline char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t& 
   return point;
 }
 
+// A code point of the East Asian wide blocks (kana, kanji, full-width forms): two columns of a
+// terminal, two letters' width in a tip.
+inline bool IsFullWidth(char32_t u) {
+  return (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+         (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+         (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+         (u >= 0xFFE0 && u <= 0xFFE6);
+}
+
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "form/FormState.h"
 #include "form/LessonKeys.h"
 #include "raster/RasterSurface.h"
+#include "sim/Circuits.h"
 #include "sim/CzCircuit.h"
 #include "sim/Realign.h"
 #include "sim/StageLedger.h"
@@ -182,7 +183,15 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* velmora_controls() {
   std::string json = "{\"width\":" + std::to_string(kClientWidth) +
                      ",\"height\":" + std::to_string(kClientHeight) +
-                     ",\"caption\":" + Quoted(kWindowCaption) + ",\"controls\":[";
+                     ",\"caption\":" + Quoted(kWindowCaption) + ",\"circuits\":[";
+  // Each circuit's facts the page works with: its views and the weight its sums divide by.
+  for (int kind = 0; kind < 2; ++kind) {
+    const CircuitFacts& circuit = CircuitOf(kind);
+    if (kind) json += ',';
+    json += "{\"views\":" + std::to_string(circuit.views) +
+            ",\"branchWeight\":" + std::to_string(circuit.branchWeight) + "}";
+  }
+  json += "],\"controls\":[";
   for (const ControlLayout& entry : kControls) {
     if (entry.control != kControls.front().control) json += ',';
     json += "{\"name\":" + Quoted(entry.name) + ",\"kind\":\"" + KindName(entry.kind) +

@@ -283,7 +283,7 @@ const VelmoraPage = (() => {
                                  'every world, then its sum, amplitude and probability',
                                  circuit === 0 ? 'CZ' : 'CX',
                                  text('velmora_marked_state_name', ['number'], [shown.markedState])));
-    const divisor = circuit === 0 ? 8 : 16;
+    const divisor = layout.circuits[circuit].branchWeight;
     tableNumbers().forEach((row, state) => {
       const sum = row.pop();
       // After the row's header: the signs of every world, then the sum, amplitude and probability.
@@ -303,7 +303,7 @@ const VelmoraPage = (() => {
 
   // The reader's table of a circuit in the page's language, its cells empty.
   function makeReadingTable(circuit) {
-    const groups = VelmoraLink.views(circuit);
+    const groups = layout.circuits[circuit].views;
     const header = (row, said, attributes) => {
       const element = document.createElement('th');
       setText(element, said.text === undefined ? {text: said} : said);
@@ -357,14 +357,15 @@ const VelmoraPage = (() => {
     VelmoraPictures.show(element, index, pictureKey(now));
   }
 
-  // All pictures again, as after a change of the screen's ratio.
-  function redrawPictures() {
+  // All pictures again, as after a change of the screen's ratio; all put on the pixel grid, or
+  // those drawn.
+  function redrawPictures(snapAll = false) {
     const state = JSON.parse(text('velmora_state'));
     layout.controls.forEach((control, index) => {
       if (control.kind !== 'PictureBox') return;
       showPicture(elements[control.name], index, state.controls[index]);
     });
-    VelmoraPictures.snapDrawn();
+    VelmoraPictures.snapDrawn(snapAll);
   }
 
   // A picture box's picture as the exporter's SVG document, made when asked for.
@@ -712,8 +713,7 @@ const VelmoraPage = (() => {
   function zoomPictures(scale, pictures = {}) {
     VelmoraPictures.setZoom(scale, pictures);
     if (!layout) return;
-    redrawPictures();
-    VelmoraPictures.snapDrawn(true);
+    redrawPictures(true);
   }
 
   // ---- Tooltips: the window's explanation of the strip point or the table line under the
@@ -844,7 +844,7 @@ const VelmoraPage = (() => {
   // The table's lines as numbers: per end state its signs, world by world, then the sum (which
   // the window writes with blanks between its sign and its digits).
   function tableNumbers() {
-    const signs = 4 * VelmoraLink.views(shown.circuitKind);
+    const signs = 4 * layout.circuits[shown.circuitKind].views;
     return tableRaw().split('\r\n').filter((line) => line.trim() !== '').map((line) => {
       const words = line.trim().split(/\s+/);
       return [...words.slice(0, signs).map(Number), Number(words.slice(signs).join(''))];
@@ -858,7 +858,7 @@ const VelmoraPage = (() => {
   function printedTableHtml() {
     const h = (source) => escapeHtml(tr('Handout', source).text);
     const rows = tableNumbers();
-    const groups = VelmoraLink.views(shown.circuitKind);
+    const groups = layout.circuits[shown.circuitKind].views;
     let html = '<tr>' + `<th>${h('End state')}</th>`;
     for (let g = 0; g < groups; ++g) {
       html += `<th>${h('Worlds %1–%2').replace('%1', 4 * g + 1).replace('%2', 4 * g + 4)}</th>`;
@@ -945,7 +945,7 @@ const VelmoraPage = (() => {
     if (!shown || !shown.runOnDisplay) return;
     const now = current();
     strips.length = 0;
-    for (let v = 0; v < VelmoraLink.views(now.circuit); ++v) {
+    for (let v = 0; v < layout.circuits[now.circuit].views; ++v) {
       replay({...now, view: v});
       strips.push(pictureSvg('Picture2'));
     }
@@ -967,7 +967,7 @@ const VelmoraPage = (() => {
   function sumsHtml() {
     const h = (source) => escapeHtml(tr('Handout', source).text);
     const rows = tableNumbers();
-    const divisor = shown.circuitKind === 0 ? 8 : 16;
+    const divisor = layout.circuits[shown.circuitKind].branchWeight;
     let html = `<tr><th>${h('End state')}</th><th>${h('Sum')}</th><th>${h('Amplitude')}</th>` +
                `<th>${h('Probability')}</th></tr>`;
     rows.forEach((row, t) => {
